@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+  <context>
+    <name>Quillory</name>
+    <message id="average">
+      <source>average</source>
+      <translation>متوسط</translation>
+    </message>
+    <message id="bg">
+      <source>bg</source>
+      <translation>الخلفية</translation>
+    </message>
+    <message id="blurbg">
+      <source>blurbg</source>
+      <translation>تمويه</translation>
+    </message>
+    <message id="clearcache">
+      <source>clearcache</source>
+      <translation>مسح ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message id="color">
+      <source>color</source>
+      <translation>لون</translation>
+    </message>
+    <message id="drafts">
+      <source>drafts</source>
+      <translation>المسودات</translation>
+    </message>
+    <message id="draw">
+      <source>draw</source>
+      <translation>رسم</translation>
+    </message>
+    <message id="good">
+      <source>good</source>
+      <translation>جيد</translation>
+    </message>
+    <message id="gradient">
+      <source>gradient</source>
+      <translation>تدرج</translation>
+    </message>
+    <message id="image">
+      <source>image</source>
+      <translation>صورة</translation>
+    </message>
+    <message id="language">
+      <source>language</source>
+      <translation>اللغة</translation>
+    </message>
+    <message id="moreapps">
+      <source>moreapps</source>
+      <translation>المزيد من التطبيقات</translation>
+    </message>
+    <message id="myproject">
+      <source>myproject</source>
+      <translation>مشاريعي</translation>
+    </message>
+    <message id="newproject">
+      <source>newproject</source>
+      <translation>مشروع جديد</translation>
+    </message>
+    <message id="opacity">
+      <source>opacity</source>
+      <translation>الشفافية</translation>
+    </message>
+    <message id="poor">
+      <source>poor</source>
+      <translation>ضعيف</translation>
+    </message>
+    <message id="privacypolicy">
+      <source>privacypolicy</source>
+      <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="rateus">
+      <source>rateus</source>
+      <translation>قيّمنا</translation>
+    </message>
+    <message id="saved">
+      <source>saved</source>
+      <translation>المحفوظة</translation>
+    </message>
+    <message id="sticker">
+      <source>sticker</source>
+      <translation>ملصق</translation>
+    </message>
+    <message id="super">
+      <source>super</source>
+      <translation>رائع</translation>
+    </message>
+    <message id="support">
+      <source>support</source>
+      <translation>الدعم</translation>
+    </message>
+    <message id="templates">
+      <source>templates</source>
+      <translation>القوالب</translation>
+    </message>
+    <message id="text">
+      <source>text</source>
+      <translation>نص</translation>
+    </message>
+    <message id="texture">
+      <source>texture</source>
+      <translation>نسيج</translation>
+    </message>
+    <message id="transparent">
+      <source>transparent</source>
+      <translation>شفاف</translation>
+    </message>
+    <message id="watercolor">
+      <source>watercolor</source>
+      <translation>ألوان مائية</translation>
+    </message>
+    <message id="worst">
+      <source>worst</source>
+      <translation>سيئ جدًا</translation>
+    </message>
+  </context>
+</TS>

@@ -1,0 +1,68 @@
+#include "platform/apppaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+constexpr QFileDevice::Permissions kOwnerFolder
+    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+
+QString rootFolder()
+{
+    const QString home = qEnvironmentVariable("QUILLORY_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QDir(home).absolutePath());
+    QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(location + QStringLiteral("/Quillory"));
+}
+
+QString folder(const QString& path)
+{
+    AppPaths::ensurePrivateFolder(path);
+    return path;
+}
+} // namespace
+
+bool AppPaths::ensurePrivateFolder(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists() && !QDir().mkpath(path))
+        return false;
+    return QFile::setPermissions(path, kOwnerFolder);
+}
+
+bool AppPaths::makeOwnerOnly(const QString& filePath)
+{
+    return QFile::setPermissions(filePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
+QString AppPaths::dataFolder()
+{
+    return folder(rootFolder());
+}
+
+QString AppPaths::documentsFolder()
+{
+    return folder(dataFolder() + QStringLiteral("/Documents"));
+}
+
+QString AppPaths::fontsFolder()
+{
+    return folder(documentsFolder() + QStringLiteral("/Fonts"));
+}
+
+QString AppPaths::tempFolder()
+{
+    return folder(dataFolder() + QStringLiteral("/tmp"));
+}
+
+QString AppPaths::userDefaultsFile()
+{
+    return dataFolder() + QStringLiteral("/UserDefaults.ini");
+}
+
+QString AppPaths::settingsFile()
+{
+    return dataFolder() + QStringLiteral("/Settings.ini");
+}
