@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>تعذّر حذف بعض العناصر. يُرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>تم حذف القوالب والخطوط التي نزّلتها، والملفات المحفوظة والمسودات.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>لون</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>حذف</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>تصفّح مئات تصاميم الأغلفة الجذابة مرتّبة حسب الفئة، وابحث عن البداية المثالية لفيديوك القادم.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>غيّر النصوص والألوان والملصقات والخلفيات، ورتّب كل طبقة تمامًا كما تريد.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>رسم</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>تعديل</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>فشل إنشاء الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>قلب</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>مشروع جديد</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>التالي</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>قيّم الآن</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>انقر على أحد الوجوه لتخبرنا برأيك في التطبيق.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>هل يعجبك Quillory؟</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>قيّمنا</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>المحفوظة</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>اختر اللغة</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>الإعدادات</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>تخطٍّ</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>نسيج</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>اختر قالبًا يعجبك</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>اجعله بلمستك</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>صدّر بنقرة واحدة</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Cache leeren</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Einige Elemente konnten nicht gelöscht werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Heruntergeladene Vorlagen und Schriften, gespeicherte Dateien und Entwürfe wurden gelöscht.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Farbe</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Thumbnail erstellen</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Löschen</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Stöbere in Hunderten auffälliger Cover-Designs, nach Kategorien sortiert, und finde den perfekten Start für dein nächstes Video.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Ändere Texte, Farben, Sticker und Hintergründe und ordne jede Ebene genau so an, wie du willst.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Zeichnen</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Bearbeiten</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Das Bild konnte nicht erstellt werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Spiegeln</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Neues Projekt</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Weiter</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Jetzt bewerten</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Tippe auf ein Gesicht und sag uns, wie dir die App gefällt.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Gefällt dir Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Bewerte uns</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Sprache auswählen</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Einstellungen</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Überspringen</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textur</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Wähle eine Vorlage, die dir gefällt</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Mach es zu deinem</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Mit einem Tipp exportieren</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

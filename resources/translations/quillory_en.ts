@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Clear Cache</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Some items could not be deleted. Please try again.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Downloaded templates and fonts, saved files and drafts have been deleted.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Color</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Create Thumbnail</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Delete</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Browse hundreds of eye-catching cover designs, sorted by category, and find the perfect start for your next video.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Change text, colours, stickers and backgrounds, and arrange every layer exactly the way you want.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Draw</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Edit</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Failed to download. Please try again.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Failed to generate the image. Please try again.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Couldn't load the image. Please try again.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Flip</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>New Project</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Next</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Rate Now</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Tap a face to tell us how you feel about the app.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Enjoying Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Rate Us</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Saved</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Select Language</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Settings</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Skip</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Pick a Template You Love</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Make It Yours</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Export in One Tap</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Borrar caché</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>No se han podido eliminar algunos elementos. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Se han eliminado las plantillas y fuentes descargadas, los archivos guardados y los borradores.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Color</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Crear miniatura</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Eliminar</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Explora cientos de portadas llamativas ordenadas por categoría y encuentra el punto de partida perfecto para tu próximo vídeo.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Cambia textos, colores, pegatinas y fondos, y coloca cada capa exactamente como quieras.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Dibujar</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Editar</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>No se pudo generar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Voltear</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Nuevo proyecto</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Siguiente</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Valorar ahora</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Toca una cara para contarnos qué te parece la app.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>¿Te gusta Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Califícanos</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Seleccionar idioma</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Ajustes</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Omitir</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Elige una plantilla que te encante</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Hazlo a tu manera</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Exporta con un toque</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

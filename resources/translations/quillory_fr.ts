@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Vider le cache</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Certains éléments n’ont pas pu être supprimés. Veuillez réessayer.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Les modèles et polices téléchargés, les fichiers enregistrés et les brouillons ont été supprimés.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Couleur</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Créer une miniature</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Supprimer</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Parcourez des centaines de couvertures accrocheuses classées par catégorie et trouvez le point de départ idéal pour votre prochaine vidéo.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Modifiez les textes, les couleurs, les stickers et les arrière-plans, et disposez chaque calque exactement comme vous le souhaitez.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Dessin</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Modifier</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Échec du téléchargement. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Impossible de générer l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Retourner</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Nouveau projet</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Suivant</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Noter maintenant</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Touchez un visage pour nous dire ce que vous pensez de l’app.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Vous aimez Quillory ?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Notez-nous</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Choisir la langue</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Réglages</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Passer</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Choisissez un modèle qui vous plaît</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Personnalisez-le</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Exportez en un geste</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Svuota cache</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Non è stato possibile eliminare alcuni elementi. Riprova.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Modelli e font scaricati, file salvati e bozze sono stati eliminati.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Colore</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Crea miniatura</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Elimina</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Sfoglia centinaia di copertine accattivanti ordinate per categoria e trova il punto di partenza perfetto per il tuo prossimo video.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Modifica testi, colori, adesivi e sfondi e disponi ogni livello esattamente come vuoi.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Disegno</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Modifica</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Download non riuscito. Riprova.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Impossibile generare l’immagine. Riprova.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Capovolgi</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Nuovo progetto</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Avanti</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Valuta ora</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Tocca una faccina per dirci cosa pensi dell’app.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Ti piace Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Valutaci</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Seleziona lingua</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Impostazioni</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Salta</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Scegli un modello che ami</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Rendilo tuo</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Esporta con un tocco</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>キャッシュを消去</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>一部の項目を削除できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>ダウンロードしたテンプレートとフォント、保存したファイル、下書きを削除しました。</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>カラー</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>サムネイルを作成</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>削除</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>カテゴリ別に並んだ何百もの目を引くカバーデザインから、次の動画にぴったりのスタートを見つけましょう。</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>テキスト、色、ステッカー、背景を変えて、すべてのレイヤーを思いどおりに配置できます。</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>描画</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>編集</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>画像を生成できませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>反転</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>新規プロジェクト</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>次へ</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>今すぐ評価</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>顔をタップして、アプリの感想を教えてください。</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Quillory を気に入っていただけましたか？</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>評価する</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>言語を選択</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>設定</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>スキップ</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>テクスチャ</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>お気に入りのテンプレートを選ぼう</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>自分らしくアレンジ</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>ワンタップで書き出し</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>캐시 지우기</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>일부 항목을 삭제하지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>다운로드한 템플릿과 글꼴, 저장된 파일 및 임시 저장본이 삭제되었습니다.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>색상</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>썸네일 만들기</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>삭제</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>카테고리별로 정리된 수백 가지 눈길을 끄는 커버 디자인을 둘러보고 다음 영상을 위한 완벽한 시작을 찾아보세요.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>텍스트, 색상, 스티커, 배경을 바꾸고 모든 레이어를 원하는 대로 배치하세요.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>그리기</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>편집</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>다운로드에 실패했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>이미지를 생성하지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>뒤집기</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>새 프로젝트</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>다음</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>지금 평가하기</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>얼굴을 탭해 앱에 대한 느낌을 알려 주세요.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Quillory가 마음에 드시나요?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>평가하기</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>저장됨</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>언어 선택</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>설정</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>건너뛰기</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>텍스처</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>마음에 드는 템플릿을 고르세요</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>나만의 스타일로</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>한 번의 탭으로 내보내기</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

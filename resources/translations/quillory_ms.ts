@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Kosongkan Cache</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Sesetengah item tidak dapat dipadam. Sila cuba lagi.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Templat dan fon yang dimuat turun, fail yang disimpan dan draf telah dipadam.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Warna</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Cipta Gambar Kecil</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Padam</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Layari ratusan reka bentuk kulit yang menarik mengikut kategori dan temui permulaan terbaik untuk video anda yang seterusnya.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Tukar teks, warna, pelekat dan latar belakang, dan susun setiap lapisan tepat seperti yang anda mahu.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Lukis</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Sunting</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Gagal memuat turun. Sila cuba lagi.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Gagal menjana imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Balikkan</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Projek Baharu</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Seterusnya</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Nilai Sekarang</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Ketik satu wajah untuk beritahu kami pendapat anda tentang apl ini.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Suka Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Nilai Kami</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Disimpan</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Pilih Bahasa</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Tetapan</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Langkau</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Tekstur</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Pilih Templat Kegemaran Anda</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Jadikan Milik Anda</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Eksport dengan Satu Ketikan</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

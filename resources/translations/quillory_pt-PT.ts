@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Limpar cache</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Não foi possível eliminar alguns itens. Tente novamente.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Os modelos e tipos de letra transferidos, os ficheiros guardados e os rascunhos foram eliminados.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Cor</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Criar miniatura</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Eliminar</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Explore centenas de capas apelativas, organizadas por categoria, e encontre o ponto de partida perfeito para o seu próximo vídeo.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Altere textos, cores, autocolantes e fundos, e organize cada camada exatamente como quiser.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Desenhar</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Editar</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Falha na transferência. Tente novamente.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Não foi possível gerar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Inverter</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Novo projeto</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Seguinte</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Avaliar agora</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Toque numa cara para nos dizer o que acha da app.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Está a gostar do Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Avalie-nos</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Selecionar idioma</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Definições</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Saltar</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Escolha um modelo de que goste</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Dê-lhe o seu toque</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Exporte com um toque</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

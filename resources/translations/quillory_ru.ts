@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Очистить кэш</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Не удалось удалить некоторые элементы. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Загруженные шаблоны и шрифты, сохранённые файлы и черновики удалены.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Цвет</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Создать обложку</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Удалить</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Просматривайте сотни ярких обложек, разложенных по категориям, и найдите идеальную основу для своего следующего видео.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Меняйте текст, цвета, стикеры и фоны и располагайте каждый слой именно так, как вам нужно.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Рисование</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Изменить</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Не удалось создать изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Отразить</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Новый проект</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Далее</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Оценить</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Коснитесь смайлика, чтобы рассказать, как вам приложение.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Нравится Quillory?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Оцените нас</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Сохранённые</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Выберите язык</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Настройки</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Пропустить</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Текстура</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Выберите понравившийся шаблон</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Сделайте по-своему</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Экспорт в одно касание</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

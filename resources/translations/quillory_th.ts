@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>ล้างแคช</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>ไม่สามารถลบบางรายการได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>ลบเทมเพลตและฟอนต์ที่ดาวน์โหลด ไฟล์ที่บันทึก และฉบับร่างเรียบร้อยแล้ว</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>สี</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>สร้างภาพปก</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>ลบ</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>เลือกชมดีไซน์ภาพปกสะดุดตานับร้อยแบบที่จัดตามหมวดหมู่ แล้วค้นหาจุดเริ่มต้นที่ลงตัวสำหรับวิดีโอถัดไปของคุณ</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>เปลี่ยนข้อความ สี สติกเกอร์ และพื้นหลัง แล้วจัดวางทุกเลเยอร์ได้ตามต้องการ</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>วาด</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>แก้ไข</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>สร้างรูปภาพไม่สำเร็จ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>พลิก</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>โปรเจกต์ใหม่</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>ถัดไป</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>ให้คะแนนเลย</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>แตะที่ใบหน้าเพื่อบอกเราว่าคุณรู้สึกอย่างไรกับแอปนี้</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>ชอบ Quillory ไหม?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>เลือกภาษา</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>การตั้งค่า</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>ข้าม</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>พื้นผิว</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>เลือกเทมเพลตที่คุณชอบ</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>ปรับแต่งในแบบของคุณ</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>ส่งออกได้ในแตะเดียว</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

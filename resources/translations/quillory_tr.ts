@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Önbelleği Temizle</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Bazı öğeler silinemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>İndirilen şablonlar ve yazı tipleri, kaydedilen dosyalar ve taslaklar silindi.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Renk</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Küçük Resim Oluştur</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Sil</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Kategorilere ayrılmış yüzlerce dikkat çekici kapak tasarımına göz atın ve bir sonraki videonuz için mükemmel başlangıcı bulun.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Metinleri, renkleri, çıkartmaları ve arka planları değiştirin, her katmanı tam istediğiniz gibi yerleştirin.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Çizim</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Düzenle</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Görsel oluşturulamadı. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Çevir</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Yeni Proje</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>İleri</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Şimdi Puanla</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Uygulama hakkında ne düşündüğünüzü söylemek için bir yüze dokunun.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Quillory’yi beğendiniz mi?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Dil Seçin</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Ayarlar</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Atla</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Doku</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Sevdiğiniz Bir Şablon Seçin</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Kendinize Göre Düzenleyin</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Tek Dokunuşla Dışa Aktarın</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>Xóa bộ nhớ đệm</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>Không thể xóa một số mục. Vui lòng thử lại.</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>Đã xóa các mẫu và phông chữ đã tải, tệp đã lưu và bản nháp.</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>Màu</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>Tạo ảnh bìa</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>Xóa</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>Khám phá hàng trăm mẫu ảnh bìa bắt mắt được sắp xếp theo danh mục và tìm khởi đầu hoàn hảo cho video tiếp theo của bạn.</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>Thay đổi chữ, màu sắc, nhãn dán và nền, sắp xếp từng lớp đúng như bạn muốn.</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>Vẽ</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>Sửa</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>Không thể tạo hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>Lật</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>Dự án mới</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>Tiếp theo</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>Đánh giá ngay</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>Chạm vào một biểu tượng để cho chúng tôi biết cảm nhận của bạn về ứng dụng.</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>Bạn có thích Quillory không?</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>Chọn ngôn ngữ</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>Cài đặt</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>Bỏ qua</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>Họa tiết</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>Chọn mẫu bạn yêu thích</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>Tùy biến theo ý bạn</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>Xuất chỉ với một chạm</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>清除缓存</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>部分内容无法删除，请重试。</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>已删除下载的模板和字体、保存的文件以及草稿。</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>颜色</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>制作封面</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>删除</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>浏览数百款按类别整理的精美封面设计，为你的下一个视频找到完美的起点。</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>修改文字、颜色、贴纸和背景，并按你的想法排列每一个图层。</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>绘图</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>编辑</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>下载失败，请重试。</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>图片生成失败，请重试。</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>无法载入图片，请重试。</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>翻转</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>新建项目</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>下一步</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>立即评分</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>点按一个表情，告诉我们你对这款应用的感受。</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>喜欢 Quillory 吗？</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>给我们评分</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>已保存</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>选择语言</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>设置</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>跳过</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>纹理</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>挑选心仪的模板</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>打造专属风格</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>一键导出</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

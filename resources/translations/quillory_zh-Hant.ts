@@ -19,9 +19,37 @@
       <source>clearcache</source>
       <translation>清除快取</translation>
     </message>
+    <message id="clearcachefailedmsg">
+      <source>clearcachefailedmsg</source>
+      <translation>部分內容無法刪除，請再試一次。</translation>
+    </message>
+    <message id="clearcachemsg">
+      <source>clearcachemsg</source>
+      <translation>已刪除下載的範本與字型、儲存的檔案以及草稿。</translation>
+    </message>
     <message id="color">
       <source>color</source>
       <translation>顏色</translation>
+    </message>
+    <message id="createthumbnail">
+      <source>createthumbnail</source>
+      <translation>製作封面</translation>
+    </message>
+    <message id="delete">
+      <source>delete</source>
+      <translation>刪除</translation>
+    </message>
+    <message id="detail1">
+      <source>detail1</source>
+      <translation>瀏覽數百款依類別整理的精美封面設計，為你的下一支影片找到完美的起點。</translation>
+    </message>
+    <message id="detail2">
+      <source>detail2</source>
+      <translation>修改文字、顏色、貼圖與背景，並依你的想法排列每一個圖層。</translation>
+    </message>
+    <message id="detail3">
+      <source>detail3</source>
+      <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -30,6 +58,26 @@
     <message id="draw">
       <source>draw</source>
       <translation>繪圖</translation>
+    </message>
+    <message id="edit">
+      <source>edit</source>
+      <translation>編輯</translation>
+    </message>
+    <message id="failedtodownload">
+      <source>failedtodownload</source>
+      <translation>下載失敗，請再試一次。</translation>
+    </message>
+    <message id="failedtogenerate">
+      <source>failedtogenerate</source>
+      <translation>圖片生成失敗，請再試一次。</translation>
+    </message>
+    <message id="failedtogetimage">
+      <source>failedtogetimage</source>
+      <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="flip">
+      <source>flip</source>
+      <translation>翻轉</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -59,6 +107,10 @@
       <source>newproject</source>
       <translation>新增專案</translation>
     </message>
+    <message id="next">
+      <source>next</source>
+      <translation>下一步</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -71,6 +123,18 @@
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
     </message>
+    <message id="ratenow">
+      <source>ratenow</source>
+      <translation>立即評分</translation>
+    </message>
+    <message id="ratesubtitle">
+      <source>ratesubtitle</source>
+      <translation>點一下表情，告訴我們你對這款 App 的感受。</translation>
+    </message>
+    <message id="ratetitle">
+      <source>ratetitle</source>
+      <translation>喜歡 Quillory 嗎？</translation>
+    </message>
     <message id="rateus">
       <source>rateus</source>
       <translation>為我們評分</translation>
@@ -78,6 +142,18 @@
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="selectlanguage">
+      <source>selectlanguage</source>
+      <translation>選擇語言</translation>
+    </message>
+    <message id="settings">
+      <source>settings</source>
+      <translation>設定</translation>
+    </message>
+    <message id="skip">
+      <source>skip</source>
+      <translation>略過</translation>
     </message>
     <message id="sticker">
       <source>sticker</source>
@@ -102,6 +178,18 @@
     <message id="texture">
       <source>texture</source>
       <translation>紋理</translation>
+    </message>
+    <message id="title1">
+      <source>title1</source>
+      <translation>挑選心儀的範本</translation>
+    </message>
+    <message id="title2">
+      <source>title2</source>
+      <translation>打造專屬風格</translation>
+    </message>
+    <message id="title3">
+      <source>title3</source>
+      <translation>一鍵匯出</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "editor/attributedtext.h"
+#include "editor/enableundoredodelegate.h"
+#include "editor/weakdelegate.h"
+#include "platform/undomanager.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QTransform>
+
+#include <functional>
+#include <memory>
+
+class ImageView;
+class Label;
+class StickerView;
+class View;
+
+// The editor's one undo stack. Every change is recorded the same way: the old value, the new
+// value and how to apply a value. Undoing applies the old value and records the inverse, which
+// is what redo then finds. Changes reach their views through weak references and do nothing
+// once a view is gone; a change that takes an element off the canvas keeps it alive instead,
+// so that it can come back.
+class UndoRedoManager
+{
+public:
+    UndoRedoManager(const UndoRedoManager&) = delete;
+    UndoRedoManager& operator=(const UndoRedoManager&) = delete;
+
+    [[nodiscard]] static UndoRedoManager& shared();
+
+    [[nodiscard]] UndoManager& undoManager() { return m_undoManager; }
+    [[nodiscard]] EnableUndoRedoDelegate* delegate() const { return m_delegate.get(); }
+    void setDelegate(EnableUndoRedoDelegate* delegate) { m_delegate.reset(delegate); }
+
+    template<typename T>
+    void registerChange(T oldValue, T newValue, std::function<void(const T&)> apply);
+
+    // The three gesture ends. A scale or stretch is recorded as the element's centre and
+    // untransformed bounds: on a rotated element the frame is only the upright box around it.
+    void registerScale(const std::shared_ptr<StickerView>& element, const QRectF& oldFrame);
+    void registerMove(const std::shared_ptr<StickerView>& element, const QRectF& oldFrame);
+    void registerRotation(
+        const std::shared_ptr<StickerView>& element, const QTransform& oldTransform);
+    // The content's mirror, played back over the flip's animation.
+    void registerFlip(const std::shared_ptr<StickerView>& element, const QTransform& oldTransform);
+    // After the new text is set: from oldText to what the label shows now (no refit).
+    void registerTextChange(const std::shared_ptr<Label>& label, const AttributedText& oldText);
+    // After the new picture is set: from oldImage to what the view holds now.
+    void registerBackgroundImage(
+        const std::shared_ptr<ImageView>& background, const QImage& oldImage);
+    // Before the new alpha is set: from the view's alpha now to newAlpha.
+    void registerOpacity(const std::shared_ptr<View>& background, double newAlpha);
+    // One undo step each: undoing an addition takes the element off the canvas, undoing a
+    // removal puts it back as the top-most layer; redo does the opposite.
+    void registerElementAdded(
+        const std::shared_ptr<View>& canvas, const std::shared_ptr<StickerView>& element);
+    void registerElementRemoved(
+        const std::shared_ptr<View>& canvas, const std::shared_ptr<StickerView>& element);
+
+private:
+    UndoRedoManager() = default;
+
+    template<typename T>
+    void registerInverse(const T& oldValue, const T& newValue, std::function<void(const T&)> apply);
+    void updateButtons();
+
+    UndoManager m_undoManager;
+    WeakDelegate<EnableUndoRedoDelegate> m_delegate;
+};
+
+template<typename T>
+void UndoRedoManager::registerChange(T oldValue, T newValue, std::function<void(const T&)> apply)
+{
+    m_undoManager.registerUndo(
+        this, [this, oldValue, newValue, apply] { registerInverse(oldValue, newValue, apply); });
+    updateButtons();
+}
+
+template<typename T>
+void UndoRedoManager::registerInverse(
+    const T& oldValue, const T& newValue, std::function<void(const T&)> apply)
+{
+    apply(oldValue);
+    // Filed by the undo manager on the other stack: this is what redo (or the next undo) runs.
+    registerChange(newValue, oldValue, apply);
+    updateButtons();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+// One category of a catalogue. Strict: "name", "value" and "total_item" must all be usable, or
+// the category (and with it its whole list) is refused. Items are numbered from 1 to total.
+struct Category
+{
+    QString name;
+    QString value;
+    qint64 total = 0;
+
+    [[nodiscard]] static std::optional<Category> decode(const QJsonValue& value);
+    friend bool operator==(const Category&, const Category&) = default;
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/view/label.h"
+
+#include <QColor>
+#include <QString>
+
+// One text layer of a template, in template coordinates.
+struct TextInfo
+{
+    QString type; // "TEXT" for every record made from a design file
+    float textX = 0;
+    float textY = 0;
+    float textWidth = 0;
+    float textHeight = 0;
+    QString textCharacters;
+    float fontSize = 0; // as the design file gives it; 0 when it gives none
+    QString fontFamily; // as the design file names it, blanks included
+    QString fontStyle;
+    QColor color = QColor(0, 0, 0);
+    TextAlignment textAlignHorizontal = TextAlignment::Left;
+    QString textAlignVertical; // carried along; nothing reads it
+
+    friend bool operator==(const TextInfo&, const TextInfo&) = default;
+};

@@ -1,0 +1,7 @@
+#include "platform/animation/propertyanimation.h"
+
+#include <utility>
+
+PropertyAnimation::PropertyAnimation(QString path)
+    : keyPath(std::move(path))
+{ }

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/expected.h"
+
+#include <QString>
+#include <QUrl>
+
+#include <cstdint>
+#include <functional>
+
+// Where the cloud services live. Each base URL is a setting (scheme, host, optional port and
+// path prefix, so an emulator can stand in); it must be https, or http on a loopback host.
+namespace FirebaseEndpoints {
+inline const QString kAuthKey = QStringLiteral("authEndpoint");
+inline const QString kSecureTokenKey = QStringLiteral("secureTokenEndpoint");
+inline const QString kStorageKey = QStringLiteral("storageEndpoint");
+inline const QString kInstallationsKey = QStringLiteral("installationsEndpoint");
+inline const QString kRemoteConfigKey = QStringLiteral("remoteConfigEndpoint");
+inline const QString kIdleTimeoutKey = QStringLiteral("cloudIdleTimeoutMs");
+inline const QString kTotalTimeoutKey = QStringLiteral("cloudTotalTimeoutMs");
+
+[[nodiscard]] Expected<QUrl> auth();
+[[nodiscard]] Expected<QUrl> secureToken();
+[[nodiscard]] Expected<QUrl> storage();
+[[nodiscard]] Expected<QUrl> installations();
+[[nodiscard]] Expected<QUrl> remoteConfig();
+// The base URL of a setting, checked as above.
+[[nodiscard]] Expected<QUrl> fromSetting(const QString& key, const QString& fallback);
+
+// https anywhere, http only towards this machine.
+[[nodiscard]] bool isAllowedUrl(const QUrl& url);
+[[nodiscard]] bool isLoopbackHost(const QString& host);
+// Base URL + path (already escaped) + query (already escaped), parsed strictly.
+[[nodiscard]] QUrl join(
+    const QUrl& base, const QByteArray& escapedPath, const QByteArray& escapedQuery = {});
+
+[[nodiscard]] int idleTimeoutMs();
+[[nodiscard]] int totalTimeoutMs();
+} // namespace FirebaseEndpoints
+
+// Milliseconds since the epoch; injected so tests control time.
+using CloudClock = std::function<std::int64_t()>;
+[[nodiscard]] CloudClock systemCloudClock();

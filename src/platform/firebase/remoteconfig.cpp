@@ -1,0 +1,347 @@
+#include "platform/firebase/remoteconfig.h"
+
+#include "platform/apppaths.h"
+#include "platform/firebase/firebaseauth.h"
+#include "platform/http/httpclient.h"
+#include "platform/mainqueue.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QLocale>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QTimeZone>
+
+namespace {
+constexpr std::int64_t kTokenMarginMs = 60 * 60 * 1000;
+const QByteArray kSdkVersion = "quillory-1";
+
+// An installation id as the service expects it: 17 random bytes whose first four bits are
+// 0111, written as 22 characters of URL-safe Base64.
+QString newInstallationId()
+{
+    QByteArray bytes(17, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = static_cast<char>(QRandomGenerator::system()->bounded(256));
+    bytes[0] = static_cast<char>(0x70 | (static_cast<unsigned char>(bytes[0]) & 0x0F));
+    return QString::fromLatin1(
+        bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).left(22));
+}
+
+// "604800s" -> milliseconds.
+std::int64_t durationMs(const QString& text)
+{
+    QString digits = text;
+    if (digits.endsWith(QLatin1Char('s')))
+        digits.chop(1);
+    bool ok = false;
+    const double seconds = digits.toDouble(&ok);
+    return ok && seconds > 0 ? static_cast<std::int64_t>(seconds * 1000) : 3'600'000;
+}
+
+HttpRequest jsonPost(const QUrl& url, const QJsonObject& body)
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.url = url;
+    request.headers = { { "Content-Type", "application/json" } };
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    request.idleTimeoutMs = FirebaseEndpoints::idleTimeoutMs();
+    request.totalTimeoutMs = FirebaseEndpoints::totalTimeoutMs();
+    return request;
+}
+
+Expected<QJsonObject> answerObject(const HttpResult& result, const QString& service)
+{
+    if (result.isError())
+        return Expected<QJsonObject>::failure(FirebaseErrors::networkDescription());
+    const HttpResponse& response = result.response();
+    const QJsonDocument document = QJsonDocument::fromJson(response.body);
+    if (!response.isSuccess()) {
+        const QString code = FirebaseErrors::errorCode(response.body);
+        return Expected<QJsonObject>::failure(
+            QStringLiteral("The %1 refused the request (HTTP status %2%3).")
+                .arg(service)
+                .arg(response.status)
+                .arg(code.isEmpty() ? QString() : QStringLiteral(", ") + code));
+    }
+    if (!document.isObject())
+        return Expected<QJsonObject>::failure(
+            QStringLiteral("The %1 sent an answer that cannot be read.").arg(service));
+    return document.object();
+}
+
+QByteArray escaped(const QString& text)
+{
+    return QUrl::toPercentEncoding(text);
+}
+
+// The project number: from the options, else the second field of the app id (1:<n>:ios:...).
+QString projectNumber(const FirebaseOptions& options)
+{
+    if (!options.gcmSenderId.isEmpty())
+        return options.gcmSenderId;
+    const QString fromAppId = options.googleAppId.section(QLatin1Char(':'), 1, 1);
+    return fromAppId.isEmpty() ? options.projectId : fromAppId;
+}
+} // namespace
+
+RemoteConfig::RemoteConfig(
+    HttpClient& http, std::function<FirebaseOptions()> options, QString stateFile, CloudClock clock)
+    : m_http(http)
+    , m_options(std::move(options))
+    , m_stateFile(std::move(stateFile))
+    , m_clock(std::move(clock))
+{
+    load();
+}
+
+RemoteConfig& RemoteConfig::shared()
+{
+    static RemoteConfig* const instance = new RemoteConfig(HttpClient::shared(),
+        &FirebaseApp::options,
+        AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"),
+        systemCloudClock());
+    return *instance;
+}
+
+QString RemoteConfig::stringValue(const QString& key) const
+{
+    return m_active.value(key);
+}
+
+std::optional<std::int64_t> RemoteConfig::lastFetchTime() const
+{
+    return m_lastFetchTime;
+}
+
+void RemoteConfig::fetchAndActivate(Completion completion)
+{
+    const std::int64_t now = m_clock();
+    if (m_lastFetchTime && now >= *m_lastFetchTime
+        && now - *m_lastFetchTime < std::int64_t(m_minimumFetchIntervalSeconds) * 1000) {
+        MainQueue::async([completion] {
+            completion(RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData, {});
+        });
+        return;
+    }
+    QPointer<RemoteConfig> self(this);
+    withInstallation([self, completion](const QString& error) {
+        if (!self)
+            return;
+        if (!error.isEmpty()) {
+            completion(RemoteConfigFetchAndActivateStatus::error, error);
+            return;
+        }
+        self->fetch(completion);
+    });
+}
+
+void RemoteConfig::withInstallation(std::function<void(const QString& error)> next)
+{
+    if (m_fid.isEmpty() || m_installationRefreshToken.isEmpty()) {
+        createInstallation(std::move(next));
+        return;
+    }
+    if (m_authToken.isEmpty() || m_authTokenExpiresAt - kTokenMarginMs <= m_clock()) {
+        refreshInstallationToken(std::move(next));
+        return;
+    }
+    MainQueue::async([next] { next({}); });
+}
+
+void RemoteConfig::createInstallation(std::function<void(const QString& error)> next)
+{
+    const Expected<QUrl> base = FirebaseEndpoints::installations();
+    if (!base) {
+        MainQueue::async([next, error = base.error()] { next(error); });
+        return;
+    }
+    const FirebaseOptions options = m_options();
+    const QString fid = newInstallationId();
+    QJsonObject body;
+    body.insert(QStringLiteral("fid"), fid);
+    body.insert(QStringLiteral("appId"), options.googleAppId);
+    body.insert(QStringLiteral("authVersion"), QStringLiteral("FIS_v2"));
+    body.insert(QStringLiteral("sdkVersion"), QString::fromLatin1(kSdkVersion));
+    HttpRequest request =
+        jsonPost(FirebaseEndpoints::join(
+                     *base, "/v1/projects/" + escaped(options.projectId) + "/installations"),
+            body);
+    request.headers.append({ "x-goog-api-key", options.apiKey.toUtf8() });
+    QPointer<RemoteConfig> self(this);
+    m_http.send(request, [self, fid, next](const HttpResult& result) {
+        if (!self)
+            return;
+        const Expected<QJsonObject> answer =
+            answerObject(result, QStringLiteral("installations service"));
+        if (!answer) {
+            next(answer.error());
+            return;
+        }
+        const QJsonObject token = answer->value(QLatin1String("authToken")).toObject();
+        const QString refreshToken = answer->value(QLatin1String("refreshToken")).toString();
+        const QString authToken = token.value(QLatin1String("token")).toString();
+        if (refreshToken.isEmpty() || authToken.isEmpty()) {
+            next(QStringLiteral("The installations service returned no token."));
+            return;
+        }
+        const QString answeredFid = answer->value(QLatin1String("fid")).toString();
+        self->m_fid = answeredFid.isEmpty() ? fid : answeredFid;
+        self->m_installationRefreshToken = refreshToken;
+        self->m_authToken = authToken;
+        self->m_authTokenExpiresAt =
+            self->m_clock() + durationMs(token.value(QLatin1String("expiresIn")).toString());
+        self->save();
+        next({});
+    });
+}
+
+void RemoteConfig::refreshInstallationToken(std::function<void(const QString& error)> next)
+{
+    const Expected<QUrl> base = FirebaseEndpoints::installations();
+    if (!base) {
+        MainQueue::async([next, error = base.error()] { next(error); });
+        return;
+    }
+    const FirebaseOptions options = m_options();
+    QJsonObject installation;
+    installation.insert(QStringLiteral("sdkVersion"), QString::fromLatin1(kSdkVersion));
+    QJsonObject body;
+    body.insert(QStringLiteral("installation"), installation);
+    HttpRequest request =
+        jsonPost(FirebaseEndpoints::join(*base,
+                     "/v1/projects/" + escaped(options.projectId) + "/installations/"
+                         + escaped(m_fid) + "/authTokens:generate"),
+            body);
+    request.headers.append({ "x-goog-api-key", options.apiKey.toUtf8() });
+    request.headers.append({ "Authorization", "FIS_v2 " + m_installationRefreshToken.toUtf8() });
+    QPointer<RemoteConfig> self(this);
+    m_http.send(request, [self, next](const HttpResult& result) {
+        if (!self)
+            return;
+        const Expected<QJsonObject> answer =
+            answerObject(result, QStringLiteral("installations service"));
+        if (!answer) {
+            // A deleted installation must be created anew on the next attempt.
+            const int status = result.isError() ? 0 : result.response().status;
+            if (status == 401 || status == 404) {
+                self->m_fid.clear();
+                self->m_installationRefreshToken.clear();
+                self->save();
+            }
+            next(answer.error());
+            return;
+        }
+        const QString token = answer->value(QLatin1String("token")).toString();
+        if (token.isEmpty()) {
+            next(QStringLiteral("The installations service returned no token."));
+            return;
+        }
+        self->m_authToken = token;
+        self->m_authTokenExpiresAt =
+            self->m_clock() + durationMs(answer->value(QLatin1String("expiresIn")).toString());
+        self->save();
+        next({});
+    });
+}
+
+void RemoteConfig::fetch(Completion completion)
+{
+    const Expected<QUrl> base = FirebaseEndpoints::remoteConfig();
+    if (!base) {
+        MainQueue::async([completion, error = base.error()] {
+            completion(RemoteConfigFetchAndActivateStatus::error, error);
+        });
+        return;
+    }
+    const FirebaseOptions options = m_options();
+    QJsonObject body;
+    body.insert(QStringLiteral("appInstanceId"), m_fid);
+    body.insert(QStringLiteral("appInstanceIdToken"), m_authToken);
+    body.insert(QStringLiteral("appId"), options.googleAppId);
+    body.insert(QStringLiteral("countryCode"), QLocale::territoryToCode(QLocale().territory()));
+    body.insert(QStringLiteral("languageCode"), QLocale().name().replace(QLatin1Char('_'), '-'));
+    body.insert(QStringLiteral("platformVersion"), QSysInfo::productVersion());
+    body.insert(QStringLiteral("timeZone"), QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+    body.insert(QStringLiteral("appVersion"), QStringLiteral(QUILLORY_VERSION));
+    body.insert(QStringLiteral("packageName"), options.bundleId);
+    body.insert(QStringLiteral("sdkVersion"), QString::fromLatin1(kSdkVersion));
+    const QUrl url = FirebaseEndpoints::join(*base,
+        "/v1/projects/" + escaped(projectNumber(options)) + "/namespaces/firebase:fetch",
+        "key=" + escaped(options.apiKey));
+    QPointer<RemoteConfig> self(this);
+    m_http.send(jsonPost(url, body), [self, completion](const HttpResult& result) {
+        if (!self)
+            return;
+        const Expected<QJsonObject> answer =
+            answerObject(result, QStringLiteral("remote-configuration service"));
+        if (!answer) {
+            completion(RemoteConfigFetchAndActivateStatus::error, answer.error());
+            return;
+        }
+        self->applyFetch(*answer);
+        completion(RemoteConfigFetchAndActivateStatus::successFetchedFromRemote, {});
+    });
+}
+
+void RemoteConfig::applyFetch(const QJsonObject& answer)
+{
+    const QString state = answer.value(QLatin1String("state")).toString();
+    if (state == QLatin1String("NO_TEMPLATE") || state == QLatin1String("EMPTY_CONFIG")) {
+        m_active.clear();
+    } else if (state != QLatin1String("NO_CHANGE")) {
+        QHash<QString, QString> values;
+        const QJsonObject entries = answer.value(QLatin1String("entries")).toObject();
+        for (auto it = entries.begin(); it != entries.end(); ++it) {
+            if (it->isString())
+                values.insert(it.key(), it->toString());
+        }
+        m_active = values;
+    }
+    m_lastFetchTime = m_clock();
+    save();
+}
+
+void RemoteConfig::load()
+{
+    QFile file(m_stateFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
+    m_fid = state.value(QLatin1String("fid")).toString();
+    m_installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
+    m_authToken = state.value(QLatin1String("authToken")).toString();
+    m_authTokenExpiresAt =
+        static_cast<std::int64_t>(state.value(QLatin1String("authTokenExpiresAt")).toDouble());
+    const QJsonValue last = state.value(QLatin1String("lastFetchTime"));
+    if (last.isDouble())
+        m_lastFetchTime = static_cast<std::int64_t>(last.toDouble());
+    const QJsonObject active = state.value(QLatin1String("active")).toObject();
+    for (auto it = active.begin(); it != active.end(); ++it) {
+        if (it->isString())
+            m_active.insert(it.key(), it->toString());
+    }
+}
+
+void RemoteConfig::save() const
+{
+    QJsonObject active;
+    for (auto it = m_active.begin(); it != m_active.end(); ++it)
+        active.insert(it.key(), it.value());
+    QJsonObject state;
+    state.insert(QStringLiteral("fid"), m_fid);
+    state.insert(QStringLiteral("refreshToken"), m_installationRefreshToken);
+    state.insert(QStringLiteral("authToken"), m_authToken);
+    state.insert(QStringLiteral("authTokenExpiresAt"), double(m_authTokenExpiresAt));
+    if (m_lastFetchTime)
+        state.insert(QStringLiteral("lastFetchTime"), double(*m_lastFetchTime));
+    state.insert(QStringLiteral("active"), active);
+    QSaveFile file(m_stateFile);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    if (file.commit())
+        AppPaths::makeOwnerOnly(m_stateFile);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/firebase/firebaseoptions.h"
+
+#include <QHash>
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class HttpClient;
+class HttpResult;
+
+enum class RemoteConfigFetchAndActivateStatus {
+    successFetchedFromRemote = 0,
+    successUsingPreFetchedData = 1,
+    error = 2,
+};
+
+// The remote-configuration client over its REST shape: an installation (id and auth token) of
+// the installations service first, then the fetch of the project's entries, which become the
+// active values at once. The installation, the active values and the last fetch time are kept
+// in a 0600 file of the private data folder, so a launch within the minimum fetch interval
+// uses them without a request. Completions run later, on the main thread.
+class RemoteConfig : public QObject
+{
+    Q_OBJECT
+public:
+    using Completion = std::function<void(
+        RemoteConfigFetchAndActivateStatus status, const QString& errorDescription)>;
+
+    RemoteConfig(HttpClient& http,
+        std::function<FirebaseOptions()> options,
+        QString stateFile,
+        CloudClock clock);
+
+    [[nodiscard]] static RemoteConfig& shared();
+
+    void setMinimumFetchInterval(int seconds) { m_minimumFetchIntervalSeconds = seconds; }
+    [[nodiscard]] int minimumFetchInterval() const { return m_minimumFetchIntervalSeconds; }
+
+    void fetchAndActivate(Completion completion);
+    // The active value of a key; the empty text when there is none.
+    [[nodiscard]] QString stringValue(const QString& key) const;
+    [[nodiscard]] std::optional<std::int64_t> lastFetchTime() const;
+
+private:
+    void withInstallation(std::function<void(const QString& error)> next);
+    void createInstallation(std::function<void(const QString& error)> next);
+    void refreshInstallationToken(std::function<void(const QString& error)> next);
+    void fetch(Completion completion);
+    void applyFetch(const QJsonObject& answer);
+    void load();
+    void save() const;
+
+    HttpClient& m_http;
+    std::function<FirebaseOptions()> m_options;
+    QString m_stateFile;
+    CloudClock m_clock;
+    int m_minimumFetchIntervalSeconds = 43'200;
+    QString m_fid;
+    QString m_installationRefreshToken;
+    QString m_authToken;
+    std::int64_t m_authTokenExpiresAt = 0;
+    QHash<QString, QString> m_active;
+    std::optional<std::int64_t> m_lastFetchTime;
+};

@@ -1,0 +1,119 @@
+#pragma once
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QUrl>
+
+#include <atomic>
+#include <functional>
+#include <variant>
+
+class QNetworkAccessManager;
+
+using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
+
+// Why a request got no HTTP answer. The codes are ours; callers map them to their own lines.
+enum class HttpTransportError {
+    Cancelled,
+    TimedOut,
+    NotConnected,
+    ConnectionLost,
+    ConnectionRefused,
+    HostNotFound,
+    SecureConnectionFailed,
+    InvalidRequest,
+    FileError,
+    TooLarge,
+    Other,
+};
+
+struct HttpError
+{
+    HttpTransportError code = HttpTransportError::Other;
+    QString text; // a readable description, without URLs or secrets
+};
+
+struct HttpResponse
+{
+    int status = 0;
+    HttpHeaders headers;
+    QByteArray body; // empty when the body went to a file
+    QString filePath; // the file the body streamed into, when the request asked for one
+
+    // The first header of that name, compared without regard to case.
+    [[nodiscard]] QByteArray header(const QByteArray& name) const;
+    [[nodiscard]] bool isSuccess() const { return status >= 200 && status <= 299; }
+};
+
+// Either a transport error or an HTTP answer of any status.
+class HttpResult
+{
+public:
+    HttpResult(HttpError error)
+        : m_value(std::move(error))
+    { }
+    HttpResult(HttpResponse response)
+        : m_value(std::move(response))
+    { }
+
+    [[nodiscard]] bool isError() const { return m_value.index() == 0; }
+    [[nodiscard]] const HttpError& error() const { return std::get<0>(m_value); }
+    [[nodiscard]] const HttpResponse& response() const { return std::get<1>(m_value); }
+
+private:
+    std::variant<HttpError, HttpResponse> m_value;
+};
+
+struct HttpRequest
+{
+    QByteArray method = "GET";
+    QUrl url;
+    HttpHeaders headers;
+    QByteArray body;
+    // When set, the body streams into this file (created or truncated) instead of memory.
+    QString saveToFile;
+    // No byte for this long ends the request as timed out; 0 waits for ever.
+    int idleTimeoutMs = 30'000;
+    // The whole request may take this long; 0 is no limit.
+    int totalTimeoutMs = 300'000;
+    // Larger bodies end the request with TooLarge; negative is no limit.
+    qint64 maxBodyBytes = -1;
+};
+
+using HttpRequestId = quint64;
+using HttpCompletion = std::function<void(const HttpResult& result)>;
+
+// The app's one way to speak HTTP. Every completion runs exactly once, on the main thread and
+// never inside send(): after the answer, the error, the time-out or cancel().
+class HttpClient : public QObject
+{
+    Q_OBJECT
+public:
+    // The network manager is not owned and must live on the main thread.
+    explicit HttpClient(QNetworkAccessManager* network, QObject* parent = nullptr);
+    ~HttpClient() override;
+
+    [[nodiscard]] static HttpClient& shared();
+
+    // Starts the request; callable from any thread. Header names must be tokens and values
+    // must hold no CR, LF or NUL, or the request ends with InvalidRequest without being sent.
+    HttpRequestId send(HttpRequest request, HttpCompletion completion);
+    // Ends a running request with Cancelled; nothing happens when it has already ended.
+    void cancel(HttpRequestId id);
+
+    [[nodiscard]] static bool isValidHeaderName(const QByteArray& name);
+    [[nodiscard]] static bool isValidHeaderValue(const QByteArray& value);
+
+private:
+    class Task;
+    void start(HttpRequestId id, HttpRequest request, HttpCompletion completion);
+    void finishTask(HttpRequestId id, HttpResult result);
+
+    QNetworkAccessManager* m_network;
+    QHash<HttpRequestId, Task*> m_tasks;
+    std::atomic<HttpRequestId> m_nextId { 1 };
+};

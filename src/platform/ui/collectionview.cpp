@@ -1,0 +1,388 @@
+#include "platform/ui/collectionview.h"
+
+#include "platform/ui/animator.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kDragThreshold = 6;
+constexpr int kBuildMargin = 200; // cells are built a little before they scroll into view
+} // namespace
+
+CollectionView::CollectionView(QWidget* parent)
+    : QScrollArea(parent)
+    , m_layout(std::make_unique<CollectionViewFlowLayout>())
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setWidgetResizable(false);
+    // Mirroring is ours: the scroll area itself always runs left to right.
+    setLayoutDirection(Qt::LeftToRight);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("collectionContent"));
+    m_content->setAutoFillBackground(false);
+    m_content->installEventFilter(this);
+    setWidget(m_content);
+    auto scrolled = [this] {
+        placeCells();
+        emit didScroll();
+    };
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
+}
+
+CollectionView::~CollectionView() = default;
+
+void CollectionView::setItemCount(CountProvider count)
+{
+    m_countProvider = std::move(count);
+}
+
+void CollectionView::setItemSize(SizeProvider size)
+{
+    m_sizeProvider = std::move(size);
+}
+
+void CollectionView::setCellBuilder(CellBuilder builder)
+{
+    m_builder = std::move(builder);
+}
+
+void CollectionView::setOnSelect(SelectHandler handler)
+{
+    m_onSelect = std::move(handler);
+}
+
+void CollectionView::setLayout(std::unique_ptr<CollectionViewFlowLayout> layout)
+{
+    if (!layout)
+        return;
+    layout->scrollDirection = m_layout->scrollDirection;
+    m_layout = std::move(layout);
+    relayout();
+}
+
+void CollectionView::setScrollDirection(ScrollDirection direction)
+{
+    m_layout->scrollDirection = direction;
+    relayout();
+}
+
+bool CollectionView::mirrored() const
+{
+    const QWidget* parent = parentWidget();
+    const Qt::LayoutDirection direction =
+        parent ? parent->layoutDirection() : QGuiApplication::layoutDirection();
+    return direction == Qt::RightToLeft;
+}
+
+void CollectionView::reloadData()
+{
+    for (const QPointer<QWidget>& cell : std::as_const(m_cells))
+        delete cell.data();
+    m_cells.clear();
+    m_count = m_countProvider ? std::max(0, m_countProvider()) : 0;
+    m_cells.resize(m_count);
+    if (m_selected >= m_count)
+        m_selected = -1;
+    relayout();
+    // Right to left, a horizontal list begins at its right end, where its first item is.
+    if (mirrored() && m_layout->scrollDirection == ScrollDirection::Horizontal)
+        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+}
+
+void CollectionView::reloadItems(const QList<int>& indices)
+{
+    for (int index : indices) {
+        if (index < 0 || index >= m_count)
+            continue;
+        delete m_cells[index].data();
+        m_cells[index] = nullptr;
+    }
+    relayout();
+}
+
+void CollectionView::relayout()
+{
+    // The scroll bars are always off, so this is the viewport's size also before the first
+    // show has laid the scroll area out.
+    const QSizeF viewportSize = maximumViewportSize();
+    SizeProvider sizes = m_sizeProvider;
+    const QSizeF fixed = m_layout->itemSize;
+    m_layout->prepare(
+        m_count, viewportSize, [sizes, fixed](int index) { return sizes ? sizes(index) : fixed; });
+    const QSizeF content = m_layout->contentSize();
+    m_frames.clear();
+    const QList<LayoutAttributes> attributes =
+        m_layout->layoutAttributesForElements(QRectF(QPointF(-1, -1), content + QSizeF(2, 2)));
+    for (const LayoutAttributes& item : attributes)
+        m_frames.insert(item.index, item.frame);
+    m_content->setLayoutDirection(mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
+    m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
+        static_cast<int>(std::ceil(content.height()))));
+    placeCells();
+}
+
+QRectF CollectionView::contentFrame(int index) const
+{
+    QRectF frame = m_frames.value(index);
+    if (mirrored())
+        frame.moveLeft(m_layout->contentSize().width() - frame.right());
+    return frame;
+}
+
+void CollectionView::buildCell(int index)
+{
+    if (!m_builder || m_cells.at(index))
+        return;
+    QWidget* cell = m_builder(index);
+    if (!cell)
+        return;
+    cell->setParent(m_content);
+    m_cells[index] = cell;
+    cell->show();
+}
+
+void CollectionView::placeCells()
+{
+    const QRectF visible = QRectF(contentOffset(), QSizeF(viewport()->size()))
+                               .adjusted(-kBuildMargin, -kBuildMargin, kBuildMargin, kBuildMargin);
+    for (int index = 0; index < m_count; ++index) {
+        const QRectF frame = contentFrame(index);
+        if (!m_cells.at(index) && (visible.intersects(frame) || visible.contains(frame.topLeft())))
+            buildCell(index);
+        if (QWidget* cell = m_cells.at(index))
+            cell->setGeometry(frame.toAlignedRect());
+    }
+}
+
+QWidget* CollectionView::cellForItem(int index) const
+{
+    if (index < 0 || index >= m_cells.size())
+        return nullptr;
+    return m_cells.at(index).data();
+}
+
+int CollectionView::indexForCell(const QWidget* cell) const
+{
+    for (int index = 0; index < m_cells.size(); ++index) {
+        if (m_cells.at(index) == cell)
+            return index;
+    }
+    return -1;
+}
+
+QRectF CollectionView::frameForItem(int index) const
+{
+    return contentFrame(index).translated(-contentOffset());
+}
+
+QList<int> CollectionView::indexesForVisibleItems() const
+{
+    const QRectF visible(contentOffset(), QSizeF(viewport()->size()));
+    QList<int> found;
+    for (int index = 0; index < m_count; ++index) {
+        if (visible.intersects(contentFrame(index)))
+            found.append(index);
+    }
+    return found;
+}
+
+void CollectionView::selectItem(int index)
+{
+    m_selected = (index >= 0 && index < m_count) ? index : -1;
+}
+
+int CollectionView::currentPage() const
+{
+    const int width = viewport()->width();
+    if (width <= 0)
+        return 0;
+    return static_cast<int>(std::lround(contentOffset().x() / width));
+}
+
+QPointF CollectionView::contentOffset() const
+{
+    return QPointF(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+QSizeF CollectionView::contentSize() const
+{
+    return m_layout->contentSize();
+}
+
+QPointF CollectionView::clampedOffset(QPointF offset) const
+{
+    return QPointF(std::clamp<qreal>(offset.x(), 0, horizontalScrollBar()->maximum()),
+        std::clamp<qreal>(offset.y(), 0, verticalScrollBar()->maximum()));
+}
+
+void CollectionView::setContentOffset(QPointF offset, Animated animated)
+{
+    const QPointF target = clampedOffset(offset);
+    if (!isAnimated(animated)) {
+        horizontalScrollBar()->setValue(qRound(target.x()));
+        verticalScrollBar()->setValue(qRound(target.y()));
+        return;
+    }
+    const QPointF start = contentOffset();
+    Animator::Options options;
+    options.duration = 0.3;
+    options.curve = AnimationCurve::EaseInOut;
+    Animator::animate(
+        this,
+        options,
+        [this, start, target](qreal t) {
+            const QPointF at = start + (target - start) * t;
+            horizontalScrollBar()->setValue(qRound(at.x()));
+            verticalScrollBar()->setValue(qRound(at.y()));
+        },
+        [this](bool) { emit didEndScrolling(); });
+}
+
+void CollectionView::scrollToItem(int index, ScrollPosition position, Animated animated)
+{
+    if (index < 0 || index >= m_count)
+        return;
+    const QRectF frame = contentFrame(index);
+    const QSizeF view = viewport()->size();
+    QPointF offset = contentOffset();
+    switch (position) {
+    case ScrollPosition::Left:
+        offset.setX(frame.left());
+        break;
+    case ScrollPosition::CenteredHorizontally:
+        offset.setX(frame.center().x() - view.width() / 2);
+        break;
+    case ScrollPosition::Right:
+        offset.setX(frame.right() - view.width());
+        break;
+    case ScrollPosition::Top:
+        offset.setY(frame.top());
+        break;
+    case ScrollPosition::CenteredVertically:
+        offset.setY(frame.center().y() - view.height() / 2);
+        break;
+    case ScrollPosition::Bottom:
+        offset.setY(frame.bottom() - view.height());
+        break;
+    case ScrollPosition::None:
+        if (frame.left() < offset.x())
+            offset.setX(frame.left());
+        else if (frame.right() > offset.x() + view.width())
+            offset.setX(frame.right() - view.width());
+        if (frame.top() < offset.y())
+            offset.setY(frame.top());
+        else if (frame.bottom() > offset.y() + view.height())
+            offset.setY(frame.bottom() - view.height());
+        break;
+    }
+    setContentOffset(offset, animated);
+}
+
+void CollectionView::snapToPage()
+{
+    const int width = viewport()->width();
+    if (!m_paging || width <= 0)
+        return;
+    setContentOffset(QPointF(currentPage() * width, contentOffset().y()), Animated::Yes);
+}
+
+void CollectionView::resizeEvent(QResizeEvent* event)
+{
+    QScrollArea::resizeEvent(event);
+    relayout();
+}
+
+void CollectionView::changeEvent(QEvent* event)
+{
+    QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::ParentChange || event->type() == QEvent::LayoutDirectionChange)
+        relayout();
+}
+
+void CollectionView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint delta = event->angleDelta();
+    const int amount = delta.y() != 0 ? delta.y() : delta.x();
+    if (m_layout->scrollDirection == ScrollDirection::Horizontal) {
+        if (m_paging) {
+            const int step = amount > 0 ? -1 : 1;
+            setContentOffset(
+                QPointF((currentPage() + step) * viewport()->width(), 0), Animated::Yes);
+        } else {
+            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
+        }
+    } else {
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - amount / 2);
+    }
+    event->accept();
+}
+
+bool CollectionView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_content)
+        return QScrollArea::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() != Qt::LeftButton)
+            break;
+        m_pressPos = mouse->globalPosition().toPoint();
+        m_pressOffset = contentOffset();
+        m_dragging = true;
+        m_dragged = false;
+        return true;
+    }
+    case QEvent::MouseMove: {
+        if (!m_dragging)
+            break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPoint moved = mouse->globalPosition().toPoint() - m_pressPos;
+        if (!m_dragged && moved.manhattanLength() < kDragThreshold)
+            return true;
+        m_dragged = true;
+        const bool horizontal = m_layout->scrollDirection == ScrollDirection::Horizontal;
+        const QPointF offset = horizontal ? QPointF(m_pressOffset.x() - moved.x(), 0)
+                                          : QPointF(0, m_pressOffset.y() - moved.y());
+        setContentOffset(offset, Animated::No);
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        if (!m_dragging)
+            break;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        m_dragging = false;
+        if (m_dragged) {
+            if (m_paging)
+                snapToPage();
+            else
+                emit didEndScrolling();
+            return true;
+        }
+        QWidget* hit = m_content->childAt(mouse->position().toPoint());
+        while (hit && hit->parentWidget() != m_content)
+            hit = hit->parentWidget();
+        const int index = indexForCell(hit);
+        if (index >= 0) {
+            m_selected = index;
+            if (m_onSelect)
+                m_onSelect(index);
+            emit didSelectItem(index);
+        }
+        return true;
+    }
+    default:
+        break;
+    }
+    return QScrollArea::eventFilter(watched, event);
+}

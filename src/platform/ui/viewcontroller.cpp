@@ -1,0 +1,473 @@
+#include "platform/ui/viewcontroller.h"
+
+#include "platform/log.h"
+#include "platform/mainqueue.h"
+#include "platform/ui/navigationcontroller.h"
+#include "platform/ui/presentationcontainer.h"
+#include "platform/ui/tabbarcontroller.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+QString describe(const ViewController* screen)
+{
+    if (!screen)
+        return QStringLiteral("(null)");
+    return QString::fromLatin1(screen->metaObject()->className());
+}
+
+void detachView(ViewController* screen)
+{
+    if (QWidget* view = screen->viewIfLoaded()) {
+        view->hide();
+        view->setParent(nullptr);
+    }
+}
+} // namespace
+
+ViewController::ViewController(QObject* parent)
+    : QObject(parent)
+{ }
+
+ViewController::~ViewController()
+{
+    if (m_view)
+        m_view->removeEventFilter(this);
+    // A screen presented from here goes with it; one it only borrowed is handed back.
+    if (ViewController* presented = m_presented.data()) {
+        presented->m_presenting = nullptr;
+        if (presented->parent() != this) {
+            if (presented->m_container) {
+                presented->m_container->releaseView();
+                delete presented->m_container.data();
+            }
+        }
+    }
+    if (ViewController* presenter = m_presenting.data()) {
+        presenter->m_presented = nullptr;
+        if (m_presentationStyle == PresentationStyle::FullScreen && presenter->viewIfLoaded())
+            presenter->viewIfLoaded()->show();
+    }
+    // Borrowed children keep their views: take them out before this view is deleted.
+    for (const QPointer<ViewController>& child : std::as_const(m_children)) {
+        if (!child)
+            continue;
+        child->m_parent = nullptr;
+        if (child->parent() != this)
+            detachView(child);
+    }
+    delete m_view.data();
+    delete m_container.data();
+}
+
+QWidget* ViewController::view()
+{
+    if (m_view)
+        return m_view;
+    std::unique_ptr<QWidget> built = loadView();
+    if (!built)
+        built = std::make_unique<QWidget>();
+    m_view = built.release();
+    if (m_view->objectName().isEmpty())
+        m_view->setObjectName(QString::fromLatin1(metaObject()->className()));
+    m_view->installEventFilter(this);
+    viewDidLoad();
+    emit viewLoaded();
+    return m_view;
+}
+
+void ViewController::loadViewIfNeeded()
+{
+    if (!m_view)
+        static_cast<void>(view());
+}
+
+std::unique_ptr<QWidget> ViewController::loadView()
+{
+    auto view = std::make_unique<QWidget>();
+    view->resize(430, 932);
+    return view;
+}
+
+// -- Layout
+
+void ViewController::setNeedsLayout()
+{
+    if (m_layoutPending)
+        return;
+    m_layoutPending = true;
+    QPointer<ViewController> self(this);
+    MainQueue::async([self] {
+        if (self && self->m_layoutPending)
+            self->runLayout();
+    });
+}
+
+void ViewController::layoutIfNeeded()
+{
+    if (m_layoutPending)
+        runLayout();
+}
+
+void ViewController::runLayout()
+{
+    m_layoutPending = false;
+    if (m_inLayout || !m_view)
+        return;
+    m_inLayout = true;
+    viewWillLayoutSubviews();
+    layoutSubviews();
+    viewDidLayoutSubviews();
+    m_inLayout = false;
+}
+
+bool ViewController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_view && (event->type() == QEvent::Resize))
+        runLayout();
+    return QObject::eventFilter(watched, event);
+}
+
+// -- Appearance
+
+QList<ViewController*> ViewController::childrenForAppearance() const
+{
+    return childViewControllers();
+}
+
+void ViewController::beginAppearanceTransition(bool appearing, Animated animated)
+{
+    if (appearing) {
+        if (m_appearance == Appearance::Appeared || m_appearance == Appearance::Appearing)
+            return;
+        loadViewIfNeeded();
+        m_appearance = Appearance::Appearing;
+        layoutIfNeeded();
+        viewWillAppear(animated);
+    } else {
+        if (m_appearance == Appearance::Disappeared || m_appearance == Appearance::Disappearing)
+            return;
+        m_appearance = Appearance::Disappearing;
+        viewWillDisappear(animated);
+    }
+    m_lastAnimated = animated;
+    const QList<ViewController*> children = childrenForAppearance();
+    for (ViewController* child : children)
+        child->beginAppearanceTransition(appearing, animated);
+}
+
+void ViewController::endAppearanceTransition()
+{
+    if (m_appearance == Appearance::Appearing) {
+        m_appearance = Appearance::Appeared;
+        viewDidAppear(m_lastAnimated);
+    } else if (m_appearance == Appearance::Disappearing) {
+        m_appearance = Appearance::Disappeared;
+        viewDidDisappear(m_lastAnimated);
+    } else {
+        return;
+    }
+    const QList<ViewController*> children = childrenForAppearance();
+    for (ViewController* child : children)
+        child->endAppearanceTransition();
+}
+
+// -- Containment
+
+QList<ViewController*> ViewController::childViewControllers() const
+{
+    QList<ViewController*> children;
+    for (const QPointer<ViewController>& child : m_children) {
+        if (child)
+            children.append(child);
+    }
+    return children;
+}
+
+void ViewController::addChildViewController(ViewController* child)
+{
+    if (!child || child == this || child->m_parent == this)
+        return;
+    if (child->m_parent)
+        child->removeFromParentViewController();
+    if (!child->parent())
+        child->setParent(this);
+    child->willMoveToParentViewController(this);
+    child->m_parent = this;
+    m_children.append(child);
+}
+
+void ViewController::addChildViewController(std::unique_ptr<ViewController> child)
+{
+    ViewController* raw = child.release();
+    if (raw && !raw->parent())
+        raw->setParent(this);
+    addChildViewController(raw);
+}
+
+void ViewController::removeFromParentViewController()
+{
+    ViewController* parent = m_parent.data();
+    if (!parent)
+        return;
+    willMoveToParentViewController(nullptr);
+    parent->detachFromContainer(this);
+    didMoveToParentViewController(nullptr);
+    if (this->parent() == parent)
+        deleteLater();
+}
+
+void ViewController::detachFromContainer(ViewController* child)
+{
+    if (child->m_appearance != Appearance::Disappeared) {
+        child->beginAppearanceTransition(false, Animated::No);
+        child->endAppearanceTransition();
+    }
+    m_children.removeAll(child);
+    m_children.removeAll(nullptr);
+    child->m_parent = nullptr;
+    if (child->m_view && child->m_view->parentWidget() && m_view
+        && m_view->isAncestorOf(child->m_view))
+        detachView(child);
+}
+
+void ViewController::removeChildQuietly(ViewController* child)
+{
+    m_children.removeAll(child);
+    m_children.removeAll(nullptr);
+    if (child && child->m_parent == this)
+        child->m_parent = nullptr;
+}
+
+void ViewController::detachViewOf(ViewController* screen)
+{
+    if (screen)
+        detachView(screen);
+}
+
+void ViewController::willMoveToParentViewController(ViewController* parent)
+{
+    Q_UNUSED(parent);
+}
+
+void ViewController::didMoveToParentViewController(ViewController* parent)
+{
+    // A child whose view was put into a screen on screen appears with it.
+    if (parent && parent->hasAppeared() && m_appearance == Appearance::Disappeared && m_view
+        && parent->m_view && parent->m_view->isAncestorOf(m_view)) {
+        beginAppearanceTransition(true, Animated::No);
+        endAppearanceTransition();
+    }
+}
+
+NavigationController* ViewController::navigationController() const
+{
+    for (const ViewController* up = m_parent.data(); up; up = up->m_parent.data()) {
+        if (auto* nav = qobject_cast<NavigationController*>(const_cast<ViewController*>(up)))
+            return nav;
+    }
+    return nullptr;
+}
+
+TabBarController* ViewController::tabBarController() const
+{
+    for (const ViewController* up = m_parent.data(); up; up = up->m_parent.data()) {
+        if (auto* tabs = qobject_cast<TabBarController*>(const_cast<ViewController*>(up)))
+            return tabs;
+    }
+    return nullptr;
+}
+
+// -- Presentation
+
+ViewController* ViewController::presentationRoot()
+{
+    ViewController* root = this;
+    while (root->m_parent)
+        root = root->m_parent;
+    return root;
+}
+
+ViewController* ViewController::presentedViewController() const
+{
+    return const_cast<ViewController*>(this)->presentationRoot()->m_presented.data();
+}
+
+ViewController* ViewController::presentingViewController() const
+{
+    return const_cast<ViewController*>(this)->presentationRoot()->m_presenting.data();
+}
+
+void ViewController::present(
+    std::unique_ptr<ViewController> screen, Animated animated, Completion completion)
+{
+    // A refused screen that nobody else holds is dropped here.
+    if (!canPresent(screen.get()))
+        return;
+    ViewController* raw = screen.release();
+    raw->setParent(presentationRoot());
+    present(raw, animated, std::move(completion));
+}
+
+bool ViewController::canPresent(ViewController* screen)
+{
+    ViewController* root = presentationRoot();
+    if (!screen || screen == root || screen->presentationRoot() == root) {
+        logLine(QStringLiteral("Warning: Attempt to present ") + describe(screen)
+            + QStringLiteral(" on ") + describe(root) + QStringLiteral(" which is itself."));
+        return false;
+    }
+    if (root->m_presented) {
+        logLine(QStringLiteral("Warning: Attempt to present ") + describe(screen)
+            + QStringLiteral(" on ") + describe(root)
+            + QStringLiteral(" which is already presenting ") + describe(root->m_presented)
+            + QStringLiteral("."));
+        return false;
+    }
+    if (screen->m_presenting || screen->m_parent) {
+        logLine(QStringLiteral("Warning: Attempt to present ") + describe(screen)
+            + QStringLiteral(" which is already shown elsewhere."));
+        return false;
+    }
+    return true;
+}
+
+void ViewController::present(ViewController* screen, Animated animated, Completion completion)
+{
+    if (!canPresent(screen))
+        return;
+    ViewController* root = presentationRoot();
+    if (!screen->parent())
+        screen->setParent(root);
+
+    QWidget* host = root->view()->window();
+    root->m_presented = screen;
+    screen->m_presenting = root;
+    screen->m_beingPresented = true;
+    auto* container = new PresentationContainer(host, screen);
+    screen->m_container = container;
+
+    const bool coversPresenter = screen->m_presentationStyle == PresentationStyle::FullScreen;
+    screen->m_coveredPresenter = false;
+    if (coversPresenter && root->m_appearance != Appearance::Disappeared) {
+        screen->m_coveredPresenter = true;
+        root->beginAppearanceTransition(false, animated);
+    }
+    screen->beginAppearanceTransition(true, animated);
+
+    QPointer<ViewController> presented(screen);
+    QPointer<ViewController> presenter(root);
+    container->transitionIn(animated,
+        [presented, presenter, coversPresenter, host, completion = std::move(completion)] {
+            if (presenter && coversPresenter) {
+                presenter->endAppearanceTransition();
+                QWidget* below = presenter->m_container ? presenter->m_container.data()
+                                                        : presenter->viewIfLoaded();
+                if (below && below != host)
+                    below->hide();
+            }
+            if (presented) {
+                presented->m_beingPresented = false;
+                presented->endAppearanceTransition();
+            }
+            if (completion)
+                completion();
+        });
+}
+
+void ViewController::dismiss(Animated animated, Completion completion)
+{
+    ViewController* root = presentationRoot();
+    ViewController* target = root->m_presented ? root->m_presented.data() : root;
+    ViewController* presenter = target->m_presenting.data();
+    if (!presenter || target->m_beingDismissed) {
+        if (completion)
+            MainQueue::async(std::move(completion));
+        return;
+    }
+    if (target->m_container)
+        target->m_container->finishTransition();
+
+    // Whatever sits above the target goes at once, top first; only the target animates.
+    QList<ViewController*> above;
+    for (ViewController* up = target->m_presented; up; up = up->m_presented)
+        above.prepend(up);
+    for (ViewController* screen : std::as_const(above))
+        screen->tearDownPresentation();
+
+    target->m_beingDismissed = true;
+    const bool uncoversPresenter = target->m_presentationStyle == PresentationStyle::FullScreen;
+    if (uncoversPresenter) {
+        QWidget* below =
+            presenter->m_container ? presenter->m_container.data() : presenter->viewIfLoaded();
+        if (below)
+            below->show();
+        if (target->m_container)
+            target->m_container->raise();
+    }
+    target->beginAppearanceTransition(false, animated);
+    if (uncoversPresenter && target->m_coveredPresenter)
+        presenter->beginAppearanceTransition(true, animated);
+
+    QPointer<ViewController> dismissed(target);
+    QPointer<ViewController> revealed(presenter);
+    auto finish = [dismissed, revealed, completion = std::move(completion)] {
+        if (dismissed)
+            dismissed->endAppearanceTransition();
+        if (revealed)
+            revealed->endAppearanceTransition();
+        if (dismissed)
+            dismissed->finishDismissal();
+        if (completion)
+            completion();
+    };
+    if (target->m_container)
+        target->m_container->transitionOut(animated, std::move(finish));
+    else
+        MainQueue::async(std::move(finish));
+}
+
+void ViewController::finishDismissal()
+{
+    m_beingDismissed = false;
+    endAppearanceTransition();
+    ViewController* presenter = m_presenting.data();
+    if (presenter && presenter->m_presented == this)
+        presenter->m_presented = nullptr;
+    m_presenting = nullptr;
+    if (m_container) {
+        m_container->releaseView();
+        m_container->hide();
+        m_container->deleteLater();
+        m_container = nullptr;
+    }
+    if (presenter && parent() == presenter)
+        deleteLater();
+}
+
+void ViewController::tearDownPresentation()
+{
+    if (ViewController* above = m_presented.data())
+        above->tearDownPresentation();
+    if (!m_presenting)
+        return;
+    if (m_container)
+        m_container->finishTransition();
+    ViewController* presenter = m_presenting.data();
+    if (m_presentationStyle == PresentationStyle::FullScreen) {
+        QWidget* below =
+            presenter->m_container ? presenter->m_container.data() : presenter->viewIfLoaded();
+        if (below)
+            below->show();
+    }
+    if (m_appearance != Appearance::Disappeared) {
+        beginAppearanceTransition(false, Animated::No);
+        endAppearanceTransition();
+    }
+    if (m_coveredPresenter && presenter->m_appearance == Appearance::Disappeared) {
+        presenter->beginAppearanceTransition(true, Animated::No);
+        presenter->endAppearanceTransition();
+    }
+    finishDismissal();
+}

@@ -1,0 +1,160 @@
+#include "platform/ui/window.h"
+
+#include "platform/ui/viewcontroller.h"
+
+#include <QResizeEvent>
+
+namespace {
+// The application's windows, oldest first, and the key one: the window list of the process.
+struct WindowList
+{
+    QList<Window*> windows;
+    QPointer<Window> key;
+};
+
+WindowList& windowList()
+{
+    static auto* const list = new WindowList;
+    return *list;
+}
+} // namespace
+
+Window::Window(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(QStringLiteral("window"));
+    resize(kDefaultSize);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    setPalette(palette);
+    windowList().windows.append(this);
+}
+
+Window::~Window()
+{
+    windowList().windows.removeAll(this);
+    if (ViewController* root = m_root.data()) {
+        root->tearDownPresentation();
+        if (root->parent() == this)
+            delete root;
+        else
+            ViewController::detachViewOf(root);
+    }
+}
+
+QList<Window*> Window::windows()
+{
+    return windowList().windows;
+}
+
+Window* Window::keyWindow()
+{
+    return windowList().key.data();
+}
+
+bool Window::isKeyWindow() const
+{
+    return windowList().key.data() == this;
+}
+
+void Window::makeKey()
+{
+    windowList().key = this;
+    if (isVisible())
+        activateWindow();
+}
+
+void Window::makeKeyAndVisible()
+{
+    makeKey();
+    show();
+    activateWindow();
+}
+
+void Window::setRootViewController(std::unique_ptr<ViewController> root)
+{
+    ViewController* raw = root.release();
+    if (raw && !raw->parent())
+        raw->setParent(this);
+    setRootViewController(raw);
+}
+
+void Window::setRootViewController(ViewController* root)
+{
+    if (root == m_root)
+        return;
+    if (ViewController* old = m_root.data()) {
+        // The old root and everything it presented go now, without animation.
+        old->tearDownPresentation();
+        if (old->m_presented)
+            old->m_presented->tearDownPresentation();
+        if (old->hasAppeared() || old->isAppearing()) {
+            old->beginAppearanceTransition(false, Animated::No);
+            old->endAppearanceTransition();
+        }
+        ViewController::detachViewOf(old);
+        if (old->parent() == this)
+            old->deleteLater();
+    }
+    m_root = root;
+    if (root) {
+        if (!root->parent())
+            root->setParent(this);
+        QWidget* rootView = root->view();
+        rootView->setParent(this);
+        rootView->setGeometry(rect());
+        rootView->lower();
+        rootView->show();
+        if (isVisible()) {
+            root->beginAppearanceTransition(true, Animated::No);
+            root->endAppearanceTransition();
+        }
+    }
+    emit rootChanged();
+}
+
+void Window::setSafeAreaInsets(const QMargins& insets)
+{
+    m_safeArea = insets;
+    layoutRoot();
+}
+
+Window* Window::of(const QWidget* widget)
+{
+    if (!widget)
+        return nullptr;
+    return qobject_cast<Window*>(widget->window());
+}
+
+void Window::layoutRoot()
+{
+    if (ViewController* root = m_root.data()) {
+        if (QWidget* rootView = root->viewIfLoaded())
+            rootView->setGeometry(rect());
+    }
+}
+
+void Window::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutRoot();
+}
+
+void Window::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (ViewController* root = m_root.data()) {
+        root->beginAppearanceTransition(true, Animated::No);
+        root->endAppearanceTransition();
+    }
+}
+
+void Window::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    if (ViewController* root = m_root.data()) {
+        root->beginAppearanceTransition(false, Animated::No);
+        root->endAppearanceTransition();
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/ui/viewcontroller.h"
+
+#include <QMargins>
+#include <QPointer>
+#include <QWidget>
+
+#include <memory>
+
+// A top-level window shaped like the device's screen (430 x 932 points by default). Windows
+// are listed in the order they were created; at most one of them is the key window. The root
+// screen fills the window; presented screens are stacked above it inside the window.
+class Window final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr QSize kDefaultSize { 430, 932 };
+
+    explicit Window(QWidget* parent = nullptr);
+    ~Window() override;
+
+    // All windows alive, oldest first.
+    [[nodiscard]] static QList<Window*> windows();
+    [[nodiscard]] static Window* keyWindow();
+
+    [[nodiscard]] bool isKeyWindow() const;
+    void makeKey();
+    void makeKeyAndVisible();
+
+    [[nodiscard]] ViewController* rootViewController() const { return m_root.data(); }
+    // Installs a new root; the old root, with everything it presented, is torn down (freed
+    // when the window had adopted it). A root without a QObject parent is adopted.
+    void setRootViewController(ViewController* root);
+    void setRootViewController(std::unique_ptr<ViewController> root);
+
+    // Insets of the area not covered by system bars; none on the desktop unless set.
+    [[nodiscard]] QMargins safeAreaInsets() const { return m_safeArea; }
+    void setSafeAreaInsets(const QMargins& insets);
+
+    // The window that shows the widget, if any.
+    [[nodiscard]] static Window* of(const QWidget* widget);
+
+signals:
+    void rootChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void layoutRoot();
+
+    QPointer<ViewController> m_root;
+    QMargins m_safeArea;
+};

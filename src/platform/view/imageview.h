@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/view/view.h"
+
+#include <QImage>
+#include <QUrl>
+
+// How an image view places its image in its bounds.
+enum class ContentMode {
+    ScaleToFill, // stretched to the bounds
+    ScaleAspectFit, // whole image, centred, letterboxed
+    ScaleAspectFill, // bounds covered, centred, overflow cut off only when the view clips
+    Center, // natural size, centred
+    Top,
+    Bottom,
+    Left,
+    Right,
+    TopLeft,
+    TopRight,
+    BottomLeft,
+    BottomRight,
+};
+
+// A view that shows an image (with its alpha) by a content mode, and remembers the URL the image
+// came from for the image loader.
+class ImageView : public View
+{
+public:
+    ImageView() = default;
+    explicit ImageView(const QRectF& frame);
+    explicit ImageView(const QImage& image);
+
+    [[nodiscard]] const QImage& image() const { return m_image; }
+    void setImage(const QImage& image);
+    [[nodiscard]] ContentMode contentMode() const { return m_contentMode; }
+    void setContentMode(ContentMode mode);
+    // The URL of the picture shown (or being loaded); empty when the image was set directly.
+    [[nodiscard]] QUrl imageUrl() const { return m_url; }
+    void setImageUrl(const QUrl& url) { m_url = url; }
+    // When valid, the image is drawn as a template: its alpha filled with this colour.
+    [[nodiscard]] QColor tintColor() const { return m_tint; }
+    void setTintColor(const QColor& color);
+
+    // The image's natural size in points (its pixel size over its device pixel ratio).
+    [[nodiscard]] QSizeF imageSize() const;
+    QSizeF sizeThatFits(QSizeF size) const override;
+    void paint(QPainter& painter) const override;
+
+    // Where an image of `imageSize` lands in `bounds` under `mode`.
+    [[nodiscard]] static QRectF contentRect(
+        ContentMode mode, QSizeF imageSize, const QRectF& bounds);
+    // Draws `image` (tinted when `tint` is valid) into `target`.
+    static void drawImage(
+        QPainter& painter, const QImage& image, const QRectF& target, const QColor& tint);
+
+private:
+    QImage m_image;
+    QUrl m_url;
+    QColor m_tint;
+    ContentMode m_contentMode = ContentMode::ScaleToFill;
+};

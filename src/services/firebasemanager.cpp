@@ -1,0 +1,7 @@
+#include "services/firebasemanager.h"
+
+FirebaseManager& FirebaseManager::shared()
+{
+    static FirebaseManager instance;
+    return instance;
+}

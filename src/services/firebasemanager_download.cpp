@@ -1,0 +1,221 @@
+#include "model/frame.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/http/httpclient.h"
+#include "platform/log.h"
+#include "services/documentpaths.h"
+#include "services/firebasemanager.h"
+#include "services/globalvariablemanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QStorageInfo>
+#include <QUuid>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+std::optional<std::int64_t> storageInfoFreeBytes(const QString& folder, QString* error)
+{
+    const QStorageInfo volume(folder);
+    if (!volume.isValid() || !volume.isReady()) {
+        *error = QStringLiteral("The volume of the documents folder cannot be read.");
+        return std::nullopt;
+    }
+    return volume.bytesAvailable();
+}
+
+// The line of a transport error; the Part's error codes map onto ours.
+QString transportLine(const HttpError& error)
+{
+    switch (error.code) {
+    case HttpTransportError::Cancelled:
+        return QStringLiteral("Error: Download cancelled");
+    case HttpTransportError::TimedOut:
+        return QStringLiteral("Error: Download timeout");
+    case HttpTransportError::NotConnected:
+    case HttpTransportError::ConnectionLost:
+        return QStringLiteral("Error: Network connection lost - ") + error.text;
+    default:
+        return QStringLiteral("Error: Download failed - ") + error.text;
+    }
+}
+
+std::optional<QString> statusLine(int status)
+{
+    if (status >= 200 && status <= 299)
+        return std::nullopt;
+    if (status == 404)
+        return QStringLiteral("Error: Template not found (404) - File does not exist");
+    if (status == 403)
+        return QStringLiteral("Error: Access forbidden (403) - Permission denied");
+    if (status == 401)
+        return QStringLiteral("Error: Authentication failed (401) - Invalid token");
+    if (status >= 500 && status <= 599)
+        return QStringLiteral("Error: Server error (%1) - Firebase storage issue").arg(status);
+    return QStringLiteral("Error: HTTP error (%1) - Unexpected server response").arg(status);
+}
+
+// Replaces `target` by `source` in one step, so that no moment is without a whole copy.
+Status replaceFile(const QString& source, const QString& target)
+{
+    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
+        != 0)
+        return Status::failure(QString::fromLocal8Bit(std::strerror(errno)));
+    return Done {};
+}
+
+void removeQuietly(const std::optional<QString>& path)
+{
+    if (path && QFileInfo::exists(*path))
+        QFile::remove(*path);
+}
+} // namespace
+
+QString FirebaseManager::displayURL(const QString& escapedPrefix, const QString& objectPath)
+{
+    QString base = AppSettings::string(
+        FirebaseEndpoints::kStorageKey, QStringLiteral("https://firebasestorage.googleapis.com"));
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/v0/b/") + bucketName() + QStringLiteral("/o/") + escapedPrefix
+        + escapeObjectPath(objectPath);
+}
+
+std::optional<std::int64_t> FirebaseManager::freeDiskSpace() const
+{
+    const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    QString error = QStringLiteral("The documents folder cannot be found.");
+    std::optional<std::int64_t> free;
+    if (documents)
+        free = m_dependencies.volumeFreeBytes ? m_dependencies.volumeFreeBytes(*documents, &error)
+                                              : storageInfoFreeBytes(*documents, &error);
+    if (!free)
+        logLine(QStringLiteral("Error checking storage space: ") + error);
+    return free;
+}
+
+void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
+{
+    const GlobalVariableManager& selection = GlobalVariableManager::shared();
+    const std::optional<QString> category = selection.selectedTemplateName;
+    const std::optional<int> number = selection.selectedTemplateNo;
+    // The category becomes a folder name on disk: only a plain name may pass.
+    if (!category || category->isEmpty() || !number || *number < 1
+        || !DocumentPaths::isSafeName(*category)) {
+        logLine(QStringLiteral("Error: Missing or invalid template information"));
+        completion(false);
+        return;
+    }
+    if (bucketName().isEmpty()) {
+        logLine(QStringLiteral("Error: Missing user credentials"));
+        completion(false);
+        return;
+    }
+    const QString objectPath =
+        *category + QStringLiteral("/jsons/") + QString::number(*number) + QStringLiteral(".json");
+    const std::optional<QUrl> url = downloadURL(kTemplatesPrefix, objectPath);
+    if (!url) {
+        logLine(QStringLiteral("Error: Invalid URL - ") + displayURL(kTemplatesPrefix, objectPath));
+        completion(false);
+        return;
+    }
+    const std::optional<std::int64_t> free = freeDiskSpace();
+    if (free && *free < kMinimumFreeSpace) {
+        logLine(QStringLiteral("Error: Insufficient storage space"));
+        completion(false);
+        return;
+    }
+    const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    const QString folder = documents.value_or(QString()) + QStringLiteral("/jsons");
+    if (!documents || !QDir().mkpath(folder)) {
+        logLine(QStringLiteral("Error: Download failed - The documents folder cannot be written."));
+        completion(false);
+        return;
+    }
+    HttpRequest request;
+    request.url = *url;
+    request.saveToFile = folder + QStringLiteral("/.download-")
+        + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
+    request.idleTimeoutMs = AppSettings::integer(kDownloadIdleTimeoutKey, 30'000);
+    request.totalTimeoutMs = AppSettings::integer(kDownloadTotalTimeoutKey, 300'000);
+    request.maxBodyBytes = kMaxDesignFileBytes;
+    const std::weak_ptr<int> alive = m_lifetime;
+    http().send(request,
+        [this, alive, category = *category, number = *number, completion](
+            const HttpResult& result) {
+            const std::optional<QString> location = result.isError()
+                ? std::nullopt
+                : std::optional<QString>(result.response().filePath);
+            if (alive.expired()) {
+                removeQuietly(location);
+                completion(false);
+                return;
+            }
+            handleTemplateDownload(location, result, category, number, completion);
+        });
+}
+
+void FirebaseManager::handleTemplateDownload(const std::optional<QString>& location,
+    const std::optional<HttpResult>& result,
+    const QString& category,
+    int number,
+    const DownloadCompletion& completion)
+{
+    const auto fail = [&](const QString& line) {
+        logLine(line);
+        removeQuietly(location);
+        completion(false);
+    };
+    if (result && result->isError())
+        return fail(transportLine(result->error()));
+    if (!result)
+        return fail(QStringLiteral("Error: Invalid response type"));
+    if (const std::optional<QString> line = statusLine(result->response().status))
+        return fail(*line);
+    if (!location || location->isEmpty())
+        return fail(QStringLiteral("Error: Download location is nil"));
+    const QFileInfo downloaded(*location);
+    if (!downloaded.isFile())
+        return fail(QStringLiteral("Error: Downloaded file does not exist at location"));
+    if (downloaded.size() == 0)
+        return fail(QStringLiteral("Error: Downloaded file is empty"));
+    QFile file(*location);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("Error: Invalid JSON content - ") + file.errorString());
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    file.close();
+    if (parseError.error != QJsonParseError::NoError)
+        return fail(QStringLiteral("Error: Invalid JSON content - ") + parseError.errorString());
+    if (!document.isObject() && !document.isArray())
+        return fail(QStringLiteral("Error: Invalid JSON content - The data is not a JSON object "
+                                   "or array."));
+
+    const std::optional<QString> target = DocumentPaths::templateJSONPath(category, number);
+    const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    if (!target || !documents)
+        return fail(QStringLiteral("Error saving JSON file: The documents folder cannot be "
+                                   "found."));
+    const QString folder = QFileInfo(*target).absolutePath();
+    if (!QDir().mkpath(folder) || !DocumentPaths::isWithin(*documents, folder))
+        return fail(
+            QStringLiteral("Error saving JSON file: The folder %1 cannot be created.").arg(folder));
+    const bool replacing = QFileInfo::exists(*target);
+    const Status moved = replaceFile(*location, *target);
+    if (!moved)
+        return fail(QStringLiteral("Error saving JSON file: ") + moved.error());
+    if (replacing)
+        logLine(QStringLiteral("Existing file removed and will be replaced"));
+    if (!QFileInfo(*target).isFile()) {
+        logLine(QStringLiteral("Error: File move verification failed"));
+        completion(false);
+        return;
+    }
+    logLine(QStringLiteral("JSON successfully saved to: ") + *target);
+    completion(true);
+}

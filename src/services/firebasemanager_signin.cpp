@@ -1,0 +1,85 @@
+#include "model/userdefaultsmanager.h"
+#include "platform/firebase/firebaseauth.h"
+#include "platform/firebase/firebasestorage.h"
+#include "platform/http/httpclient.h"
+#include "platform/log.h"
+#include "platform/utf8.h"
+#include "services/firebasemanager.h"
+
+#include <QJsonDocument>
+
+FirebaseAuth& FirebaseManager::auth() const
+{
+    return m_dependencies.auth ? *m_dependencies.auth : FirebaseAuth::shared();
+}
+
+FirebaseStorage& FirebaseManager::storage() const
+{
+    return m_dependencies.storage ? *m_dependencies.storage : FirebaseStorage::shared();
+}
+
+HttpClient& FirebaseManager::http() const
+{
+    return m_dependencies.http ? *m_dependencies.http : HttpClient::shared();
+}
+
+void FirebaseManager::signIn()
+{
+    if (const std::optional<FirebaseUser> user = auth().currentUser()) {
+        userUID = user->uid;
+        storeUserID();
+        return;
+    }
+    const std::weak_ptr<int> alive = m_lifetime;
+    auth().signInAnonymously(
+        [this, alive](const std::optional<FirebaseUser>& user, const QString& error) {
+            if (!error.isEmpty()) {
+                logLine(QStringLiteral("Error during anonymous login: ") + error);
+                return;
+            }
+            if (!user) {
+                logLine(QStringLiteral("Anonymous login failed: No user returned."));
+                return;
+            }
+            if (alive.expired())
+                return;
+            userUID = user->uid;
+            storeUserID();
+        });
+}
+
+void FirebaseManager::storeUserID()
+{
+    const std::optional<FirebaseUser> user = auth().currentUser();
+    if (!user) {
+        logLine(QStringLiteral("No user available to fetch token."));
+        return;
+    }
+    UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, user->uid);
+    fetchIndexFiles();
+}
+
+void FirebaseManager::fetchIndexFiles()
+{
+    storeIndexFile(QStringLiteral("templates.json"), UserDefaultsManager::kTemplateJson);
+    storeIndexFile(QStringLiteral("background.json"), UserDefaultsManager::kBackgroundJson);
+    storeIndexFile(QStringLiteral("sticker.json"), UserDefaultsManager::kStickerJson);
+}
+
+void FirebaseManager::storeIndexFile(const QString& fileName, const QString& key)
+{
+    storage().getData(
+        fileName, kMaxIndexFileBytes, [fileName, key](const Expected<QByteArray>& data) {
+            if (!data) {
+                logLine(QStringLiteral("Error downloading ") + fileName + QStringLiteral(": ")
+                    + data.error());
+                return;
+            }
+            const std::optional<QString> text = Utf8::decodeStrict(*data);
+            if (!text || !QJsonDocument::fromJson(*data).isObject()) {
+                logLine(QStringLiteral("Failed to process ") + fileName);
+                return;
+            }
+            UserDefaultsManager::shared().setString(key, *text);
+        });
+}

@@ -1,0 +1,198 @@
+#include "services/fontmanager.h"
+
+#include "model/frame.h"
+#include "platform/appsettings.h"
+#include "platform/fontregistry.h"
+#include "platform/http/httpclient.h"
+#include "platform/log.h"
+#include "platform/mainqueue.h"
+#include "services/documentpaths.h"
+#include "services/firebasemanager.h"
+#include "store/datamanager.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <memory>
+
+namespace {
+// Family and style come from a design file: they must not reach outside Fonts/ once they are
+// joined into a file name.
+bool isPlainNamePart(const QString& text)
+{
+    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
+        && !text.contains(QLatin1String(".."));
+}
+} // namespace
+
+// The downloads of one template, joined into one answer.
+struct FontManager::Join
+{
+    Completion completion;
+    bool allSucceeded = true;
+    int pending = 0;
+    bool listed = false; // every layer has been looked at
+
+    void leave()
+    {
+        --pending;
+        if (listed && pending == 0)
+            completion(allSucceeded);
+    }
+};
+
+FontManager::FontManager(HttpClient& http, FontRegistry& registry)
+    : m_http(http)
+    , m_registry(registry)
+{ }
+
+FontManager& FontManager::shared()
+{
+    static FontManager* const instance =
+        new FontManager(HttpClient::shared(), FontRegistry::shared());
+    return *instance;
+}
+
+void FontManager::installTemplateFonts(const Frame& frame, const Completion& completion)
+{
+    auto join = std::make_shared<Join>();
+    join->completion = completion;
+    int started = 0;
+    for (const Child& child : frame.children) {
+        if (!child.isText())
+            continue;
+        const QString familyName =
+            child.fontName ? QString(child.fontName->family).remove(QLatin1Char(' ')) : QString();
+        const QString style = child.fontName ? child.fontName->style : QString();
+        const QString fileName = DocumentPaths::fontFileName(familyName, style);
+        if (DataManager::shared().fontExists(familyName, style)) {
+            logLine(QStringLiteral("Font ") + familyName
+                + QStringLiteral(" already downloaded. Trying to install."));
+            const std::optional<QUrl> local = localFontURL(fileName);
+            if (!local) {
+                logLine(QStringLiteral("Font file not found locally. Proceeding to download."));
+            } else if (registerFont(*local)) {
+                continue;
+            } else {
+                logLine(QStringLiteral("Font installation failed. Proceeding to download again."));
+            }
+        }
+        ++started;
+        ++join->pending;
+        download(join, familyName, style, fileName);
+    }
+    if (started == 0) {
+        completion(true);
+        return;
+    }
+    join->listed = true;
+    if (join->pending == 0) // every URL was refused: still answer later, as after downloads
+        MainQueue::async([join] { join->completion(join->allSucceeded); });
+}
+
+void FontManager::download(const std::shared_ptr<Join>& join,
+    const QString& familyName,
+    const QString& style,
+    const QString& fileName)
+{
+    const QString objectPath = QStringLiteral("v1/fonts/") + fileName;
+    const std::optional<QUrl> url =
+        isPlainNamePart(familyName) && isPlainNamePart(style) && DocumentPaths::isSafeName(fileName)
+        ? FirebaseManager::downloadURL(QString(), objectPath)
+        : std::nullopt;
+    if (!url) {
+        logLine(
+            QStringLiteral("Invalid URL: ") + FirebaseManager::displayURL(QString(), objectPath));
+        join->allSucceeded = false;
+        --join->pending;
+        return;
+    }
+    HttpRequest request;
+    request.url = *url;
+    request.idleTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000);
+    request.totalTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000) * 5;
+    request.maxBodyBytes = 64 * 1024 * 1024;
+    m_http.send(request, [this, join, familyName, style, fileName](const HttpResult& result) {
+        bool installed = false;
+        if (result.isError()) {
+            logLine(QStringLiteral("Error downloading font: ") + result.error().text);
+        } else if (!result.response().isSuccess()) {
+            // An error page must not be saved as the font file.
+            logLine(QStringLiteral("Error downloading font: The server answered with HTTP "
+                                   "status %1.")
+                        .arg(result.response().status));
+        } else if (const std::optional<QUrl> saved =
+                       saveFontFile(result.response().body, fileName)) {
+            installed = registerFont(*saved);
+        }
+        if (installed)
+            DataManager::shared().saveFont(familyName, style);
+        else
+            join->allSucceeded = false;
+        join->leave();
+    });
+}
+
+std::optional<QUrl> FontManager::saveFontFile(const QByteArray& data, const QString& fileName)
+{
+    const std::optional<QString> path = DocumentPaths::fontFilePath(fileName);
+    if (!path) {
+        logLine(
+            QStringLiteral("Error saving font: ") + QStringLiteral("The file name is not valid."));
+        return std::nullopt;
+    }
+    const QString folder = QFileInfo(*path).absolutePath();
+    if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) {
+        logLine(QStringLiteral("Error creating Fonts folder: ")
+            + QStringLiteral("The folder %1 cannot be created.").arg(folder));
+        return std::nullopt;
+    }
+    QSaveFile file(*path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
+        logLine(QStringLiteral("Error saving font: ") + file.errorString());
+        return std::nullopt;
+    }
+    const QUrl url = QUrl::fromLocalFile(*path);
+    logLine(QStringLiteral("Font saved at: ") + url.toString());
+    return url;
+}
+
+std::optional<QUrl> FontManager::localFontURL(const QString& fileName)
+{
+    const std::optional<QString> path = DocumentPaths::fontFilePath(fileName);
+    if (path && DocumentPaths::isReadableDocument(*path))
+        return QUrl::fromLocalFile(*path);
+    logLine(QStringLiteral("Font file not found at: ") + path.value_or(fileName));
+    return std::nullopt;
+}
+
+bool FontManager::registerFont(const QUrl& fileURL)
+{
+    const QString path = fileURL.toLocalFile();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logLine(QStringLiteral("❌ Failed to load font data from file at ") + path);
+        return false;
+    }
+    const auto name = FontRegistry::postScriptName(file.readAll());
+    if (!name) {
+        logLine(name.error() == FontRegistry::NameError::NoPostScriptName
+                ? QStringLiteral("❌ Failed to get PostScript name.")
+                : QStringLiteral("❌ Failed to create CGFont from data."));
+        return false;
+    }
+    if (m_registry.isAvailable(*name)) {
+        logLine(QStringLiteral("⚠️ Font '") + *name
+            + QStringLiteral("' is already registered. Skipping registration."));
+        return true;
+    }
+    const Status registered = m_registry.registerFontFile(path);
+    if (!registered) {
+        logLine(QStringLiteral("❌ Error registering font: ") + registered.error());
+        return false;
+    }
+    logLine(QStringLiteral("✅ Font '") + *name + QStringLiteral("' successfully registered!"));
+    return true;
+}

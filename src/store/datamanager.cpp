@@ -1,0 +1,343 @@
+#include "store/datamanager.h"
+
+#include "platform/utf8.h"
+#include "services/documentpaths.h"
+#include "services/globalvariablemanager.h"
+#include "store/fonts.h"
+#include "store/persistentstorage.h"
+#include "store/templates.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <limits>
+
+namespace {
+using Result = PersistentStorage::Result;
+
+struct Selection
+{
+    QString name;
+    qint16 number = 0;
+};
+
+// The selected template, when it names one that can be recorded: a name that can be a folder
+// of its own and a number that fits the store's 16-bit column.
+std::optional<Selection> selection()
+{
+    const GlobalVariableManager& globals = GlobalVariableManager::shared();
+    if (!globals.selectedTemplateName || !globals.selectedTemplateNo)
+        return std::nullopt;
+    const int number = *globals.selectedTemplateNo;
+    if (!DocumentPaths::isSafeName(*globals.selectedTemplateName)
+        || number < std::numeric_limits<qint16>::min()
+        || number > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return Selection { *globals.selectedTemplateName, static_cast<qint16>(number) };
+}
+
+Result exec(QSqlQuery& query)
+{
+    if (!query.exec())
+        return PersistentStorage::failure(query.lastError());
+    return Done {};
+}
+
+Expected<qint64, PersistentStorage::Error> count(QSqlQuery& query)
+{
+    if (!query.exec() || !query.next())
+        return Expected<qint64, PersistentStorage::Error>::failure(
+            PersistentStorage::storeError(query.lastError()));
+    return query.value(0).toLongLong();
+}
+
+std::optional<QByteArray> pngData(const QImage& image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
+        return std::nullopt;
+    return data;
+}
+
+enum class Lookup { Found, Missing, NotADraft };
+
+struct DraftLookup
+{
+    Lookup lookup = Lookup::Missing;
+    QString description; // why the row is missing
+    Drafts row;
+};
+
+QString notInStore(const ObjectID& objectID)
+{
+    return QStringLiteral("Attempt to access an object not found in store: ")
+        + objectID.uriRepresentation();
+}
+
+Drafts draftFrom(const QSqlQuery& query)
+{
+    Drafts draft;
+    draft.objectID = ObjectID(Drafts::kEntityName, query.value(0).toLongLong());
+    if (!query.isNull(1))
+        draft.draftData = query.value(1).toString();
+    if (!query.isNull(2))
+        draft.image = query.value(2).toByteArray();
+    draft.isBGTransparent = query.value(3).toBool();
+    return draft;
+}
+
+// The live row behind an id. Ids of other entities are found in their own table, so that a
+// font's id is told apart from a draft that is gone.
+DraftLookup findDraft(const ObjectID& objectID)
+{
+    static const QStringList kEntities = {
+        Drafts::kEntityName, Fonts::kEntityName, Templates::kEntityName
+    };
+    if (objectID.isNull() || !kEntities.contains(objectID.entityName()))
+        return { Lookup::Missing, notInStore(objectID), {} };
+    const bool isDraft = objectID.entityName() == Drafts::kEntityName;
+    QSqlQuery query(PersistentStorage::shared().context());
+    // The table name comes from the list above, never from the caller.
+    query.prepare(isDraft
+            ? QStringLiteral(
+                "SELECT id, draftData, image, isBGTransparent FROM Drafts WHERE id = ?")
+            : QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(objectID.entityName()));
+    query.addBindValue(objectID.row());
+    if (!query.exec())
+        return {
+            Lookup::Missing, PersistentStorage::storeError(query.lastError()).description, {}
+        };
+    if (!query.next())
+        return { Lookup::Missing, notInStore(objectID), {} };
+    if (!isDraft)
+        return { Lookup::NotADraft, {}, {} };
+    return { Lookup::Found, {}, draftFrom(query) };
+}
+
+void deleteAll(const QString& table, const QString& failureLine)
+{
+    const Result deleted = PersistentStorage::shared().transaction([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral("DELETE FROM %1").arg(table));
+        return exec(query);
+    });
+    if (!deleted)
+        logLine(failureLine + deleted.error().description);
+}
+} // namespace
+
+DataManager& DataManager::shared()
+{
+    static DataManager* const instance = new DataManager; // lives as long as the process
+    return *instance;
+}
+
+void DataManager::resetForTests()
+{
+    PersistentStorage::resetForTests();
+}
+
+bool DataManager::templateExists() const
+{
+    const std::optional<Selection> selected = selection();
+    if (!selected) {
+        logLine(QStringLiteral("❌ Error: Missing template information"));
+        return false;
+    }
+    QSqlQuery query(PersistentStorage::shared().context());
+    query.prepare(
+        QStringLiteral("SELECT COUNT(*) FROM Templates WHERE templateName = ? AND templateNo = ?"));
+    query.addBindValue(selected->name);
+    query.addBindValue(selected->number);
+    const auto rows = count(query);
+    if (!rows) {
+        logLine(QStringLiteral("❌ Error checking template existence: ") + rows.error().description);
+        return false;
+    }
+    if (*rows == 0)
+        return false;
+    const std::optional<QString> path =
+        DocumentPaths::templateJSONPath(selected->name, selected->number);
+    return path && DocumentPaths::isReadableDocument(*path);
+}
+
+bool DataManager::saveTemplate()
+{
+    const std::optional<Selection> selected = selection();
+    if (!selected) {
+        logLine(QStringLiteral("Error: Missing template information"));
+        return false;
+    }
+    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(
+            QStringLiteral("INSERT INTO Templates (templateName, templateNo) VALUES (?, ?)"));
+        query.addBindValue(selected->name);
+        query.addBindValue(selected->number);
+        return exec(query);
+    });
+}
+
+bool DataManager::fontExists(const QString& familyName, const QString& style) const
+{
+    QSqlQuery query(PersistentStorage::shared().context());
+    query.prepare(QStringLiteral("SELECT COUNT(*) FROM Fonts WHERE familyName = ? AND style = ?"));
+    query.addBindValue(familyName);
+    query.addBindValue(style);
+    const auto rows = count(query);
+    if (!rows) {
+        logLine(QStringLiteral("❌ Error checking font existence: ") + rows.error().description);
+        return false;
+    }
+    if (*rows == 0)
+        return false;
+    const std::optional<QString> path =
+        DocumentPaths::fontFilePath(DocumentPaths::fontFileName(familyName, style));
+    return path && DocumentPaths::isReadableDocument(*path);
+}
+
+bool DataManager::saveFont(const QString& familyName, const QString& style)
+{
+    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES (?, ?)"));
+        query.addBindValue(familyName);
+        query.addBindValue(style);
+        return exec(query);
+    });
+}
+
+bool DataManager::saveDraft(
+    const QImage& image, const Expected<QByteArray>& draftData, bool isBGTransparent)
+{
+    const std::optional<QByteArray> png = pngData(image);
+    if (!png) {
+        logLine(QStringLiteral("Error: Unable to convert image to Data"));
+        return false;
+    }
+    if (!draftData) {
+        logLine(QStringLiteral("Error encoding draftData: ") + draftData.error());
+        return false;
+    }
+    const std::optional<QString> text = Utf8::decodeStrict(*draftData);
+    if (!text) {
+        logLine(QStringLiteral("Error: Unable to convert JSON data to String"));
+        return false;
+    }
+    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral(
+            "INSERT INTO Drafts (image, isBGTransparent, draftData) VALUES (?, ?, ?)"));
+        query.addBindValue(*png);
+        query.addBindValue(isBGTransparent);
+        query.addBindValue(*text);
+        return exec(query);
+    });
+}
+
+bool DataManager::updateDraft(const ObjectID& objectID,
+    const QImage& image,
+    const Expected<QByteArray>& draftData,
+    bool isBGTransparent)
+{
+    const DraftLookup found = findDraft(objectID);
+    if (found.lookup == Lookup::Missing) {
+        logLine(QStringLiteral("❌ Error updating draft: ") + found.description);
+        return false;
+    }
+    const std::optional<QByteArray> png = pngData(image);
+    if (found.lookup == Lookup::NotADraft || !png)
+        return false;
+    if (!draftData) {
+        logLine(QStringLiteral("❌ Error updating draft: ") + draftData.error());
+        return false;
+    }
+    const std::optional<QString> text = Utf8::decodeStrict(*draftData);
+    if (!text)
+        return false;
+    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral(
+            "UPDATE Drafts SET image = ?, isBGTransparent = ?, draftData = ? WHERE id = ?"));
+        query.addBindValue(*png);
+        query.addBindValue(isBGTransparent);
+        query.addBindValue(*text);
+        query.addBindValue(objectID.row());
+        return exec(query);
+    });
+}
+
+QList<std::pair<Drafts, ObjectID>> DataManager::fetchAllDrafts() const
+{
+    QSqlQuery query(PersistentStorage::shared().context());
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT id, draftData, image, isBGTransparent FROM Drafts ORDER BY id"))) {
+        logLine(QStringLiteral("Error fetching drafts: ")
+            + PersistentStorage::storeError(query.lastError()).description);
+        return {};
+    }
+    QList<std::pair<Drafts, ObjectID>> drafts;
+    while (query.next()) {
+        Drafts draft = draftFrom(query);
+        const ObjectID id = draft.objectID;
+        drafts.append({ std::move(draft), id });
+    }
+    return drafts;
+}
+
+DataManager::DraftFetch DataManager::fetchDraft(const ObjectID& objectID) const
+{
+    const DraftLookup found = findDraft(objectID);
+    if (found.lookup != Lookup::Found) {
+        logLine(QStringLiteral("Error: Draft not found with given objectID"));
+        return {};
+    }
+    if (!found.row.draftData) {
+        logLine(QStringLiteral("Error: Unable to convert string to data"));
+        return { found.row, std::nullopt };
+    }
+    return { found.row, found.row.draftData->toUtf8() };
+}
+
+bool DataManager::deleteDraft(const ObjectID& objectID)
+{
+    const DraftLookup found = findDraft(objectID);
+    if (found.lookup == Lookup::Missing) {
+        logLine(QStringLiteral("Error fetching draft: ") + found.description);
+        return false;
+    }
+    if (found.lookup == Lookup::NotADraft) {
+        logLine(QStringLiteral("Error: Draft not found."));
+        return false;
+    }
+    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
+        QSqlQuery query(database);
+        query.prepare(QStringLiteral("DELETE FROM Drafts WHERE id = ?"));
+        query.addBindValue(objectID.row());
+        return exec(query);
+    });
+}
+
+void DataManager::deleteAllTemplates()
+{
+    deleteAll(Templates::kEntityName, QStringLiteral("Error deleting all templates: "));
+}
+
+void DataManager::deleteAllFonts()
+{
+    deleteAll(Fonts::kEntityName, QStringLiteral("Error deleting all fonts: "));
+}
+
+void DataManager::deleteAllDrafts()
+{
+    deleteAll(Drafts::kEntityName, QStringLiteral("Error deleting all drafts: "));
+}

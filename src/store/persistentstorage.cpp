@@ -1,0 +1,161 @@
+#include "store/persistentstorage.h"
+
+#include "platform/apppaths.h"
+#include "platform/log.h"
+
+#include <QSqlQuery>
+#include <QStringList>
+#include <QVariant>
+
+namespace {
+constexpr QLatin1String kConnectionName("Quillory");
+
+// The statements that bring a store from one version to the next: the first entry makes an
+// empty file a store of version 1. Entries are only ever appended.
+QList<QStringList> migrations()
+{
+    return { {
+        QStringLiteral("CREATE TABLE Drafts (id INTEGER PRIMARY KEY AUTOINCREMENT, draftData TEXT, "
+                       "image BLOB, isBGTransparent INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("CREATE TABLE Fonts (id INTEGER PRIMARY KEY AUTOINCREMENT, familyName TEXT, "
+                       "style TEXT)"),
+        QStringLiteral("CREATE TABLE Templates (id INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "templateName TEXT, templateNo INTEGER NOT NULL DEFAULT 0 "
+                       "CHECK (templateNo BETWEEN -32768 AND 32767))"),
+        QStringLiteral("CREATE INDEX FontsByName ON Fonts (familyName, style)"),
+        QStringLiteral("CREATE INDEX TemplatesByName ON Templates (templateName, templateNo)"),
+    } };
+}
+
+[[noreturn]] void unresolved(const PersistentStorage::Error& error)
+{
+    const QString line = QStringLiteral("Unresolved error ") + error.description
+        + QStringLiteral(", ") + error.userInfo;
+    logLine(line);
+    qFatal("%s", qPrintable(line));
+}
+
+PersistentStorage::Result run(QSqlDatabase& database, const QString& statement)
+{
+    QSqlQuery query(database);
+    if (!query.exec(statement))
+        return PersistentStorage::failure(query.lastError());
+    return Done {};
+}
+} // namespace
+
+PersistentStorage& PersistentStorage::shared()
+{
+    static PersistentStorage* const instance =
+        new PersistentStorage; // lives as long as the process
+    return *instance;
+}
+
+void PersistentStorage::resetForTests()
+{
+    shared().close();
+}
+
+PersistentStorage::Error PersistentStorage::storeError(const QSqlError& error)
+{
+    QString description = error.databaseText();
+    if (description.isEmpty())
+        description = error.driverText();
+    if (description.isEmpty())
+        description = QStringLiteral("Unknown store error");
+    const QString userInfo = QStringLiteral("[\"code\": \"%1\", \"driver\": \"%2\"]")
+                                 .arg(error.nativeErrorCode(), error.driverText());
+    return { description, userInfo };
+}
+
+PersistentStorage::Result PersistentStorage::failure(const QSqlError& error)
+{
+    return Result::failure(storeError(error));
+}
+
+QSqlDatabase PersistentStorage::context()
+{
+    const QString path = AppPaths::dataFolder() + QLatin1Char('/') + kStoreFileName;
+    if (!m_database.isOpen() || path != m_path) {
+        close();
+        open(path);
+    }
+    return m_database;
+}
+
+void PersistentStorage::open(const QString& path)
+{
+    m_path = path;
+    m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
+    m_database.setDatabaseName(path);
+    if (!m_database.open())
+        unresolved(storeError(m_database.lastError()));
+    // The drafts are the user's own work: nobody else on the machine may read them.
+    AppPaths::makeOwnerOnly(path);
+    const Result schema = prepareSchema();
+    if (!schema)
+        unresolved(schema.error());
+}
+
+void PersistentStorage::close()
+{
+    if (!m_database.isValid())
+        return;
+    m_database.close();
+    m_database = QSqlDatabase();
+    QSqlDatabase::removeDatabase(kConnectionName);
+    m_path.clear();
+}
+
+PersistentStorage::Result PersistentStorage::prepareSchema()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return failure(query.lastError());
+    const int version = query.value(0).toInt();
+    query.finish();
+    Q_ASSERT(migrations().size() == kSchemaVersion);
+    if (version > kSchemaVersion) {
+        return Result::failure(
+            { QStringLiteral("The store was written by a newer version of the app"),
+                QStringLiteral("[\"storeVersion\": %1, \"appVersion\": %2]")
+                    .arg(version)
+                    .arg(kSchemaVersion) });
+    }
+    if (version == kSchemaVersion)
+        return Done {};
+    return transaction([version](QSqlDatabase& database) -> Result {
+        const QList<QStringList> steps = migrations();
+        for (int step = version; step < kSchemaVersion; ++step) {
+            for (const QString& statement : steps.at(step)) {
+                if (Result done = run(database, statement); !done)
+                    return done;
+            }
+        }
+        // A pragma takes no bound values; the number is our own constant.
+        return run(database, QStringLiteral("PRAGMA user_version = %1").arg(kSchemaVersion));
+    });
+}
+
+PersistentStorage::Result PersistentStorage::transaction(const Changes& changes)
+{
+    (void)context();
+    if (!m_database.transaction())
+        return failure(m_database.lastError());
+    Result result = changes(m_database);
+    if (result && !m_database.commit())
+        result = failure(m_database.lastError());
+    if (!result)
+        m_database.rollback();
+    return result;
+}
+
+bool PersistentStorage::saveContext(const Changes& changes)
+{
+    const Result saved = transaction(changes);
+    if (saved)
+        return true;
+    logLine(QStringLiteral("Unresolved error ") + saved.error().description + QStringLiteral(", ")
+        + saved.error().userInfo);
+    return false;
+}

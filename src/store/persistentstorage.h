@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/expected.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+#include <functional>
+
+// Owns the app's one SQLite store, "Quillory.sqlite" in the private data folder. The database
+// is opened, and its schema created or brought up to date, on first use; a store that cannot be
+// opened ends the process, since nothing the user makes could be kept. Main thread only.
+class PersistentStorage
+{
+public:
+    // Raised whenever the layout of the tables changes; older stores are upgraded on open.
+    static constexpr int kSchemaVersion = 1;
+    static inline const QString kStoreFileName = QStringLiteral("Quillory.sqlite");
+
+    // What went wrong in the store: a readable description and the details behind it.
+    struct Error
+    {
+        QString description;
+        QString userInfo;
+    };
+    using Result = Expected<Done, Error>;
+    using Changes = std::function<Result(QSqlDatabase&)>;
+
+    PersistentStorage(const PersistentStorage&) = delete;
+    PersistentStorage& operator=(const PersistentStorage&) = delete;
+
+    [[nodiscard]] static PersistentStorage& shared();
+    // Tests only: closes the store; the next use opens the one of the current data folder.
+    static void resetForTests();
+
+    // The open connection, opened first when needed. The store follows the data folder, so a
+    // test that points the data folder elsewhere gets the store kept there.
+    [[nodiscard]] QSqlDatabase context();
+    [[nodiscard]] QString storePath() const { return m_path; }
+
+    // Runs `changes` as one transaction: all of it is written or, when a step or the commit
+    // fails, none of it. Nothing is printed; the caller says what failed.
+    [[nodiscard]] Result transaction(const Changes& changes);
+    // The same, printing "Unresolved error ..." when it fails. Answers whether it was saved.
+    [[nodiscard]] bool saveContext(const Changes& changes);
+
+    [[nodiscard]] static Error storeError(const QSqlError& error);
+    [[nodiscard]] static Result failure(const QSqlError& error);
+
+private:
+    PersistentStorage() = default;
+    void open(const QString& path);
+    void close();
+    [[nodiscard]] Result prepareSchema();
+
+    QSqlDatabase m_database;
+    QString m_path;
+};

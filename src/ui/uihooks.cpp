@@ -1,0 +1,42 @@
+#include "ui/uihooks.h"
+
+#include "platform/ui/viewcontroller.h"
+#include "services/toasthook.h"
+#include "ui/keywindow.h"
+#include "ui/toastview.h"
+
+#include <QWidget>
+
+namespace {
+void presentToast(const ToastRequest& request)
+{
+    ViewController* presenter = currentPresenter();
+    QWidget* host = presenter ? presenter->view() : nullptr;
+    if (!host) {
+        // No screen: the banner runs in a view that is in no window, so nothing is seen.
+        host = new QWidget;
+        host->resize(430, 932);
+    }
+    const bool ownsHost = !presenter;
+    ToastView::showToast(host,
+        request.icon,
+        request.message,
+        request.font,
+        request.atBottom,
+        request.background,
+        request.textColor,
+        request.delay,
+        request.borderWidth,
+        request.borderColor);
+    if (ownsHost) {
+        // The detached host goes when its banner has removed itself.
+        if (auto* toast = host->findChild<ToastView*>())
+            QObject::connect(toast, &QObject::destroyed, host, &QObject::deleteLater);
+    }
+}
+} // namespace
+
+void installUiHooks()
+{
+    ToastHook::install(presentToast);
+}

@@ -1,0 +1,163 @@
+#include "platform/ui/navigationcontroller.h"
+#include "platform/ui/tabbarcontroller.h"
+#include "platform/ui/window.h"
+#include "support/logcapture.h"
+#include "uikit_test_screens.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class NavigationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window = std::make_unique<Window>();
+        nav = new NavigationController(screen(QStringLiteral("A")));
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        drainEvents();
+        journal.clear();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        drainEvents();
+    }
+    JournalVC* screen(const QString& name) { return new JournalVC(name, &journal); }
+
+    QStringList journal;
+    std::unique_ptr<Window> window;
+    NavigationController* nav = nullptr;
+};
+
+TEST_F(NavigationTest, PushAndPopCallTheHooksInOrder)
+{
+    ViewController* root = nav->topViewController();
+    JournalVC* pushed = screen(QStringLiteral("B"));
+    for (Animated animated : { Animated::No, Animated::Yes }) {
+        journal.clear();
+        pushed = screen(QStringLiteral("B"));
+        nav->push(pushed, animated);
+        EXPECT_EQ(nav->topViewController(), pushed);
+        drainEvents();
+        EXPECT_EQ(journal,
+            (QStringList {
+                "B.load", "A.willDisappear", "B.willAppear", "A.didDisappear", "B.didAppear" }));
+        EXPECT_TRUE(pushed->view()->isVisible());
+        EXPECT_FALSE(root->view()->isVisible());
+        EXPECT_EQ(pushed->view()->geometry(), nav->view()->rect());
+
+        journal.clear();
+        QPointer<ViewController> popped(nav->popViewController(animated));
+        EXPECT_EQ(popped, pushed);
+        EXPECT_EQ(nav->topViewController(), root);
+        drainEvents();
+        EXPECT_EQ(journal,
+            (QStringList { "B.willDisappear", "A.willAppear", "B.didDisappear", "A.didAppear" }));
+        EXPECT_TRUE(popped.isNull()); // adopted on push, freed on pop
+        EXPECT_TRUE(root->view()->isVisible());
+    }
+    EXPECT_EQ(nav->popViewController(Animated::Yes), nullptr); // the root stays
+}
+
+TEST_F(NavigationTest, BorrowedScreensOutliveThePop)
+{
+    QObject owner;
+    auto* kept = new JournalVC(QStringLiteral("K"), &journal);
+    kept->setParent(&owner);
+    QPointer<ViewController> guard(kept);
+    nav->push(kept, Animated::No);
+    drainEvents();
+    nav->popViewController(Animated::No);
+    drainEvents();
+    EXPECT_FALSE(guard.isNull());
+    EXPECT_EQ(kept->parentViewController(), nullptr);
+    EXPECT_EQ(kept->navigationController(), nullptr);
+    nav->push(kept, Animated::No); // and can be pushed again
+    drainEvents();
+    EXPECT_EQ(nav->topViewController(), kept);
+    EXPECT_EQ(journal.count(QStringLiteral("K.load")), 1);
+    nav->popViewController(Animated::No);
+    drainEvents();
+}
+
+TEST_F(NavigationTest, SetViewControllersReplacesTheStack)
+{
+    QPointer<ViewController> oldRoot(nav->topViewController());
+    JournalVC* first = screen(QStringLiteral("B"));
+    JournalVC* second = screen(QStringLiteral("C"));
+    nav->setViewControllers({ first, second }, Animated::No);
+    drainEvents();
+    EXPECT_EQ(nav->viewControllers(), (QList<ViewController*> { first, second }));
+    EXPECT_TRUE(oldRoot.isNull());
+    EXPECT_EQ(journal,
+        (QStringList {
+            "C.load", "A.willDisappear", "C.willAppear", "A.didDisappear", "C.didAppear" }));
+    EXPECT_FALSE(first->isViewLoaded()); // screens under the top load when they show
+
+    const QList<ViewController*> popped = nav->popToRootViewController(Animated::Yes);
+    drainEvents();
+    EXPECT_EQ(popped.size(), 1);
+    EXPECT_EQ(nav->topViewController(), first);
+    EXPECT_TRUE(first->hasAppeared());
+}
+
+TEST_F(NavigationTest, PushingAScreenThatIsAlreadyShownIsRefused)
+{
+    JournalVC* pushed = screen(QStringLiteral("B"));
+    nav->push(pushed, Animated::No);
+    LogCapture log;
+    nav->push(pushed, Animated::No);
+    EXPECT_EQ(nav->viewControllers().size(), 2);
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral(
+            "Warning: Pushing a view controller that is already shown is not supported.") });
+}
+
+class SwappingNavigation : public NavigationController
+{
+public:
+    int pushes = 0;
+    void pushViewController(ViewController* screen, Animated animated) override
+    {
+        ++pushes;
+        NavigationController::pushViewController(screen, animated);
+    }
+};
+
+TEST_F(NavigationTest, PushGoesThroughTheOverridablePushOperation)
+{
+    auto* custom = new SwappingNavigation;
+    window->setRootViewController(custom);
+    custom->push(std::unique_ptr<ViewController>(screen(QStringLiteral("B"))), Animated::Yes);
+    custom->push(screen(QStringLiteral("C")), Animated::Yes);
+    EXPECT_EQ(custom->pushes, 2);
+}
+
+TEST_F(NavigationTest, TabBarForwardsAppearanceToTheSelectedScreenOnly)
+{
+    auto* tabs = new TabBarController;
+    EXPECT_EQ(tabs->selectedViewController(), nullptr);
+    JournalVC* home = screen(QStringLiteral("H"));
+    JournalVC* projects = screen(QStringLiteral("P"));
+    tabs->setViewControllers({ home, projects });
+    EXPECT_EQ(tabs->selectedIndex(), 0);
+    window->setRootViewController(tabs);
+    drainEvents();
+    EXPECT_TRUE(journal.contains(QStringLiteral("H.didAppear")));
+    EXPECT_FALSE(journal.contains(QStringLiteral("P.load")));
+    journal.clear();
+    tabs->setSelectedIndex(1);
+    EXPECT_EQ(tabs->selectedViewController(), projects);
+    EXPECT_EQ(journal,
+        (QStringList {
+            "H.willDisappear", "P.load", "P.willAppear", "H.didDisappear", "P.didAppear" }));
+    EXPECT_EQ(home->tabBarController(), tabs);
+    tabs->setSelectedIndex(7); // out of range: ignored
+    EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+} // namespace

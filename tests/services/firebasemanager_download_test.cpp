@@ -1,0 +1,299 @@
+#include "model/userdefaultsmanager.h"
+#include "platform/apppaths.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/http/httpclient.h"
+#include "services/firebasemanager.h"
+#include "services/globalvariablemanager.h"
+#include "support/logcapture.h"
+#include "support/scriptedhttpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <optional>
+
+namespace {
+const QByteArray kObject = "/v0/b/bucket/o/v1%2Ftemplates%2FTravel%20Vlog%2Fjsons%2F3.json";
+const QByteArray kOldCopy = R"({"name":"old"})";
+
+class TemplateDownloadTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        GlobalVariableManager::resetForTests();
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, server.baseUrl());
+        AppSettings::store().setInteger(FirebaseManager::kDownloadIdleTimeoutKey, 200);
+        UserDefaultsManager::shared().setString(
+            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
+        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
+        select(QStringLiteral("Travel Vlog"), 3);
+        target =
+            AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Travel Vlog/3.json");
+    }
+    void TearDown() override { GlobalVariableManager::resetForTests(); }
+
+    static void select(const std::optional<QString>& name, std::optional<int> number)
+    {
+        GlobalVariableManager::shared().selectedTemplateName = name;
+        GlobalVariableManager::shared().selectedTemplateNo = number;
+    }
+
+    // Runs one download; `answered` says whether the completion came before the call returned.
+    std::optional<bool> download(bool* answeredInside = nullptr)
+    {
+        std::optional<bool> result;
+        int calls = 0;
+        manager.downloadTemplateJSON([&](bool success) {
+            ++calls;
+            result = success;
+        });
+        if (answeredInside)
+            *answeredInside = calls > 0;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10'000));
+        QTest::qWait(20);
+        EXPECT_EQ(calls, 1);
+        return result;
+    }
+
+    void writeOldCopy()
+    {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+        QFile file(target);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kOldCopy);
+    }
+
+    [[nodiscard]] QByteArray onDisk() const
+    {
+        QFile file(target);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+
+    // Whatever is in jsons/ besides the Thumbnails folder: left-over temporary files.
+    [[nodiscard]] QStringList leftovers() const
+    {
+        return QDir(AppPaths::documentsFolder() + QStringLiteral("/jsons"))
+            .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    QNetworkAccessManager network;
+    HttpClient http { &network };
+    ScriptedHttpServer server;
+    std::optional<std::int64_t> freeBytes = 1LL << 40;
+    FirebaseManager manager { { nullptr, nullptr, &http, [this](const QString&, QString* error) {
+                                   if (!freeBytes)
+                                       *error = QStringLiteral("no volume");
+                                   return freeBytes;
+                               } } };
+    LogCapture log;
+    QString target;
+};
+
+TEST_F(TemplateDownloadTest, ASuccessfulTransferReplacesTheOldCopy)
+{
+    writeOldCopy();
+    server.route("GET", kObject, ScriptedResponse::json(R"({"name":"new"})"));
+    bool inside = true;
+    EXPECT_EQ(download(&inside), true);
+    EXPECT_FALSE(inside);
+    EXPECT_EQ(onDisk(), R"({"name":"new"})");
+    EXPECT_EQ(log.lines(),
+        (QStringList { QStringLiteral("Existing file removed and will be replaced"),
+            QStringLiteral("JSON successfully saved to: ") + target }));
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().target, kObject + "?alt=media&token=U");
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+TEST_F(TemplateDownloadTest, AFirstDownloadCreatesTheFolders)
+{
+    server.route("GET", kObject, ScriptedResponse::json("[]"));
+    EXPECT_EQ(download(), true);
+    EXPECT_EQ(onDisk(), "[]");
+    EXPECT_EQ(log.lines(), QStringList { QStringLiteral("JSON successfully saved to: ") + target });
+}
+
+TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
+{
+    ScriptedResponse silent;
+    silent.neverAnswer = true;
+    ScriptedResponse cut = ScriptedResponse::json(QByteArray(5000, ' ') + "{}");
+    cut.cutAfterBytes = 100;
+    ScriptedResponse redirect = ScriptedResponse::text("moved", 302);
+    const struct
+    {
+        const char* name;
+        ScriptedResponse response;
+        const char* line; // exact, or a prefix when it ends in " - "
+    } cases[] = {
+        { "empty body", ScriptedResponse::json(""), "Error: Downloaded file is empty" },
+        { "not JSON",
+            ScriptedResponse::text("<html>oops</html>"),
+            "Error: Invalid JSON content - " },
+        { "bare string", ScriptedResponse::json(R"("text")"), "Error: Invalid JSON content - " },
+        { "404",
+            ScriptedResponse::json("{}", 404),
+            "Error: Template not found (404) - File does not exist" },
+        { "403",
+            ScriptedResponse::json("{}", 403),
+            "Error: Access forbidden (403) - Permission denied" },
+        { "401",
+            ScriptedResponse::json("{}", 401),
+            "Error: Authentication failed (401) - Invalid token" },
+        { "503",
+            ScriptedResponse::json("{}", 503),
+            "Error: Server error (503) - Firebase storage issue" },
+        { "302", redirect, "Error: HTTP error (302) - Unexpected server response" },
+        { "418",
+            ScriptedResponse::json("{}", 418),
+            "Error: HTTP error (418) - Unexpected server response" },
+        { "no answer", silent, "Error: Download timeout" },
+        { "cut", cut, "Error: Network connection lost - The network connection was lost." },
+    };
+    writeOldCopy();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        server.route("GET", kObject, c.response);
+        EXPECT_EQ(download(), false);
+        ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+        const QString line = QString::fromUtf8(c.line);
+        if (line.endsWith(QLatin1String(" - ")))
+            EXPECT_TRUE(log.lines().first().startsWith(line)) << log.lines().first().toStdString();
+        else
+            EXPECT_EQ(log.lines().first(), line);
+        EXPECT_EQ(onDisk(), kOldCopy);
+        EXPECT_TRUE(leftovers().isEmpty()) << leftovers().join(' ').toStdString();
+    }
+}
+
+TEST_F(TemplateDownloadTest, AClosedPortIsADownloadFailure)
+{
+    AppSettings::store().setString(FirebaseEndpoints::kStorageKey,
+        QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort()));
+    EXPECT_EQ(download(), false);
+    EXPECT_EQ(log.lines(),
+        QStringList {
+            QStringLiteral("Error: Download failed - Could not connect to the server.") });
+}
+
+TEST_F(TemplateDownloadTest, RefusalsAnswerAtOnceWithoutARequest)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void()> arrange;
+        const char* line;
+    } cases[] = {
+        { "no selection",
+            [] { select(std::nullopt, std::nullopt); },
+            "Error: Missing or invalid template information" },
+        { "empty name",
+            [] { select(QString(), 3); },
+            "Error: Missing or invalid template information" },
+        { "no number",
+            [] { select(QStringLiteral("Travel Vlog"), std::nullopt); },
+            "Error: Missing or invalid template information" },
+        { "parent folder",
+            [] { select(QStringLiteral(".."), 3); },
+            "Error: Missing or invalid template information" },
+        { "slash",
+            [] { select(QStringLiteral("a/../../b"), 3); },
+            "Error: Missing or invalid template information" },
+        { "backslash",
+            [] { select(QStringLiteral("a\\b"), 3); },
+            "Error: Missing or invalid template information" },
+        { "control character",
+            [] { select(QStringLiteral("a\nb"), 3); },
+            "Error: Missing or invalid template information" },
+        { "empty bucket",
+            [] {
+                UserDefaultsManager::shared().setString(UserDefaultsManager::kBucketIds, QString());
+            },
+            "Error: Missing user credentials" },
+        { "just below 10 MiB",
+            [this] { freeBytes = 10'485'759; },
+            "Error: Insufficient storage space" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        freeBytes = 1LL << 40;
+        log.clear();
+        c.arrange();
+        bool inside = false;
+        EXPECT_EQ(download(&inside), false);
+        EXPECT_TRUE(inside);
+        EXPECT_EQ(log.lines(), QStringList { QString::fromUtf8(c.line) });
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TemplateDownloadTest, ExactlyTenMiBOrUnknownFreeSpaceStillDownloads)
+{
+    server.route("GET", kObject, ScriptedResponse::json("{}"));
+    freeBytes = 10'485'760;
+    EXPECT_EQ(download(), true);
+    freeBytes = std::nullopt;
+    log.clear();
+    EXPECT_EQ(download(), true);
+    EXPECT_EQ(log.lines().first(), QStringLiteral("Error checking storage space: no volume"));
+    EXPECT_EQ(server.requests().size(), 2);
+}
+
+TEST_F(TemplateDownloadTest, WithoutAStoredBucketTheDefaultBucketIsUsed)
+{
+    UserDefaultsManager::shared().remove(UserDefaultsManager::kBucketIds);
+    AppSettings::store().setString(FirebaseManager::kDefaultBucketKey, QStringLiteral("fallback"));
+    server.route("GET",
+        "/v0/b/fallback/o/v1%2Ftemplates%2FTravel%20Vlog%2Fjsons%2F3.json",
+        ScriptedResponse::json("{}"));
+    EXPECT_EQ(download(), true);
+}
+
+TEST_F(TemplateDownloadTest, OutcomesWithoutAFileAreRefusedInOrder)
+{
+    const auto handle = [this](const std::optional<QString>& location,
+                            const std::optional<HttpResult>& result) {
+        std::optional<bool> answer;
+        manager.handleTemplateDownload(
+            location, result, QStringLiteral("Travel Vlog"), 3, [&](bool success) {
+                answer = success;
+            });
+        return answer;
+    };
+    HttpResponse ok;
+    ok.status = 200;
+    EXPECT_EQ(
+        handle(std::nullopt, HttpError { HttpTransportError::Cancelled, QStringLiteral("x") }),
+        false);
+    EXPECT_EQ(handle(std::nullopt, std::nullopt), false);
+    EXPECT_EQ(handle(std::nullopt, ok), false);
+    EXPECT_EQ(handle(AppPaths::dataFolder() + QStringLiteral("/missing.part"), ok), false);
+    EXPECT_EQ(log.lines(),
+        (QStringList { QStringLiteral("Error: Download cancelled"),
+            QStringLiteral("Error: Invalid response type"),
+            QStringLiteral("Error: Download location is nil"),
+            QStringLiteral("Error: Downloaded file does not exist at location") }));
+}
+} // namespace
+
+namespace {
+TEST_F(TemplateDownloadTest, AnUnbuildableURLIsPrintedWithoutItsToken)
+{
+    UserDefaultsManager::shared().setString(
+        UserDefaultsManager::kUserUID, QStringLiteral("secret/uid"));
+    bool inside = false;
+    EXPECT_EQ(download(&inside), false);
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Error: Invalid URL - ") + server.baseUrl()
+            + QStringLiteral("/v0/b/bucket/o/v1%2Ftemplates%2FTravel%20Vlog%2Fjsons%2F3.json") });
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+} // namespace

@@ -1,0 +1,296 @@
+#include "model/frame.h"
+#include "model/userdefaultsmanager.h"
+#include "platform/apppaths.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/fontregistry.h"
+#include "platform/http/httpclient.h"
+#include "platform/mainqueue.h"
+#include "services/fontmanager.h"
+#include "store/datamanager.h"
+#include "store/persistentstorage.h"
+#include "support/logcapture.h"
+#include "support/scriptedhttpserver.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QSqlQuery>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+QByteArray utf16BigEndian(const QByteArray& text)
+{
+    QByteArray bytes;
+    for (const char c : text)
+        bytes.append('\0').append(c);
+    return bytes;
+}
+
+// DejaVu Sans Mono renamed in its name table to a face no machine has installed: family
+// "Quillory Font <nn>", PostScript name "QuilloryFont<nn>" (lengths kept, so the table stays
+// valid). Each call gives a new name, because registrations last for the whole process.
+QByteArray uninstalledFont(QString* postScriptName = nullptr)
+{
+    static int counter = 10;
+    const QByteArray number = QByteArray::number(++counter);
+    QFile source(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
+    if (!source.open(QIODevice::ReadOnly))
+        ADD_FAILURE() << "DejaVu Sans Mono is not installed";
+    QByteArray data = source.readAll();
+    const std::pair<QByteArray, QByteArray> names[] = {
+        { "DejaVu Sans Mono", "Quillory Font " + number },
+        { "DejaVuSansMono", "QuilloryFont" + number },
+    };
+    for (const auto& [from, to] : names) {
+        data.replace(from, to);
+        data.replace(utf16BigEndian(from), utf16BigEndian(to));
+    }
+    if (postScriptName)
+        *postScriptName = QString::fromLatin1("QuilloryFont" + number);
+    return data;
+}
+
+QJsonObject textLayer(const QString& family, const QString& style)
+{
+    return { { "type", "TEXT" },
+        { "characters", "Hello" },
+        { "fontName", QJsonObject { { "family", family }, { "style", style } } } };
+}
+
+Frame frameOf(const QJsonArray& children)
+{
+    return Frame::decode(QJsonObject { { "type", "FRAME" }, { "children", children } }).value();
+}
+
+QByteArray fontObject(const QByteArray& fileName)
+{
+    return "/v0/b/bucket/o/v1%2Ffonts%2F" + fileName;
+}
+
+class FontManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DataManager::resetForTests();
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, server.baseUrl());
+        UserDefaultsManager::shared().setString(
+            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
+        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
+    }
+    void TearDown() override { DataManager::resetForTests(); }
+
+    struct Answer
+    {
+        int calls = 0;
+        bool value = false;
+        bool inside = false; // answered before installTemplateFonts returned
+        bool onMain = false;
+    };
+
+    Answer install(const Frame& frame, bool wait = true)
+    {
+        Answer answer;
+        manager.installTemplateFonts(frame, [&answer](bool ok) {
+            ++answer.calls;
+            answer.value = ok;
+            answer.onMain = MainQueue::isMainThread();
+        });
+        answer.inside = answer.calls > 0;
+        if (wait) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answer.calls > 0; }, 10'000));
+            QTest::qWait(30);
+        }
+        return answer;
+    }
+
+    static QString fontPath(const QString& fileName)
+    {
+        return AppPaths::documentsFolder() + QStringLiteral("/Fonts/") + fileName;
+    }
+
+    static void writeFont(const QString& fileName, const QByteArray& data)
+    {
+        QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/Fonts"));
+        QFile file(fontPath(fileName));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(data);
+    }
+
+    static int records(const QString& family, const QString& style)
+    {
+        QSqlQuery query(PersistentStorage::shared().context());
+        query.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM Fonts WHERE familyName = ? AND style = ?"));
+        query.addBindValue(family);
+        query.addBindValue(style);
+        return query.exec() && query.next() ? query.value(0).toInt() : -1;
+    }
+
+    QNetworkAccessManager network;
+    HttpClient http { &network };
+    ScriptedHttpServer server;
+    FontRegistry registry;
+    FontManager manager { http, registry };
+    LogCapture log;
+};
+
+TEST_F(FontManagerTest, NothingToDownloadAnswersTrueAtOnce)
+{
+    const Answer noText = install(frameOf({ QJsonObject { { "type", "RECTANGLE" } } }), false);
+    EXPECT_EQ(noText.calls, 1);
+    EXPECT_TRUE(noText.inside && noText.value);
+
+    QString name;
+    writeFont(QStringLiteral("QuilloryKept-Regular.ttf"), uninstalledFont(&name));
+    ASSERT_TRUE(
+        DataManager::shared().saveFont(QStringLiteral("QuilloryKept"), QStringLiteral("Regular")));
+    log.clear();
+    const Answer kept = install(
+        frameOf({ textLayer(QStringLiteral("Quillory Kept"), QStringLiteral("Regular")) }), false);
+    EXPECT_TRUE(kept.inside && kept.value);
+    EXPECT_EQ(log.lines(),
+        (QStringList { QStringLiteral("Font QuilloryKept already downloaded. Trying to install."),
+            QStringLiteral("✅ Font '") + name + QStringLiteral("' successfully registered!") }));
+    EXPECT_TRUE(registry.isAvailable(name));
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(FontManagerTest, ABlankInTheStyleStaysInTheFileAndRecordAndIsEscapedInTheURL)
+{
+    QString name;
+    server.route("GET",
+        fontObject("OpenSans-Bold%20Italic.ttf"),
+        ScriptedResponse::text(uninstalledFont(&name)));
+    const Answer answer =
+        install(frameOf({ textLayer(QStringLiteral("Open Sans"), QStringLiteral("Bold Italic")) }));
+
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.inside);
+    EXPECT_TRUE(answer.value && answer.onMain);
+    ASSERT_EQ(server.requests().size(), 1);
+    EXPECT_EQ(server.requests().first().target,
+        fontObject("OpenSans-Bold%20Italic.ttf") + "?alt=media&token=U");
+    EXPECT_TRUE(QFile::exists(fontPath(QStringLiteral("OpenSans-Bold Italic.ttf"))));
+    EXPECT_EQ(records(QStringLiteral("OpenSans"), QStringLiteral("Bold Italic")), 1);
+    EXPECT_EQ(log.lines(),
+        (QStringList { QStringLiteral("Font saved at: ")
+                + QUrl::fromLocalFile(fontPath(QStringLiteral("OpenSans-Bold Italic.ttf")))
+                      .toString(),
+            QStringLiteral("✅ Font '") + name + QStringLiteral("' successfully registered!") }));
+}
+
+TEST_F(FontManagerTest, OneFailingDownloadOfThreeAnswersFalseAfterAllFinished)
+{
+    server.route("GET", fontObject("Alpha-Regular.ttf"), ScriptedResponse::text(uninstalledFont()));
+    server.route(
+        "GET", fontObject("Beta-Bold.ttf"), ScriptedResponse::text("<html>Not Found</html>", 404));
+    ScriptedResponse slow = ScriptedResponse::text(uninstalledFont());
+    slow.delayMs = 150; // the last to finish is a good one
+    server.route("GET", fontObject("Gamma-Light.ttf"), slow);
+    const Answer answer =
+        install(frameOf({ textLayer(QStringLiteral("Alpha"), QStringLiteral("Regular")),
+            textLayer(QStringLiteral("Beta"), QStringLiteral("Bold")),
+            textLayer(QStringLiteral("Gamma"), QStringLiteral("Light")) }));
+    EXPECT_EQ(answer.calls, 1);
+    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(server.requests().size(), 3);
+    EXPECT_EQ(records(QStringLiteral("Alpha"), QStringLiteral("Regular")), 1);
+    EXPECT_EQ(records(QStringLiteral("Gamma"), QStringLiteral("Light")), 1);
+    EXPECT_EQ(records(QStringLiteral("Beta"), QStringLiteral("Bold")), 0);
+    EXPECT_FALSE(QFile::exists(fontPath(QStringLiteral("Beta-Bold.ttf")))); // no error page saved
+    EXPECT_TRUE(log.contains(
+        QStringLiteral("Error downloading font: The server answered with HTTP status 404.")));
+}
+
+TEST_F(FontManagerTest, TheSameNewFontTwiceDownloadsTwiceAndRecordsTwice)
+{
+    QString name;
+    server.route(
+        "GET", fontObject("Twice-Regular.ttf"), ScriptedResponse::text(uninstalledFont(&name)));
+    const Answer answer =
+        install(frameOf({ textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")),
+            textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")) }));
+    EXPECT_TRUE(answer.value);
+    EXPECT_EQ(server.requests().size(), 2);
+    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Regular")), 2);
+    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Font '") + name
+        + QStringLiteral("' is already registered. Skipping registration.")));
+}
+
+TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
+{
+    writeFont(QStringLiteral("Broken-Regular.ttf"), "not a font at all");
+    ASSERT_TRUE(
+        DataManager::shared().saveFont(QStringLiteral("Broken"), QStringLiteral("Regular")));
+    server.route(
+        "GET", fontObject("Broken-Regular.ttf"), ScriptedResponse::text("<html>still not</html>"));
+    const Answer answer =
+        install(frameOf({ textLayer(QStringLiteral("Broken"), QStringLiteral("Regular")) }));
+    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(log.lines(),
+        (QStringList { QStringLiteral("Font Broken already downloaded. Trying to install."),
+            QStringLiteral("❌ Failed to create CGFont from data."),
+            QStringLiteral("Font installation failed. Proceeding to download again."),
+            QStringLiteral("Font saved at: ")
+                + QUrl::fromLocalFile(fontPath(QStringLiteral("Broken-Regular.ttf"))).toString(),
+            QStringLiteral("❌ Failed to create CGFont from data.") }));
+    EXPECT_EQ(records(QStringLiteral("Broken"), QStringLiteral("Regular")), 1);
+}
+
+TEST_F(FontManagerTest, NamesThatWouldLeaveTheFontsFolderSendNoRequest)
+{
+    const std::pair<QString, QString> fonts[] = {
+        { QStringLiteral("../../Evil"), QStringLiteral("Regular") },
+        { QStringLiteral("Evil"), QStringLiteral("../../../x") },
+        { QStringLiteral("Evil"), QStringLiteral("a/b") },
+        { QStringLiteral("Evil"), QStringLiteral("a\\b") },
+        { QStringLiteral("Evil\n"), QStringLiteral("Regular") },
+        { QString::fromLatin1("Ev\0il", 5), QStringLiteral("Regular") },
+    };
+    for (const auto& [family, style] : fonts) {
+        SCOPED_TRACE(family.toStdString() + " / " + style.toStdString());
+        log.clear();
+        const Answer answer = install(frameOf({ textLayer(family, style) }));
+        EXPECT_EQ(answer.calls, 1);
+        EXPECT_FALSE(answer.inside);
+        EXPECT_FALSE(answer.value);
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Invalid URL: ")));
+        EXPECT_FALSE(log.lines().first().contains(QLatin1String("token=")));
+    }
+    EXPECT_TRUE(server.requests().isEmpty());
+    EXPECT_EQ(
+        QDir(AppPaths::dataFolder()).entryList(QDir::Files).filter(QStringLiteral("Evil")).size(),
+        0);
+}
+
+TEST_F(FontManagerTest, ALayerWithoutAFontAsksForTheDashFile)
+{
+    server.route("GET", fontObject("-.ttf"), ScriptedResponse::text("", 404));
+    const Answer answer =
+        install(frameOf({ QJsonObject { { "type", "TEXT" }, { "characters", "x" } } }));
+    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(server.requestCount(fontObject("-.ttf")), 1);
+}
+
+TEST_F(FontManagerTest, ALocalLookupOfAMissingFileSaysWhere)
+{
+    EXPECT_FALSE(manager.localFontURL(QStringLiteral("Nope-Regular.ttf")));
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Font file not found at: ")
+            + fontPath(QStringLiteral("Nope-Regular.ttf")) });
+    log.clear();
+    EXPECT_FALSE(
+        manager.registerFont(QUrl::fromLocalFile(fontPath(QStringLiteral("Nope-Regular.ttf")))));
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("❌ Failed to load font data from file at ")
+            + fontPath(QStringLiteral("Nope-Regular.ttf")) });
+}
+} // namespace

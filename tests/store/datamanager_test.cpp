@@ -1,0 +1,538 @@
+#include "platform/apppaths.h"
+#include "services/globalvariablemanager.h"
+#include "store/datamanager.h"
+#include "store/persistentstorage.h"
+#include "support/logcapture.h"
+#include "support/testenvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include <gtest/gtest.h>
+
+namespace {
+QImage filledImage(QColor color, int width = 8, int height = 6)
+{
+    QImage image(width, height, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+
+QByteArray layers(const char* name)
+{
+    return QByteArray(R"([{"type":"label","text":")") + name + R"("}])";
+}
+
+qint64 rowCount(const QString& table)
+{
+    QSqlQuery query(PersistentStorage::shared().context());
+    if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM ") + table) || !query.next())
+        return -1;
+    return query.value(0).toLongLong();
+}
+
+void runSql(const QString& statement)
+{
+    QSqlQuery query(PersistentStorage::shared().context());
+    ASSERT_TRUE(query.exec(statement)) << query.lastError().text().toStdString();
+}
+
+void writeDocument(const QString& relativePath, const QByteArray& data = "{}")
+{
+    const QString path = AppPaths::documentsFolder() + QLatin1Char('/') + relativePath;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(data);
+}
+
+void select(std::optional<QString> name, std::optional<int> number)
+{
+    GlobalVariableManager::shared().selectedTemplateName = std::move(name);
+    GlobalVariableManager::shared().selectedTemplateNo = number;
+}
+
+// Stands in for the layer-list reader: any JSON array reads, anything else does not.
+Expected<QStringList> readNames(const QByteArray& data)
+{
+    if (!data.startsWith('['))
+        return Expected<QStringList>::failure(QStringLiteral("The data isn’t a layer list."));
+    return QStringList { QString::fromUtf8(data) };
+}
+
+class DataManagerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        DataManager::resetForTests();
+        GlobalVariableManager::resetForTests();
+    }
+    void TearDown() override
+    {
+        DataManager::resetForTests();
+        GlobalVariableManager::resetForTests();
+    }
+    // Closes the store and opens the same file again, as the next launch would.
+    static void reopen() { DataManager::resetForTests(); }
+
+    DataManager& data = DataManager::shared();
+};
+
+using DataManagerDeathTest = DataManagerTest;
+} // namespace
+
+TEST_F(DataManagerTest, DraftsLiveThroughSaveUpdateAndReopen)
+{
+    LogCapture log;
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("first"), true));
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::blue, 3, 2), layers("second"), false));
+    reopen();
+
+    auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 2);
+    const ObjectID first = drafts[0].second;
+    EXPECT_EQ(drafts[0].first.objectID, first);
+    EXPECT_EQ(first.entityName(), QStringLiteral("Drafts"));
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("first")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+    EXPECT_FALSE(drafts[1].first.isBGTransparent);
+    ASSERT_TRUE(drafts[0].first.image.has_value());
+    const QImage stored = QImage::fromData(*drafts[0].first.image, "PNG");
+    EXPECT_EQ(stored.size(), QSize(8, 6));
+    EXPECT_EQ(stored.pixelColor(0, 0), QColor(Qt::red));
+
+    ASSERT_TRUE(data.updateDraft(first, filledImage(Qt::green, 5, 5), layers("changed"), false));
+    reopen();
+    drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 2);
+    EXPECT_EQ(drafts[0].second, first); // updated in place, not added
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("changed")));
+    EXPECT_FALSE(drafts[0].first.isBGTransparent);
+    EXPECT_EQ(QImage::fromData(*drafts[0].first.image, "PNG").size(), QSize(5, 5));
+    EXPECT_EQ(drafts[1].first.draftData, QString::fromUtf8(layers("second")));
+
+    const auto [row, list] = data.fetchDraft<QStringList>(first, readNames);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->objectID, first);
+    EXPECT_EQ(list, QStringList { QString::fromUtf8(layers("changed")) });
+
+    ASSERT_TRUE(data.deleteDraft(first));
+    reopen();
+    drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("second")));
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+}
+
+TEST_F(DataManagerTest, StoreIsPrivateAndVersioned)
+{
+    (void)data.fetchAllDrafts();
+    const QString path = PersistentStorage::shared().storePath();
+    EXPECT_EQ(path, testDataFolder() + QStringLiteral("/Quillory.sqlite"));
+    const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    EXPECT_EQ(QFileInfo(path).permissions() & others, 0);
+    QSqlQuery query(PersistentStorage::shared().context());
+    ASSERT_TRUE(query.exec(QStringLiteral("PRAGMA user_version")) && query.next());
+    EXPECT_EQ(query.value(0).toInt(), PersistentStorage::kSchemaVersion);
+}
+
+TEST_F(DataManagerTest, DraftIdsAreNeverReused)
+{
+    for (const char* name : { "a", "b", "c" })
+        ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers(name), false));
+    const ObjectID last = data.fetchAllDrafts().last().second;
+    ASSERT_TRUE(data.deleteDraft(last));
+    reopen();
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("d"), false));
+    const ObjectID afterDelete = data.fetchAllDrafts().last().second;
+    EXPECT_GT(afterDelete.row(), last.row());
+
+    data.deleteAllDrafts();
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("e"), false));
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_GT(drafts[0].second.row(), afterDelete.row());
+
+    // An id of a deleted draft never reaches the newer row.
+    LogCapture log;
+    EXPECT_FALSE(data.fetchDraft(last).row.has_value());
+    EXPECT_EQ(
+        log.lines(), QStringList { QStringLiteral("Error: Draft not found with given objectID") });
+}
+
+TEST_F(DataManagerTest, UnknownIdsPrintTheirLinesAndChangeNothing)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), true));
+    ASSERT_TRUE(data.saveFont(QStringLiteral("OpenSans"), QStringLiteral("Bold")));
+    QSqlQuery fontRow(PersistentStorage::shared().context());
+    ASSERT_TRUE(fontRow.exec(QStringLiteral("SELECT id FROM Fonts")) && fontRow.next());
+    const ObjectID fontID(QStringLiteral("Fonts"), fontRow.value(0).toLongLong());
+    fontRow.finish();
+    const ObjectID gone(QStringLiteral("Drafts"), 999);
+    const QString goneText = QStringLiteral(
+        "Attempt to access an object not found in store: x-quillory://Quillory/Drafts/p999");
+
+    struct Case
+    {
+        ObjectID id;
+        QString deleteLine;
+        QString updateLine; // empty: nothing is printed
+    };
+    const Case cases[] = {
+        { gone,
+            QStringLiteral("Error fetching draft: ") + goneText,
+            QStringLiteral("❌ Error updating draft: ") + goneText },
+        { fontID, QStringLiteral("Error: Draft not found."), {} },
+        { ObjectID(),
+            QStringLiteral("Error fetching draft: Attempt to access an object not found "
+                           "in store: x-quillory://Quillory//p0"),
+            QStringLiteral(
+                "❌ Error updating draft: Attempt to access an object not found in store: "
+                "x-quillory://Quillory//p0") },
+        { ObjectID(QStringLiteral("Drafts; DROP TABLE Drafts"), 1),
+            QStringLiteral("Error fetching draft: Attempt to access an object not found in store: "
+                           "x-quillory://Quillory/Drafts; DROP TABLE Drafts/p1"),
+            QStringLiteral(
+                "❌ Error updating draft: Attempt to access an object not found in store: "
+                "x-quillory://Quillory/Drafts; DROP TABLE Drafts/p1") },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id.uriRepresentation().toStdString());
+        LogCapture log;
+        EXPECT_FALSE(data.deleteDraft(c.id));
+        EXPECT_EQ(log.lines(), QStringList { c.deleteLine });
+        log.clear();
+        EXPECT_FALSE(data.updateDraft(c.id, filledImage(Qt::blue), layers("lost"), false));
+        EXPECT_EQ(
+            log.lines(), c.updateLine.isEmpty() ? QStringList() : QStringList { c.updateLine });
+        log.clear();
+        const DataManager::DraftFetch fetched = data.fetchDraft(c.id);
+        EXPECT_FALSE(fetched.row.has_value());
+        EXPECT_FALSE(fetched.draftData.has_value());
+        EXPECT_EQ(log.lines(),
+            QStringList { QStringLiteral("Error: Draft not found with given objectID") });
+    }
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("kept")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 1);
+}
+
+TEST_F(DataManagerTest, DraftsThatCannotBeWrittenAddNothing)
+{
+    const QByteArray badUtf8("[\"caf\xC3\x28\"]");
+    struct Case
+    {
+        QImage image;
+        Expected<QByteArray> json;
+        QString line;
+    };
+    const Case cases[] = {
+        { QImage(), layers("x"), QStringLiteral("Error: Unable to convert image to Data") },
+        { filledImage(Qt::red),
+            Expected<QByteArray>::failure(QStringLiteral("The layer list couldn’t be written.")),
+            QStringLiteral("Error encoding draftData: The layer list couldn’t be written.") },
+        { filledImage(Qt::red),
+            badUtf8,
+            QStringLiteral("Error: Unable to convert JSON data to String") },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(data.saveDraft(c.image, c.json, false));
+        EXPECT_EQ(log.lines(), QStringList { c.line });
+    }
+    EXPECT_TRUE(data.fetchAllDrafts().isEmpty());
+}
+
+TEST_F(DataManagerTest, UpdatesThatCannotBeWrittenKeepTheOldValues)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("old"), true));
+    const ObjectID id = data.fetchAllDrafts().first().second;
+    struct Case
+    {
+        QImage image;
+        Expected<QByteArray> json;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        { QImage(), layers("new"), {} },
+        { filledImage(Qt::blue),
+            Expected<QByteArray>::failure(QStringLiteral("The layer list couldn’t be written.")),
+            { QStringLiteral("❌ Error updating draft: The layer list couldn’t be written.") } },
+        { filledImage(Qt::blue), QByteArray("[\"\xFF\"]"), {} },
+    };
+    for (const Case& c : cases) {
+        LogCapture log;
+        EXPECT_FALSE(data.updateDraft(id, c.image, c.json, false));
+        EXPECT_EQ(log.lines(), c.lines);
+    }
+    const Drafts kept = data.fetchAllDrafts().first().first;
+    EXPECT_EQ(kept.draftData, QString::fromUtf8(layers("old")));
+    EXPECT_TRUE(kept.isBGTransparent);
+    EXPECT_EQ(QImage::fromData(*kept.image, "PNG").pixelColor(0, 0), QColor(Qt::red));
+}
+
+TEST_F(DataManagerTest, AFailedSaveAnswersFalseAndKeepsTheEarlierData)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("earlier"), true));
+    const ObjectID id = data.fetchAllDrafts().first().second;
+    // The store itself refuses every change, as a full disk or a locked file would.
+    runSql(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
+                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+    runSql(QStringLiteral("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON Drafts "
+                          "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+
+    LogCapture log;
+    EXPECT_FALSE(data.saveDraft(filledImage(Qt::blue), layers("new"), false));
+    EXPECT_FALSE(data.updateDraft(id, filledImage(Qt::blue), layers("new"), false));
+    ASSERT_EQ(log.lines().size(), 2);
+    for (const QString& line : log.lines())
+        EXPECT_TRUE(line.startsWith(QStringLiteral("Unresolved error database or disk is full, ")))
+            << line.toStdString();
+
+    reopen();
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("earlier")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+}
+
+TEST_F(DataManagerTest, FetchDraftReportsWhatItCannotRead)
+{
+    LogCapture log;
+    EXPECT_TRUE(data.fetchAllDrafts().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty()); // an empty store is not an error
+
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), QByteArray("{\"not\":\"a list\"}"), false));
+    runSql(QStringLiteral("INSERT INTO Drafts (draftData, image, isBGTransparent) "
+                          "VALUES (NULL, NULL, 0)"));
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 2);
+
+    const auto [row, list] = data.fetchDraft<QStringList>(drafts[0].second, readNames);
+    EXPECT_FALSE(row.has_value());
+    EXPECT_FALSE(list.has_value());
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Error fetching draft by ID: The data isn’t a layer list.") });
+
+    log.clear();
+    const auto [emptyRow, noList] = data.fetchDraft<QStringList>(drafts[1].second, readNames);
+    ASSERT_TRUE(emptyRow.has_value());
+    EXPECT_EQ(emptyRow->objectID, drafts[1].second);
+    EXPECT_FALSE(noList.has_value());
+    EXPECT_EQ(
+        log.lines(), QStringList { QStringLiteral("Error: Unable to convert string to data") });
+}
+
+TEST_F(DataManagerTest, TemplatesNeedACompleteSelection)
+{
+    struct Case
+    {
+        std::optional<QString> name;
+        std::optional<int> number;
+    };
+    const Case cases[] = {
+        { std::nullopt, std::nullopt },
+        { QStringLiteral("Gaming"), std::nullopt },
+        { std::nullopt, 3 },
+        { QStringLiteral("Gaming"), 32768 }, // beyond the 16-bit number of the record
+        { QStringLiteral("Gaming"), -32769 },
+        { QStringLiteral(".."), 3 },
+        { QStringLiteral("a/b"), 3 },
+        { QString(), 3 },
+    };
+    for (const Case& c : cases) {
+        select(c.name, c.number);
+        LogCapture log;
+        EXPECT_FALSE(data.templateExists());
+        EXPECT_FALSE(data.saveTemplate());
+        EXPECT_EQ(log.lines(),
+            (QStringList { QStringLiteral("❌ Error: Missing template information"),
+                QStringLiteral("Error: Missing template information") }));
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 0);
+}
+
+TEST_F(DataManagerTest, TemplateLookupsMatchExactlyAndNeedTheDesignFile)
+{
+    const QString names[] = {
+        QStringLiteral("Gaming"),
+        QStringLiteral("O'Brien \"quoted\""),
+        QStringLiteral("x' OR '1'='1"),
+        QStringLiteral("Robert'); DROP TABLE Templates;--"),
+        QStringLiteral("Café ☕"),
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        select(name, 7);
+        EXPECT_FALSE(data.templateExists());
+        EXPECT_TRUE(data.saveTemplate());
+        // Recorded, but the design file is not there: it must be downloaded again.
+        EXPECT_FALSE(data.templateExists());
+        writeDocument(QStringLiteral("jsons/Thumbnails/") + name + QStringLiteral("/7.json"));
+        EXPECT_TRUE(data.templateExists());
+        select(name, 8);
+        EXPECT_FALSE(data.templateExists());
+    }
+    select(QStringLiteral("gaming"), 7);
+    EXPECT_FALSE(data.templateExists());
+    select(QStringLiteral("x"), 7);
+    writeDocument(QStringLiteral("jsons/Thumbnails/x/7.json"));
+    EXPECT_FALSE(data.templateExists()); // the quoted names above matched nothing but themselves
+
+    select(QStringLiteral("Gaming"), 7);
+    EXPECT_TRUE(data.saveTemplate()); // a second record of the same template
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 6);
+    EXPECT_TRUE(data.templateExists());
+
+    data.deleteAllTemplates();
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 0);
+    EXPECT_FALSE(data.templateExists());
+}
+
+TEST_F(DataManagerTest, TemplateNumbersUseTheWholeSixteenBitRange)
+{
+    for (const int number : { -32768, 0, 32767 }) {
+        select(QStringLiteral("Edge"), number);
+        writeDocument(QStringLiteral("jsons/Thumbnails/Edge/%1.json").arg(number));
+        ASSERT_TRUE(data.saveTemplate());
+        EXPECT_TRUE(data.templateExists()) << number;
+    }
+}
+
+TEST_F(DataManagerTest, ATemplateWhoseDesignFileIsUnusableIsNotRecorded)
+{
+    select(QStringLiteral("Travel"), 2);
+    ASSERT_TRUE(data.saveTemplate());
+    // A folder where the file should be, and a link that leads out of the documents folder.
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder() + "/jsons/Thumbnails/Travel/2.json"));
+    EXPECT_FALSE(data.templateExists());
+
+    select(QStringLiteral("Linked"), 2);
+    ASSERT_TRUE(data.saveTemplate());
+    const QString outside = testDataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    QFile(outside + QStringLiteral("/2.json")).open(QIODevice::WriteOnly);
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails")));
+    ASSERT_TRUE(QFile::link(outside, AppPaths::documentsFolder() + "/jsons/Thumbnails/Linked"));
+    EXPECT_FALSE(data.templateExists());
+}
+
+TEST_F(DataManagerTest, FontLookupsMatchFamilyAndStyleExactly)
+{
+    const std::pair<QString, QString> fonts[] = {
+        { QStringLiteral("OpenSans"), QStringLiteral("Bold Italic") },
+        { QStringLiteral("O'Neil\"Sans"), QStringLiteral("x' OR '1'='1") },
+        { QStringLiteral("Mono'); DELETE FROM Fonts;--"), QStringLiteral("Regular") },
+    };
+    for (const auto& [family, style] : fonts) {
+        ASSERT_TRUE(data.saveFont(family, style));
+        EXPECT_FALSE(data.fontExists(family, style)); // no font file yet
+        writeDocument(QStringLiteral("Fonts/") + family + '-' + style + ".ttf", "font");
+        EXPECT_TRUE(data.fontExists(family, style));
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 3);
+
+    const std::pair<QString, QString> others[] = {
+        { QStringLiteral("opensans"), QStringLiteral("Bold Italic") },
+        { QStringLiteral("OpenSans"), QStringLiteral("BoldItalic") },
+        { QStringLiteral("Open Sans"), QStringLiteral("Bold Italic") },
+        { QStringLiteral("OpenSans"), QStringLiteral("Bold Italic ") },
+        { QStringLiteral("O'Neil\"Sans"), QStringLiteral("x") },
+    };
+    for (const auto& [family, style] : others) {
+        writeDocument(QStringLiteral("Fonts/") + family + '-' + style + ".ttf", "font");
+        EXPECT_FALSE(data.fontExists(family, style))
+            << family.toStdString() << "/" << style.toStdString();
+    }
+
+    // A family that would put the font file elsewhere is never a recorded font.
+    ASSERT_TRUE(data.saveFont(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
+    writeDocument(QStringLiteral("../Evil-Bold.ttf"), "font"); // where that path would lead
+    EXPECT_FALSE(data.fontExists(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
+
+    data.deleteAllFonts();
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
+    EXPECT_FALSE(data.fontExists(QStringLiteral("OpenSans"), QStringLiteral("Bold Italic")));
+}
+
+TEST_F(DataManagerTest, BatchDeletesEmptyTheirTableOnly)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("a"), false));
+    const ObjectID draft = data.fetchAllDrafts().first().second;
+    ASSERT_TRUE(data.saveFont(QStringLiteral("OpenSans"), QStringLiteral("Bold")));
+    select(QStringLiteral("Gaming"), 1);
+    ASSERT_TRUE(data.saveTemplate());
+
+    LogCapture log;
+    data.deleteAllTemplates();
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 0);
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 1);
+    data.deleteAllFonts();
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
+    EXPECT_EQ(data.fetchAllDrafts().size(), 1);
+    data.deleteAllDrafts();
+    EXPECT_TRUE(data.fetchAllDrafts().isEmpty());
+    EXPECT_TRUE(log.lines().isEmpty());
+
+    EXPECT_FALSE(data.fetchDraft(draft).row.has_value());
+    EXPECT_EQ(
+        log.lines(), QStringList { QStringLiteral("Error: Draft not found with given objectID") });
+}
+
+TEST_F(DataManagerTest, AFailedBatchDeletePrintsItsLine)
+{
+    runSql(QStringLiteral("CREATE TRIGGER keepDrafts BEFORE DELETE ON Drafts "
+                          "BEGIN SELECT RAISE(ABORT, 'drafts are locked'); END"));
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("a"), false));
+    LogCapture log;
+    data.deleteAllDrafts();
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Error deleting all drafts: drafts are locked") });
+    EXPECT_EQ(data.fetchAllDrafts().size(), 1);
+}
+
+TEST_F(DataManagerDeathTest, AStoreThatCannotBeOpenedIsFatal)
+{
+    const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
+    struct Case
+    {
+        const char* name;
+        std::function<void()> prepare;
+    };
+    const Case cases[] = {
+        { "folder in the way",
+            [&] {
+                QDir().mkpath(path);
+            } },
+        { "not a database",
+            [&] {
+                QFile file(path);
+                file.open(QIODevice::WriteOnly);
+                file.write(QByteArray(4096, 'x'));
+            } },
+        { "newer schema",
+            [&] {
+                QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
+                database.setDatabaseName(path);
+                database.open();
+                QSqlQuery(database).exec("PRAGMA user_version = 99");
+                database.close();
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(path).removeRecursively();
+        QFile::remove(path);
+        c.prepare();
+        EXPECT_DEATH((void)data.fetchAllDrafts(), "Unresolved error ");
+    }
+    QSqlDatabase::removeDatabase("newer");
+}
