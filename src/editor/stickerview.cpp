@@ -2,7 +2,6 @@
 
 #include "editor/configuration.h"
 #include "editor/editmenu.h"
-#include "editor/fitfonttobounds.h"
 #include "editor/stickergeometry.h"
 #include "editor/stickerviewdelegate.h"
 #include "platform/assets.h"
@@ -13,6 +12,7 @@
 #include "platform/view/dashedlineview.h"
 #include "platform/view/gesturerecognizer.h"
 #include "platform/view/label.h"
+#include "ui/viewextensions.h"
 
 #include <QLineF>
 

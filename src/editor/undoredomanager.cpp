@@ -1,9 +1,9 @@
 #include "editor/undoredomanager.h"
 
-#include "editor/fitfonttobounds.h"
 #include "editor/stickerview.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
+#include "ui/viewextensions.h"
 
 namespace {
 // An element's own geometry: what a scale changes, without the rotation around it.
