@@ -338,16 +338,10 @@ void StickerView::resize(GestureRecognizer& recognizer, Axis axis)
     if (!canvas)
         return;
     const qreal distance = QLineF(center(), recognizer.location(canvas)).length();
-    StickerViewDelegate* receiver = delegate();
     switch (recognizer.state()) {
     case GestureState::Began:
-        hideOwnMenu();
-        m_initialBounds = bounds();
         m_initialDistance = distance;
-        m_oldFrame = frame();
-        if (receiver)
-            receiver->stickerViewDidBeginScale(*this);
-        showGuides();
+        beginScaling();
         break;
     case GestureState::Changed: {
         const qreal ratio = distance / m_initialDistance;
@@ -364,16 +358,11 @@ void StickerView::resize(GestureRecognizer& recognizer, Axis axis)
             setBounds(QRectF(m_initialBounds.topLeft(), *size));
             fitLabelFont();
         }
-        setNeedsDisplay();
-        if (receiver)
-            receiver->stickerViewDidChangeScale(*this);
-        guidesFollow();
+        scalingChanged();
         break;
     }
     case GestureState::Ended:
-        if (receiver)
-            receiver->stickerViewDidEndScale(*this, m_oldFrame);
-        removeGuides();
+        endScaling();
         break;
     default:
         // A gesture the platform called off leaves no guides behind.
@@ -382,37 +371,52 @@ void StickerView::resize(GestureRecognizer& recognizer, Axis axis)
     }
 }
 
+// The corner handles and the pinch share how a resize begins, steps and ends.
+void StickerView::beginScaling()
+{
+    hideOwnMenu();
+    m_initialBounds = bounds();
+    m_oldFrame = frame();
+    if (StickerViewDelegate* receiver = delegate())
+        receiver->stickerViewDidBeginScale(*this);
+    showGuides();
+}
+
+void StickerView::scalingChanged()
+{
+    setNeedsDisplay();
+    if (StickerViewDelegate* receiver = delegate())
+        receiver->stickerViewDidChangeScale(*this);
+    guidesFollow();
+}
+
+void StickerView::endScaling()
+{
+    if (StickerViewDelegate* receiver = delegate())
+        receiver->stickerViewDidEndScale(*this, m_oldFrame);
+    removeGuides();
+}
+
 void StickerView::scaleFingureGesture(GestureRecognizer& recognizer)
 {
     View* canvas = superview();
     auto* pinch = dynamic_cast<PinchGestureRecognizer*>(&recognizer);
     if (!canvas || !pinch)
         return;
-    StickerViewDelegate* receiver = delegate();
     switch (recognizer.state()) {
     case GestureState::Began:
-        hideOwnMenu();
-        m_initialBounds = bounds();
-        m_oldFrame = frame();
-        if (receiver)
-            receiver->stickerViewDidBeginScale(*this);
-        showGuides();
+        beginScaling();
         break;
     case GestureState::Changed: {
         const QSizeF size = StickerGeometry::pinchedSize(
             m_initialBounds.size(), pinch->scale(), canvas->bounds().size(), smallestSize());
         fitLabelFont(); // against the size before this step, as the pinch always has
         setBounds(QRectF(m_initialBounds.topLeft(), size));
-        setNeedsDisplay();
-        if (receiver)
-            receiver->stickerViewDidChangeScale(*this);
-        guidesFollow();
+        scalingChanged();
         break;
     }
     case GestureState::Ended:
-        if (receiver)
-            receiver->stickerViewDidEndScale(*this, m_oldFrame);
-        removeGuides();
+        endScaling();
         break;
     default:
         removeGuides();

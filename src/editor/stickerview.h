@@ -149,6 +149,9 @@ private:
     void attachHandleGesture(std::optional<ButtonType> type, Button& button);
 
     void resize(GestureRecognizer& recognizer, Axis axis);
+    void beginScaling();
+    void scalingChanged();
+    void endScaling();
     void fitLabelFont();
     [[nodiscard]] QSizeF smallestSize() const;
     [[nodiscard]] bool isLabel() const;

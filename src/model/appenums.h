@@ -12,7 +12,16 @@ enum class MyProjectSegment { saved, draft };
 enum class SettingsData { language, moreapps, privacypolicy, rateus, support, clearcache };
 enum class RatePopup { worst, poor, average, good, super };
 enum class EditorTools { text, sticker, bg, image, draw };
-enum class BackgroundTools { color, gradient, image, texture, blur, watercolor, opacity, transparent };
+enum class BackgroundTools {
+    color,
+    gradient,
+    image,
+    texture,
+    blur,
+    watercolor,
+    opacity,
+    transparent
+};
 
 // A plain enumeration without raw values.
 enum class Tags { background, logo };
@@ -20,72 +29,72 @@ enum class Tags { background, logo };
 template<>
 struct RawValues<Tabbar>
 {
-    static constexpr RawValueTable<Tabbar, 3> table{{
-        {Tabbar::templates, "templates"},
-        {Tabbar::newproject, "newproject"},
-        {Tabbar::myproject, "myproject"},
-    }};
+    static constexpr RawValueTable<Tabbar, 3> table { {
+        { Tabbar::templates, "templates" },
+        { Tabbar::newproject, "newproject" },
+        { Tabbar::myproject, "myproject" },
+    } };
 };
 
 template<>
 struct RawValues<MyProjectSegment>
 {
-    static constexpr RawValueTable<MyProjectSegment, 2> table{{
-        {MyProjectSegment::saved, "saved"},
-        {MyProjectSegment::draft, "drafts"},
-    }};
+    static constexpr RawValueTable<MyProjectSegment, 2> table { {
+        { MyProjectSegment::saved, "saved" },
+        { MyProjectSegment::draft, "drafts" },
+    } };
 };
 
 template<>
 struct RawValues<SettingsData>
 {
-    static constexpr RawValueTable<SettingsData, 6> table{{
-        {SettingsData::language, "language"},
-        {SettingsData::moreapps, "moreapps"},
-        {SettingsData::privacypolicy, "privacypolicy"},
-        {SettingsData::rateus, "rateus"},
-        {SettingsData::support, "support"},
-        {SettingsData::clearcache, "clearcache"},
-    }};
+    static constexpr RawValueTable<SettingsData, 6> table { {
+        { SettingsData::language, "language" },
+        { SettingsData::moreapps, "moreapps" },
+        { SettingsData::privacypolicy, "privacypolicy" },
+        { SettingsData::rateus, "rateus" },
+        { SettingsData::support, "support" },
+        { SettingsData::clearcache, "clearcache" },
+    } };
 };
 
 template<>
 struct RawValues<RatePopup>
 {
-    static constexpr RawValueTable<RatePopup, 5> table{{
-        {RatePopup::worst, "worst"},
-        {RatePopup::poor, "poor"},
-        {RatePopup::average, "average"},
-        {RatePopup::good, "good"},
-        {RatePopup::super, "super"},
-    }};
+    static constexpr RawValueTable<RatePopup, 5> table { {
+        { RatePopup::worst, "worst" },
+        { RatePopup::poor, "poor" },
+        { RatePopup::average, "average" },
+        { RatePopup::good, "good" },
+        { RatePopup::super, "super" },
+    } };
 };
 
 template<>
 struct RawValues<EditorTools>
 {
-    static constexpr RawValueTable<EditorTools, 5> table{{
-        {EditorTools::text, "text"},
-        {EditorTools::sticker, "sticker"},
-        {EditorTools::bg, "bg"},
-        {EditorTools::image, "image"},
-        {EditorTools::draw, "draw"},
-    }};
+    static constexpr RawValueTable<EditorTools, 5> table { {
+        { EditorTools::text, "text" },
+        { EditorTools::sticker, "sticker" },
+        { EditorTools::bg, "bg" },
+        { EditorTools::image, "image" },
+        { EditorTools::draw, "draw" },
+    } };
 };
 
 template<>
 struct RawValues<BackgroundTools>
 {
-    static constexpr RawValueTable<BackgroundTools, 8> table{{
-        {BackgroundTools::color, "color"},
-        {BackgroundTools::gradient, "gradient"},
-        {BackgroundTools::image, "image"},
-        {BackgroundTools::texture, "texture"},
-        {BackgroundTools::blur, "blurbg"},
-        {BackgroundTools::watercolor, "watercolor"},
-        {BackgroundTools::opacity, "opacity"},
-        {BackgroundTools::transparent, "transparent"},
-    }};
+    static constexpr RawValueTable<BackgroundTools, 8> table { {
+        { BackgroundTools::color, "color" },
+        { BackgroundTools::gradient, "gradient" },
+        { BackgroundTools::image, "image" },
+        { BackgroundTools::texture, "texture" },
+        { BackgroundTools::blur, "blurbg" },
+        { BackgroundTools::watercolor, "watercolor" },
+        { BackgroundTools::opacity, "opacity" },
+        { BackgroundTools::transparent, "transparent" },
+    } };
 };
 
 // The asset name of each item's image; icon() loads it (a missing asset stops the app).

@@ -5,8 +5,8 @@
 #include <QStandardPaths>
 
 namespace {
-constexpr QFileDevice::Permissions kOwnerFolder
-    = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+constexpr QFileDevice::Permissions kOwnerFolder =
+    QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
 
 QString rootFolder()
 {

@@ -9,10 +9,10 @@ class AppPaths
 public:
     [[nodiscard]] static QString dataFolder();
     [[nodiscard]] static QString documentsFolder(); // <data>/Documents
-    [[nodiscard]] static QString fontsFolder();     // <documents>/Fonts
-    [[nodiscard]] static QString tempFolder();      // <data>/tmp
+    [[nodiscard]] static QString fontsFolder(); // <documents>/Fonts
+    [[nodiscard]] static QString tempFolder(); // <data>/tmp
     [[nodiscard]] static QString userDefaultsFile(); // <data>/UserDefaults.ini
-    [[nodiscard]] static QString settingsFile();     // <data>/Settings.ini
+    [[nodiscard]] static QString settingsFile(); // <data>/Settings.ini
 
     // Creates the folder (and its parents) with mode 0700; false when that failed.
     static bool ensurePrivateFolder(const QString& path);

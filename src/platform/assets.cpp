@@ -13,9 +13,9 @@
 namespace {
 std::optional<QString> imagePath(const QString& name)
 {
-    for (const QString& path : {QStringLiteral(":/icons/%1.svg").arg(name),
-                                QStringLiteral(":/images/%1.svg").arg(name),
-                                QStringLiteral(":/images/%1.png").arg(name)}) {
+    for (const QString& path : { QStringLiteral(":/icons/%1.svg").arg(name),
+             QStringLiteral(":/images/%1.svg").arg(name),
+             QStringLiteral(":/images/%1.png").arg(name) }) {
         if (QFile::exists(path))
             return path;
     }
@@ -96,8 +96,8 @@ QColor Assets::color(const QString& name)
 
 std::optional<QByteArray> Assets::data(const QString& name)
 {
-    const QStringList matches
-        = QDir(QStringLiteral(":/data")).entryList({name + QStringLiteral(".*"), name});
+    const QStringList matches =
+        QDir(QStringLiteral(":/data")).entryList({ name + QStringLiteral(".*"), name });
     if (matches.isEmpty())
         return std::nullopt;
     QFile file(QStringLiteral(":/data/") + matches.first());

@@ -7,7 +7,6 @@
 #include <QScreen>
 #include <QSysInfo>
 
-
 namespace {
 const QString kIdiomKey = QStringLiteral("deviceIdiom");
 const QString kScaleKey = QStringLiteral("screenScale");
@@ -30,9 +29,8 @@ Idiom Device::idiom()
 
 void Device::setIdiom(Idiom idiom)
 {
-    AppSettings::store().setString(kIdiomKey,
-                                   idiom == Idiom::Pad ? QStringLiteral("pad")
-                                                       : QStringLiteral("phone"));
+    AppSettings::store().setString(
+        kIdiomKey, idiom == Idiom::Pad ? QStringLiteral("pad") : QStringLiteral("phone"));
 }
 
 qreal Device::screenScale()

@@ -14,8 +14,7 @@ class [[nodiscard]] Expected
 public:
     Expected(T value)
         : m_state(std::in_place_index<0>, std::move(value))
-    {
-    }
+    { }
 
     [[nodiscard]] static Expected failure(E error)
     {
@@ -47,6 +46,5 @@ private:
 
 // For operations that give nothing back but may fail.
 struct Done
-{
-};
+{ };
 using Status = Expected<Done>;

@@ -79,7 +79,7 @@ QString Localizer::string(const QString& key, const QString& code)
 QStringList Localizer::bundledLanguages()
 {
     QStringList codes;
-    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({QStringLiteral("*.qm")});
+    const QStringList files = QDir(QStringLiteral(":/i18n")).entryList({ QStringLiteral("*.qm") });
     for (const QString& file : files)
         codes << file.mid(9, file.size() - 9 - 3); // quillory_<code>.qm
     return codes;
@@ -90,7 +90,7 @@ QString Localizer::defaultLanguage()
     const QStringList bundled = bundledLanguages();
     const QLocale system = QLocale::system();
     const QString name = system.name().replace(QLatin1Char('_'), QLatin1Char('-'));
-    for (const QString& candidate : {name, QLocale::languageToCode(system.language())}) {
+    for (const QString& candidate : { name, QLocale::languageToCode(system.language()) }) {
         if (bundled.contains(candidate))
             return candidate;
     }

@@ -13,7 +13,7 @@ void NotificationCenter::addObserver(QObject* observer, const QString& name, Han
     if (!observer || !handler)
         return;
     dropDeadObservers();
-    m_observers.push_back({observer, name, std::move(handler)});
+    m_observers.push_back({ observer, name, std::move(handler) });
 }
 
 void NotificationCenter::removeObserver(QObject* observer)
@@ -44,10 +44,8 @@ void NotificationCenter::post(const QString& name, const UserInfo& userInfo)
 int NotificationCenter::observerCount(const QString& name) const
 {
     return static_cast<int>(std::count_if(m_observers.begin(),
-                                          m_observers.end(),
-                                          [&name](const Observer& entry) {
-                                              return !entry.owner.isNull() && entry.name == name;
-                                          }));
+        m_observers.end(),
+        [&name](const Observer& entry) { return !entry.owner.isNull() && entry.name == name; }));
 }
 
 void NotificationCenter::dropDeadObservers()

@@ -24,8 +24,8 @@ public:
 
     [[nodiscard]] bool contains(const QString& key) const;
     [[nodiscard]] std::optional<QString> string(const QString& key) const;
-    [[nodiscard]] bool boolValue(const QString& key) const;  // false when absent
-    [[nodiscard]] int integer(const QString& key) const;     // 0 when absent or not a number
+    [[nodiscard]] bool boolValue(const QString& key) const; // false when absent
+    [[nodiscard]] int integer(const QString& key) const; // 0 when absent or not a number
     [[nodiscard]] double doubleValue(const QString& key) const;
 
     void setString(const QString& key, const QString& value);

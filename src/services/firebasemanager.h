@@ -144,6 +144,11 @@ private:
     [[nodiscard]] FirebaseAuth& auth() const;
     [[nodiscard]] FirebaseStorage& storage() const;
     [[nodiscard]] HttpClient& http() const;
+    // <base>/v0/b/<bucket>/o/<prefix><escaped object path>: a download URL up to its query.
+    [[nodiscard]] static QString objectText(QString base,
+        const QString& bucket,
+        const QString& escapedPrefix,
+        const QString& objectPath);
     void storeIndexFile(const QString& fileName, const QString& key);
 
     Dependencies m_dependencies;

@@ -78,12 +78,9 @@ void removeQuietly(const std::optional<QString>& path)
 
 QString FirebaseManager::displayURL(const QString& escapedPrefix, const QString& objectPath)
 {
-    QString base = AppSettings::string(
+    const QString base = AppSettings::string(
         FirebaseEndpoints::kStorageKey, QStringLiteral("https://firebasestorage.googleapis.com"));
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    return base + QStringLiteral("/v0/b/") + bucketName() + QStringLiteral("/o/") + escapedPrefix
-        + escapeObjectPath(objectPath);
+    return objectText(base, bucketName(), escapedPrefix, objectPath);
 }
 
 std::optional<std::int64_t> FirebaseManager::freeDiskSpace() const

@@ -71,6 +71,15 @@ QString FirebaseManager::bucketName()
     return AppSettings::string(kDefaultBucketKey, QString::fromLatin1(kBuiltInBucket));
 }
 
+QString FirebaseManager::objectText(
+    QString base, const QString& bucket, const QString& escapedPrefix, const QString& objectPath)
+{
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    return base + QStringLiteral("/v0/b/") + bucket + QStringLiteral("/o/") + escapedPrefix
+        + escapeObjectPath(objectPath);
+}
+
 std::optional<QUrl> FirebaseManager::downloadURL(
     const QString& escapedPrefix, const QString& objectPath)
 {
@@ -80,12 +89,9 @@ std::optional<QUrl> FirebaseManager::downloadURL(
         UserDefaultsManager::shared().string(UserDefaultsManager::kUserUID).value_or(QString());
     if (!endpoint || !isPlainURLPart(bucket) || !isPlainURLPart(userID))
         return std::nullopt;
-    QString base = endpoint->toString(QUrl::FullyEncoded);
-    while (base.endsWith(QLatin1Char('/')))
-        base.chop(1);
-    const QString text = base + QStringLiteral("/v0/b/") + bucket + QStringLiteral("/o/")
-        + escapedPrefix + escapeObjectPath(objectPath) + QStringLiteral("?alt=media&token=")
-        + userID;
+    const QString text =
+        objectText(endpoint->toString(QUrl::FullyEncoded), bucket, escapedPrefix, objectPath)
+        + QStringLiteral("?alt=media&token=") + userID;
     const QUrl url(text, QUrl::StrictMode);
     if (!url.isValid())
         return std::nullopt;

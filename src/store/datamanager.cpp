@@ -39,8 +39,19 @@ std::optional<Selection> selection()
     return Selection { *globals.selectedTemplateName, static_cast<qint16>(number) };
 }
 
-Result exec(QSqlQuery& query)
+// A statement with its values bound in order; values never become part of the SQL text.
+QSqlQuery prepared(const QSqlDatabase& database, const QString& sql, const QVariantList& values)
 {
+    QSqlQuery query(database);
+    query.prepare(sql);
+    for (const QVariant& value : values)
+        query.addBindValue(value);
+    return query;
+}
+
+Result exec(QSqlDatabase& database, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery query = prepared(database, sql, values);
     if (!query.exec())
         return PersistentStorage::failure(query.lastError());
     return Done {};
@@ -125,9 +136,7 @@ DraftLookup findDraft(const ObjectID& objectID)
 void deleteAll(const QString& table, const QString& failureLine)
 {
     const Result deleted = PersistentStorage::shared().transaction([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral("DELETE FROM %1").arg(table));
-        return exec(query);
+        return exec(database, QStringLiteral("DELETE FROM %1").arg(table));
     });
     if (!deleted)
         logLine(failureLine + deleted.error().description);
@@ -152,11 +161,9 @@ bool DataManager::templateExists() const
         logLine(QStringLiteral("❌ Error: Missing template information"));
         return false;
     }
-    QSqlQuery query(PersistentStorage::shared().context());
-    query.prepare(
-        QStringLiteral("SELECT COUNT(*) FROM Templates WHERE templateName = ? AND templateNo = ?"));
-    query.addBindValue(selected->name);
-    query.addBindValue(selected->number);
+    QSqlQuery query = prepared(PersistentStorage::shared().context(),
+        QStringLiteral("SELECT COUNT(*) FROM Templates WHERE templateName = ? AND templateNo = ?"),
+        { selected->name, selected->number });
     const auto rows = count(query);
     if (!rows) {
         logLine(QStringLiteral("❌ Error checking template existence: ") + rows.error().description);
@@ -177,21 +184,17 @@ bool DataManager::saveTemplate()
         return false;
     }
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(
-            QStringLiteral("INSERT INTO Templates (templateName, templateNo) VALUES (?, ?)"));
-        query.addBindValue(selected->name);
-        query.addBindValue(selected->number);
-        return exec(query);
+        return exec(database,
+            QStringLiteral("INSERT INTO Templates (templateName, templateNo) VALUES (?, ?)"),
+            { selected->name, selected->number });
     });
 }
 
 bool DataManager::fontExists(const QString& familyName, const QString& style) const
 {
-    QSqlQuery query(PersistentStorage::shared().context());
-    query.prepare(QStringLiteral("SELECT COUNT(*) FROM Fonts WHERE familyName = ? AND style = ?"));
-    query.addBindValue(familyName);
-    query.addBindValue(style);
+    QSqlQuery query = prepared(PersistentStorage::shared().context(),
+        QStringLiteral("SELECT COUNT(*) FROM Fonts WHERE familyName = ? AND style = ?"),
+        { familyName, style });
     const auto rows = count(query);
     if (!rows) {
         logLine(QStringLiteral("❌ Error checking font existence: ") + rows.error().description);
@@ -207,11 +210,9 @@ bool DataManager::fontExists(const QString& familyName, const QString& style) co
 bool DataManager::saveFont(const QString& familyName, const QString& style)
 {
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES (?, ?)"));
-        query.addBindValue(familyName);
-        query.addBindValue(style);
-        return exec(query);
+        return exec(database,
+            QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES (?, ?)"),
+            { familyName, style });
     });
 }
 
@@ -233,13 +234,10 @@ bool DataManager::saveDraft(
         return false;
     }
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral(
-            "INSERT INTO Drafts (image, isBGTransparent, draftData) VALUES (?, ?, ?)"));
-        query.addBindValue(*png);
-        query.addBindValue(isBGTransparent);
-        query.addBindValue(*text);
-        return exec(query);
+        return exec(database,
+            QStringLiteral(
+                "INSERT INTO Drafts (image, isBGTransparent, draftData) VALUES (?, ?, ?)"),
+            { *png, isBGTransparent, *text });
     });
 }
 
@@ -264,14 +262,10 @@ bool DataManager::updateDraft(const ObjectID& objectID,
     if (!text)
         return false;
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral(
-            "UPDATE Drafts SET image = ?, isBGTransparent = ?, draftData = ? WHERE id = ?"));
-        query.addBindValue(*png);
-        query.addBindValue(isBGTransparent);
-        query.addBindValue(*text);
-        query.addBindValue(objectID.row());
-        return exec(query);
+        return exec(database,
+            QStringLiteral(
+                "UPDATE Drafts SET image = ?, isBGTransparent = ?, draftData = ? WHERE id = ?"),
+            { *png, isBGTransparent, *text, objectID.row() });
     });
 }
 
@@ -320,10 +314,8 @@ bool DataManager::deleteDraft(const ObjectID& objectID)
         return false;
     }
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        QSqlQuery query(database);
-        query.prepare(QStringLiteral("DELETE FROM Drafts WHERE id = ?"));
-        query.addBindValue(objectID.row());
-        return exec(query);
+        return exec(
+            database, QStringLiteral("DELETE FROM Drafts WHERE id = ?"), { objectID.row() });
     });
 }
 

@@ -1,6 +1,5 @@
 #include "model/appenums.h"
 #include "model/userdefaultsmanager.h"
-
 #include "platform/assets.h"
 
 #include <gtest/gtest.h>
@@ -28,15 +27,21 @@ QStringList rawValues()
 TEST(AppEnumsTest, CasesComeInDeclarationOrder)
 {
     EXPECT_EQ(rawValues<SettingsData>(),
-              QStringList({"language", "moreapps", "privacypolicy", "rateus", "support",
-                           "clearcache"}));
+        QStringList(
+            { "language", "moreapps", "privacypolicy", "rateus", "support", "clearcache" }));
     EXPECT_EQ(rawValues<BackgroundTools>(),
-              QStringList({"color", "gradient", "image", "texture", "blurbg", "watercolor",
-                           "opacity", "transparent"}));
-    EXPECT_EQ(rawValues<EditorTools>(), QStringList({"text", "sticker", "bg", "image", "draw"}));
-    EXPECT_EQ(rawValues<RatePopup>(), QStringList({"worst", "poor", "average", "good", "super"}));
-    EXPECT_EQ(rawValues<Tabbar>(), QStringList({"templates", "newproject", "myproject"}));
-    EXPECT_EQ(rawValues<MyProjectSegment>(), QStringList({"saved", "drafts"}));
+        QStringList({ "color",
+            "gradient",
+            "image",
+            "texture",
+            "blurbg",
+            "watercolor",
+            "opacity",
+            "transparent" }));
+    EXPECT_EQ(rawValues<EditorTools>(), QStringList({ "text", "sticker", "bg", "image", "draw" }));
+    EXPECT_EQ(rawValues<RatePopup>(), QStringList({ "worst", "poor", "average", "good", "super" }));
+    EXPECT_EQ(rawValues<Tabbar>(), QStringList({ "templates", "newproject", "myproject" }));
+    EXPECT_EQ(rawValues<MyProjectSegment>(), QStringList({ "saved", "drafts" }));
 }
 
 TEST(AppEnumsTest, BackgroundIconsDifferFromRawValuesOnlyForImageAndBlur)
@@ -65,7 +70,7 @@ TEST(AppEnumsTest, EveryIconOfTheTablesIsInTheCatalogue)
         names << iconName(item);
     for (auto item : allCases<BackgroundTools>())
         names << iconName(item);
-    for (auto item : {Tabbar::templates, Tabbar::myproject})
+    for (auto item : { Tabbar::templates, Tabbar::myproject })
         names << selectedIconName(item) << unselectedIconName(item);
     for (const QString& name : std::as_const(names))
         EXPECT_TRUE(Assets::hasImage(name)) << name.toStdString();

@@ -1,5 +1,4 @@
 #include "platform/apppaths.h"
-
 #include "support/testenvironment.h"
 
 #include <QFileInfo>
@@ -17,15 +16,15 @@ TEST(AppPathsTest, FoldersLiveUnderTheOverriddenHome)
 
 TEST(AppPathsTest, FoldersAreCreatedPrivate)
 {
-    for (const QString& folder : {AppPaths::dataFolder(),
-                                  AppPaths::documentsFolder(),
-                                  AppPaths::fontsFolder(),
-                                  AppPaths::tempFolder()}) {
+    for (const QString& folder : { AppPaths::dataFolder(),
+             AppPaths::documentsFolder(),
+             AppPaths::fontsFolder(),
+             AppPaths::tempFolder() }) {
         const QFileInfo info(folder);
         ASSERT_TRUE(info.isDir()) << folder.toStdString();
-        EXPECT_EQ(info.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther
-                                        | QFileDevice::WriteOther),
-                  0)
+        EXPECT_EQ(info.permissions()
+                & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+            0)
             << folder.toStdString();
     }
 }

@@ -16,7 +16,7 @@ TEST(AssetsTest, MissingDataAssetGivesNothing)
 TEST(AssetsDeathTest, MissingImageOrColourStopsTheApp)
 {
     EXPECT_DEATH(static_cast<void>(Assets::image(QStringLiteral("no-such-image"))),
-                 "Missing image asset: no-such-image");
+        "Missing image asset: no-such-image");
     EXPECT_DEATH(static_cast<void>(Assets::color(QStringLiteral("NoSuchColor"))),
-                 "Missing colour asset: NoSuchColor");
+        "Missing colour asset: NoSuchColor");
 }

@@ -2,7 +2,7 @@
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseauth.h"
 #include "platform/http/httpclient.h"
-#include "support/authemulator.h"
+#include "support/authemulatortest.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -16,28 +16,14 @@
 #include <sys/stat.h>
 
 namespace {
-class FirebaseAuthTest : public ::testing::Test
+class FirebaseAuthTest : public AuthEmulatorTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        emulator = new AuthEmulator;
-        startError = emulator->start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete emulator;
-        emulator = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
-        ASSERT_TRUE(emulator->deleteAllAccounts());
-        AppSettings::store().setString(
-            FirebaseEndpoints::kAuthKey, emulator->identityToolkitBase());
-        AppSettings::store().setString(
-            FirebaseEndpoints::kSecureTokenKey, emulator->secureTokenBase());
+        AuthEmulatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         userFile = AppPaths::dataFolder() + QStringLiteral("/FirebaseUser.json");
     }
 
@@ -73,8 +59,6 @@ protected:
                        .toJson());
     }
 
-    static inline AuthEmulator* emulator = nullptr;
-    static inline QString startError;
     QNetworkAccessManager network;
     HttpClient http { &network };
     QString userFile;

@@ -5,15 +5,23 @@
 
 TEST(LocalizerTest, EveryInterfaceLanguageShipsATable)
 {
-    const QStringList expected = {QStringLiteral("ar"), QStringLiteral("zh-Hans"),
-                                  QStringLiteral("zh-Hant"), QStringLiteral("en"),
-                                  QStringLiteral("fr"), QStringLiteral("de"),
-                                  QStringLiteral("it"), QStringLiteral("ja"),
-                                  QStringLiteral("ko"), QStringLiteral("ms"),
-                                  QStringLiteral("pt-PT"), QStringLiteral("pt-BR"),
-                                  QStringLiteral("ru"), QStringLiteral("es"),
-                                  QStringLiteral("th"), QStringLiteral("tr"),
-                                  QStringLiteral("vi")};
+    const QStringList expected = { QStringLiteral("ar"),
+        QStringLiteral("zh-Hans"),
+        QStringLiteral("zh-Hant"),
+        QStringLiteral("en"),
+        QStringLiteral("fr"),
+        QStringLiteral("de"),
+        QStringLiteral("it"),
+        QStringLiteral("ja"),
+        QStringLiteral("ko"),
+        QStringLiteral("ms"),
+        QStringLiteral("pt-PT"),
+        QStringLiteral("pt-BR"),
+        QStringLiteral("ru"),
+        QStringLiteral("es"),
+        QStringLiteral("th"),
+        QStringLiteral("tr"),
+        QStringLiteral("vi") };
     const QStringList bundled = Localizer::bundledLanguages();
     for (const QString& code : expected)
         EXPECT_TRUE(bundled.contains(code)) << code.toStdString();
@@ -39,9 +47,9 @@ TEST(LocalizerTest, KeyWithoutTextShowsTheKey)
 {
     Localizer::shared().setCurrentLanguage(QStringLiteral("fr"));
     EXPECT_EQ(localized(QStringLiteral("Travel Thumbnail Cards")),
-              QStringLiteral("Travel Thumbnail Cards"));
+        QStringLiteral("Travel Thumbnail Cards"));
     EXPECT_EQ(Localizer::string(QStringLiteral("no-such-key"), QStringLiteral("fr")),
-              QStringLiteral("no-such-key"));
+        QStringLiteral("no-such-key"));
 }
 
 TEST(LocalizerTest, UnknownLanguageFallsBackToKeys)

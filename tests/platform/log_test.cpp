@@ -1,5 +1,4 @@
 #include "platform/log.h"
-
 #include "support/logcapture.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +10,9 @@ TEST(LogTest, CaptureSeesExactLinesAndRestoresThePreviousSink)
     {
         LogCapture capture;
         logLine(QStringLiteral("✅ Font registered: Inter-Bold"));
-        EXPECT_EQ(capture.lines(), QStringList{QStringLiteral("✅ Font registered: Inter-Bold")});
+        EXPECT_EQ(capture.lines(), QStringList { QStringLiteral("✅ Font registered: Inter-Bold") });
     }
     logLine(QStringLiteral("after"));
     Log::setSink(previous);
-    EXPECT_EQ(outer, QStringList{QStringLiteral("after")});
+    EXPECT_EQ(outer, QStringList { QStringLiteral("after") });
 }

@@ -4,9 +4,8 @@
 #include <QTest>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
 #include <atomic>
+#include <gtest/gtest.h>
 
 TEST(MainQueueTest, AsyncRunsLaterAndInOrder)
 {
@@ -16,8 +15,8 @@ TEST(MainQueueTest, AsyncRunsLaterAndInOrder)
     order << QStringLiteral("caller");
     QCoreApplication::processEvents();
     EXPECT_EQ(order,
-              (QStringList{QStringLiteral("caller"), QStringLiteral("first"),
-                           QStringLiteral("second")}));
+        (QStringList {
+            QStringLiteral("caller"), QStringLiteral("first"), QStringLiteral("second") }));
 }
 
 TEST(MainQueueTest, WorkFromABackgroundThreadLandsOnTheMainThread)

@@ -1,7 +1,6 @@
 #include "platform/notificationcenter.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 TEST(NotificationCenterTest, DeliversUserInfoToObserversOfThatNameOnly)
@@ -10,14 +9,13 @@ TEST(NotificationCenterTest, DeliversUserInfoToObserversOfThatNameOnly)
     QObject observer;
     QVariantMap received;
     int otherCalls = 0;
-    center.addObserver(&observer, QStringLiteral("stickerSelected"), [&](const auto& info) {
-        received = info;
-    });
-    center.addObserver(&observer, QStringLiteral("hideTopView"), [&](const auto&) {
-        ++otherCalls;
-    });
+    center.addObserver(
+        &observer, QStringLiteral("stickerSelected"), [&](const auto& info) { received = info; });
+    center.addObserver(
+        &observer, QStringLiteral("hideTopView"), [&](const auto&) { ++otherCalls; });
 
-    center.post(QStringLiteral("stickerSelected"), {{QStringLiteral("url"), QStringLiteral("u")}});
+    center.post(
+        QStringLiteral("stickerSelected"), { { QStringLiteral("url"), QStringLiteral("u") } });
     EXPECT_EQ(received.value(QStringLiteral("url")).toString(), QStringLiteral("u"));
     EXPECT_EQ(otherCalls, 0);
 }
@@ -27,9 +25,8 @@ TEST(NotificationCenterTest, DestroyedObserverIsNeverCalled)
     NotificationCenter center;
     int calls = 0;
     auto observer = std::make_unique<QObject>();
-    center.addObserver(observer.get(), QStringLiteral("hideTopView"), [&](const auto&) {
-        ++calls;
-    });
+    center.addObserver(
+        observer.get(), QStringLiteral("hideTopView"), [&](const auto&) { ++calls; });
     observer.reset();
     center.post(QStringLiteral("hideTopView"));
     EXPECT_EQ(calls, 0);

@@ -5,7 +5,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 namespace {
@@ -98,5 +97,5 @@ TEST(UserDefaultsTest, StandardStoreLivesInTheDataFolder)
     UserDefaults::standard().setString(QStringLiteral("userUID"), QStringLiteral("u1"));
     EXPECT_EQ(UserDefaults::standard().filePath(), AppPaths::userDefaultsFile());
     EXPECT_EQ(UserDefaults(AppPaths::userDefaultsFile()).string(QStringLiteral("userUID")),
-              QStringLiteral("u1"));
+        QStringLiteral("u1"));
 }

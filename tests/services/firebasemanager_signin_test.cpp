@@ -6,7 +6,7 @@
 #include "platform/firebase/firebasestorage.h"
 #include "platform/http/httpclient.h"
 #include "services/firebasemanager.h"
-#include "support/authemulator.h"
+#include "support/authemulatortest.h"
 #include "support/logcapture.h"
 #include "support/scriptedhttpserver.h"
 
@@ -43,28 +43,14 @@ struct Launch
     std::unique_ptr<FirebaseManager> manager;
 };
 
-class SignInTest : public ::testing::Test
+class SignInTest : public AuthEmulatorTest
 {
 protected:
-    static void SetUpTestSuite()
-    {
-        emulator = new AuthEmulator;
-        startError = emulator->start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete emulator;
-        emulator = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
-        ASSERT_TRUE(emulator->deleteAllAccounts());
-        AppSettings::store().setString(
-            FirebaseEndpoints::kAuthKey, emulator->identityToolkitBase());
-        AppSettings::store().setString(
-            FirebaseEndpoints::kSecureTokenKey, emulator->secureTokenBase());
+        AuthEmulatorTest::SetUp();
+        if (HasFatalFailure())
+            return;
         AppSettings::store().setString(FirebaseEndpoints::kStorageKey, server.baseUrl());
         server.route("GET", kTemplates, ScriptedResponse::json(R"({"featuredCategory":[]})"));
         server.route("GET", kBackground, ScriptedResponse::json(R"({"totalCatCount":2})"));
@@ -88,8 +74,6 @@ protected:
         return UserDefaultsManager::shared().string(key);
     }
 
-    static inline AuthEmulator* emulator = nullptr;
-    static inline QString startError;
     QNetworkAccessManager network;
     HttpClient http { &network };
     ScriptedHttpServer server;

@@ -42,24 +42,25 @@ QByteArray routeKey(const QByteArray& method, const QByteArray& path)
 {
     return method + ' ' + path;
 }
+
+ScriptedResponse typed(const QByteArray& contentType, const QByteArray& body, int status)
+{
+    ScriptedResponse response;
+    response.status = status;
+    response.headers = { { "Content-Type", contentType } };
+    response.body = body;
+    return response;
+}
 } // namespace
 
 ScriptedResponse ScriptedResponse::json(const QByteArray& body, int status)
 {
-    ScriptedResponse response;
-    response.status = status;
-    response.headers = { { "Content-Type", "application/json; charset=UTF-8" } };
-    response.body = body;
-    return response;
+    return typed("application/json; charset=UTF-8", body, status);
 }
 
 ScriptedResponse ScriptedResponse::text(const QByteArray& body, int status)
 {
-    ScriptedResponse response;
-    response.status = status;
-    response.headers = { { "Content-Type", "text/plain; charset=UTF-8" } };
-    response.body = body;
-    return response;
+    return typed("text/plain; charset=UTF-8", body, status);
 }
 
 QByteArray RecordedRequest::path() const

@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 // Gives every test an empty private data folder (QUILLORY_HOME) and points the shared user

@@ -21,6 +21,12 @@ QString jsonString(const QJsonObject& object, const char* key)
     return object.value(QLatin1String(key)).toString();
 }
 
+// The "error" object of a refusal's body (empty when there is none).
+QJsonObject errorObject(const QByteArray& body)
+{
+    return QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
+}
+
 bool isPermanentRefreshFailure(const QString& code)
 {
     static const QStringList permanent = { QStringLiteral("INVALID_REFRESH_TOKEN"),
@@ -33,13 +39,10 @@ bool isPermanentRefreshFailure(const QString& code)
 
 HttpRequest postRequest(const QUrl& url, const QByteArray& contentType, const QByteArray& body)
 {
-    HttpRequest request;
+    HttpRequest request = FirebaseEndpoints::request(url);
     request.method = "POST";
-    request.url = url;
     request.headers = { { "Content-Type", contentType } };
     request.body = body;
-    request.idleTimeoutMs = FirebaseEndpoints::idleTimeoutMs();
-    request.totalTimeoutMs = FirebaseEndpoints::totalTimeoutMs();
     return request;
 }
 
@@ -73,8 +76,7 @@ QString FirebaseErrors::networkDescription()
 
 QString FirebaseErrors::errorCode(const QByteArray& body)
 {
-    const QJsonObject error =
-        QJsonDocument::fromJson(body).object().value(QLatin1String("error")).toObject();
+    const QJsonObject error = errorObject(body);
     // Messages look like "CODE" or "CODE : detail"; only a plain upper-case code is trusted.
     const QString message = jsonString(error, "message").section(QLatin1Char(' '), 0, 0);
     static const QRegularExpression code(QStringLiteral("^[A-Z][A-Z0-9_]{1,63}$"));
@@ -87,12 +89,7 @@ QString FirebaseErrors::errorCode(const QByteArray& body)
 QString FirebaseErrors::authDescription(const QByteArray& body, int status)
 {
     const QString code = errorCode(body);
-    const QString message = QJsonDocument::fromJson(body)
-                                .object()
-                                .value(QLatin1String("error"))
-                                .toObject()
-                                .value(QLatin1String("message"))
-                                .toString();
+    const QString message = jsonString(errorObject(body), "message");
     if (message.contains(QLatin1String("API key"), Qt::CaseInsensitive)
         || code == QLatin1String("API_KEY_INVALID"))
         return QStringLiteral("The API key of the cloud options is not valid.");

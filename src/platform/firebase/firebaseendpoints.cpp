@@ -80,6 +80,15 @@ int FirebaseEndpoints::totalTimeoutMs()
     return AppSettings::integer(kTotalTimeoutKey, 120'000);
 }
 
+HttpRequest FirebaseEndpoints::request(const QUrl& url)
+{
+    HttpRequest request;
+    request.url = url;
+    request.idleTimeoutMs = idleTimeoutMs();
+    request.totalTimeoutMs = totalTimeoutMs();
+    return request;
+}
+
 CloudClock systemCloudClock()
 {
     return [] {

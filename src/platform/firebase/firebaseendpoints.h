@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/expected.h"
+#include "platform/http/httpclient.h"
 
 #include <QString>
 #include <QUrl>
@@ -36,6 +37,8 @@ inline const QString kTotalTimeoutKey = QStringLiteral("cloudTotalTimeoutMs");
 
 [[nodiscard]] int idleTimeoutMs();
 [[nodiscard]] int totalTimeoutMs();
+// A GET of `url` with the two time-outs above: every cloud request starts from this.
+[[nodiscard]] HttpRequest request(const QUrl& url);
 } // namespace FirebaseEndpoints
 
 // Milliseconds since the epoch; injected so tests control time.

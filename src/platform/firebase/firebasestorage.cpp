@@ -67,14 +67,11 @@ void FirebaseStorage::download(
         MainQueue::async([completion, error] { completion(Expected<QByteArray>::failure(error)); });
         return;
     }
-    HttpRequest request;
-    request.url = FirebaseEndpoints::join(*base,
+    HttpRequest request = FirebaseEndpoints::request(FirebaseEndpoints::join(*base,
         "/v0/b/" + QUrl::toPercentEncoding(bucket) + "/o/" + QUrl::toPercentEncoding(objectName),
-        "alt=media");
+        "alt=media"));
     if (!idToken.isEmpty())
         request.headers.append({ "Authorization", "Firebase " + idToken.toUtf8() });
-    request.idleTimeoutMs = FirebaseEndpoints::idleTimeoutMs();
-    request.totalTimeoutMs = FirebaseEndpoints::totalTimeoutMs();
     request.maxBodyBytes = maxSize;
     m_http.send(request, [objectName, maxSize, completion](const HttpResult& result) {
         if (result.isError()) {

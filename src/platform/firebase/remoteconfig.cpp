@@ -42,13 +42,10 @@ std::int64_t durationMs(const QString& text)
 
 HttpRequest jsonPost(const QUrl& url, const QJsonObject& body)
 {
-    HttpRequest request;
+    HttpRequest request = FirebaseEndpoints::request(url);
     request.method = "POST";
-    request.url = url;
     request.headers = { { "Content-Type", "application/json" } };
     request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
-    request.idleTimeoutMs = FirebaseEndpoints::idleTimeoutMs();
-    request.totalTimeoutMs = FirebaseEndpoints::totalTimeoutMs();
     return request;
 }
 
@@ -70,6 +67,17 @@ Expected<QJsonObject> answerObject(const HttpResult& result, const QString& serv
         return Expected<QJsonObject>::failure(
             QStringLiteral("The %1 sent an answer that cannot be read.").arg(service));
     return document.object();
+}
+
+// The text values of an object; anything else under a key is not a configuration value.
+QHash<QString, QString> stringEntries(const QJsonObject& object)
+{
+    QHash<QString, QString> values;
+    for (auto it = object.begin(); it != object.end(); ++it) {
+        if (it->isString())
+            values.insert(it.key(), it->toString());
+    }
+    return values;
 }
 
 QByteArray escaped(const QString& text)
@@ -292,13 +300,7 @@ void RemoteConfig::applyFetch(const QJsonObject& answer)
     if (state == QLatin1String("NO_TEMPLATE") || state == QLatin1String("EMPTY_CONFIG")) {
         m_active.clear();
     } else if (state != QLatin1String("NO_CHANGE")) {
-        QHash<QString, QString> values;
-        const QJsonObject entries = answer.value(QLatin1String("entries")).toObject();
-        for (auto it = entries.begin(); it != entries.end(); ++it) {
-            if (it->isString())
-                values.insert(it.key(), it->toString());
-        }
-        m_active = values;
+        m_active = stringEntries(answer.value(QLatin1String("entries")).toObject());
     }
     m_lastFetchTime = m_clock();
     save();
@@ -318,11 +320,7 @@ void RemoteConfig::load()
     const QJsonValue last = state.value(QLatin1String("lastFetchTime"));
     if (last.isDouble())
         m_lastFetchTime = static_cast<std::int64_t>(last.toDouble());
-    const QJsonObject active = state.value(QLatin1String("active")).toObject();
-    for (auto it = active.begin(); it != active.end(); ++it) {
-        if (it->isString())
-            m_active.insert(it.key(), it->toString());
-    }
+    m_active = stringEntries(state.value(QLatin1String("active")).toObject());
 }
 
 void RemoteConfig::save() const

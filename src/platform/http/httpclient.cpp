@@ -189,17 +189,12 @@ public:
         if (!drain())
             return;
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-        const QNetworkReply::NetworkError error = reply->error();
-        // A redirect status without a Location header is reported as an unknown protocol; it is
-        // an answer like any other.
-        if (error == QNetworkReply::ProtocolUnknownError && !status.isValid()) {
-            client->finishTask(id, transportError(HttpTransportError::Other));
-            return;
-        }
-        if (const auto transport = transportErrorOf(error)) {
+        if (const auto transport = transportErrorOf(reply->error())) {
             client->finishTask(id, transportError(*transport));
             return;
         }
+        // Any other reply error with a status is an answer like any other (a redirect status
+        // without a Location header, for one, is reported as an unknown protocol).
         if (!status.isValid()) {
             client->finishTask(id, transportError(HttpTransportError::Other));
             return;

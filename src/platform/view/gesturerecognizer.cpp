@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -37,6 +38,29 @@ double normalizedAngle(double angle)
 double seconds(qint64 from, qint64 to)
 {
     return (to - from) / 1000.0;
+}
+
+// What pinch and rotation share: a cancel cancels, lifting down to fewer than two fingers ends
+// a begun gesture (and fails one that never began once the last finger is up), and nothing
+// happens with fewer than two fingers down. Empty when two fingers are down and moving.
+std::optional<GestureRecognizer::Step> twoFingerLifecycle(const TouchEvent& event, bool begun)
+{
+    using Phase = TouchEvent::Phase;
+    using Step = GestureRecognizer::Step;
+    if (event.phase == Phase::Cancelled)
+        return begun ? Step::Cancel : Step::Fail;
+    const std::size_t down = event.touches.size();
+    if (event.phase == Phase::Ended) {
+        const std::size_t remaining = down - event.changedIds.size();
+        if (remaining >= 2)
+            return Step::None;
+        if (begun)
+            return Step::End;
+        return remaining == 0 ? Step::Fail : Step::None;
+    }
+    if (down < 2)
+        return Step::None;
+    return std::nullopt;
 }
 
 } // namespace
@@ -257,18 +281,9 @@ void PinchGestureRecognizer::setScale(double scale)
 GestureRecognizer::Step PinchGestureRecognizer::evaluate(const TouchEvent& event)
 {
     using Phase = TouchEvent::Phase;
-    if (event.phase == Phase::Cancelled)
-        return hasBegun() ? Step::Cancel : Step::Fail;
-    const std::size_t down = touches().size();
-    if (event.phase == Phase::Ended) {
-        // Lifting one of two fingers ends the pinch; the scale is read before the lift.
-        if (down - event.changedIds.size() < 2)
-            return hasBegun() ? Step::End
-                              : (down - event.changedIds.size() == 0 ? Step::Fail : Step::None);
-        return Step::None;
-    }
-    if (down < 2)
-        return Step::None;
+    // The scale is read before the lift that ends the pinch.
+    if (const auto step = twoFingerLifecycle(event, hasBegun()))
+        return *step;
     if (event.phase == Phase::Began && m_startDistance <= 0.0) {
         m_startDistance = distance();
         m_base = 1.0;
@@ -329,17 +344,8 @@ void RotationGestureRecognizer::setRotation(double rotation)
 GestureRecognizer::Step RotationGestureRecognizer::evaluate(const TouchEvent& event)
 {
     using Phase = TouchEvent::Phase;
-    if (event.phase == Phase::Cancelled)
-        return hasBegun() ? Step::Cancel : Step::Fail;
-    const std::size_t down = touches().size();
-    if (event.phase == Phase::Ended) {
-        if (down - event.changedIds.size() < 2)
-            return hasBegun() ? Step::End
-                              : (down - event.changedIds.size() == 0 ? Step::Fail : Step::None);
-        return Step::None;
-    }
-    if (down < 2)
-        return Step::None;
+    if (const auto step = twoFingerLifecycle(event, hasBegun()))
+        return *step;
     if (event.phase == Phase::Began && !m_tracking) {
         m_tracking = true;
         m_previousAngle = angle();

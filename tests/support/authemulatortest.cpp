@@ -1,0 +1,24 @@
+#include "support/authemulatortest.h"
+
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+
+void AuthEmulatorTest::SetUpTestSuite()
+{
+    emulator = new AuthEmulator;
+    startError = emulator->start();
+}
+
+void AuthEmulatorTest::TearDownTestSuite()
+{
+    delete emulator;
+    emulator = nullptr;
+}
+
+void AuthEmulatorTest::SetUp()
+{
+    ASSERT_TRUE(startError.isEmpty()) << startError.toStdString();
+    ASSERT_TRUE(emulator->deleteAllAccounts());
+    AppSettings::store().setString(FirebaseEndpoints::kAuthKey, emulator->identityToolkitBase());
+    AppSettings::store().setString(FirebaseEndpoints::kSecureTokenKey, emulator->secureTokenBase());
+}
