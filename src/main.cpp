@@ -1,7 +1,12 @@
+#include "app/appdelegate.h"
+#include "app/appscreens.h"
 #include "app/commandline.h"
+#include "app/scenedelegate.h"
+#include "platform/device.h"
+#include "settings/settingsscreens.h"
+#include "ui/uihooks.h"
 
 #include <QApplication>
-#include <QWidget>
 
 #include <cstdio>
 
@@ -32,9 +37,11 @@ int main(int argc, char* argv[])
     if (options.idiom)
         Device::setIdiom(*options.idiom);
 
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quillory"));
-    window.resize(430, 932);
-    window.show();
+    installUiHooks();
+    registerAppScreens();
+    registerSettingsScreens();
+    AppDelegate::shared().didFinishLaunching();
+    SceneDelegate scene;
+    scene.sceneWillConnect();
     return QApplication::exec();
 }

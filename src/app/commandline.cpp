@@ -8,13 +8,13 @@ const QString kIdiomOption = QStringLiteral("idiom");
 void describe(QCommandLineParser& parser)
 {
     parser.setApplicationDescription(QStringLiteral("Quillory: cover images for videos."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Show this help and exit.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Show the version and exit.")});
-    parser.addOption({kIdiomOption,
-                      QStringLiteral("Lay the interface out for a phone or a pad."),
-                      QStringLiteral("phone|pad")});
+    parser.addOption({ { QStringLiteral("h"), QStringLiteral("help") },
+        QStringLiteral("Show this help and exit.") });
+    parser.addOption({ { QStringLiteral("v"), QStringLiteral("version") },
+        QStringLiteral("Show the version and exit.") });
+    parser.addOption({ kIdiomOption,
+        QStringLiteral("Lay the interface out for a phone or a pad."),
+        QStringLiteral("phone|pad") });
 }
 } // namespace
 

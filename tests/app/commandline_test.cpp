@@ -5,12 +5,12 @@
 TEST(CommandLineTest, ReadsEachOption)
 {
     const QString program = QStringLiteral("quillory");
-    EXPECT_TRUE(parseCommandLine({program, QStringLiteral("--help")}).showHelp);
-    EXPECT_TRUE(parseCommandLine({program, QStringLiteral("--version")}).showVersion);
-    EXPECT_EQ(parseCommandLine({program, QStringLiteral("--idiom"), QStringLiteral("pad")}).idiom,
-              Idiom::Pad);
-    EXPECT_EQ(parseCommandLine({program, QStringLiteral("--idiom=phone")}).idiom, Idiom::Phone);
-    const CommandLineOptions plain = parseCommandLine({program});
+    EXPECT_TRUE(parseCommandLine({ program, QStringLiteral("--help") }).showHelp);
+    EXPECT_TRUE(parseCommandLine({ program, QStringLiteral("--version") }).showVersion);
+    EXPECT_EQ(parseCommandLine({ program, QStringLiteral("--idiom"), QStringLiteral("pad") }).idiom,
+        Idiom::Pad);
+    EXPECT_EQ(parseCommandLine({ program, QStringLiteral("--idiom=phone") }).idiom, Idiom::Phone);
+    const CommandLineOptions plain = parseCommandLine({ program });
     EXPECT_FALSE(plain.showHelp || plain.showVersion || plain.idiom);
     EXPECT_TRUE(plain.error.isEmpty());
 }
@@ -18,10 +18,10 @@ TEST(CommandLineTest, ReadsEachOption)
 TEST(CommandLineTest, RefusesWhatItDoesNotKnow)
 {
     const QString program = QStringLiteral("quillory");
-    EXPECT_FALSE(parseCommandLine({program, QStringLiteral("--idiom"), QStringLiteral("watch")})
+    EXPECT_FALSE(parseCommandLine({ program, QStringLiteral("--idiom"), QStringLiteral("watch") })
                      .error.isEmpty());
-    EXPECT_FALSE(parseCommandLine({program, QStringLiteral("--bogus")}).error.isEmpty());
-    EXPECT_FALSE(parseCommandLine({program, QStringLiteral("--idiom")}).error.isEmpty());
+    EXPECT_FALSE(parseCommandLine({ program, QStringLiteral("--bogus") }).error.isEmpty());
+    EXPECT_FALSE(parseCommandLine({ program, QStringLiteral("--idiom") }).error.isEmpty());
 }
 
 TEST(CommandLineTest, VersionNamesTheApp)

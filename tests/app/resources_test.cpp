@@ -1,7 +1,6 @@
 // Every localisation key and asset name that the code names must exist: a missing text shows
 // a raw key to the user, and a missing image stops the app.
 #include "model/appenums.h"
-
 #include "platform/assets.h"
 
 #include <QDir>
@@ -20,9 +19,9 @@ QStringList sourceTexts()
 {
     QStringList texts;
     QDirIterator it(kSourceDir + QStringLiteral("/src"),
-                    {QStringLiteral("*.cpp"), QStringLiteral("*.h")},
-                    QDir::Files,
-                    QDirIterator::Subdirectories);
+        { QStringLiteral("*.cpp"), QStringLiteral("*.h") },
+        QDir::Files,
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
         if (file.open(QIODevice::ReadOnly))
@@ -34,7 +33,7 @@ QStringList sourceTexts()
 QSet<QString> namesCalledWith(const QString& function)
 {
     const QRegularExpression pattern(QRegularExpression::escape(function)
-                                     + QStringLiteral(R"re(\(\s*QStringLiteral\("([^"]+)"\))re"));
+        + QStringLiteral(R"re(\(\s*QStringLiteral\("([^"]+)"\))re"));
     QSet<QString> names;
     for (const QString& text : sourceTexts()) {
         auto matches = pattern.globalMatch(text);
@@ -89,7 +88,7 @@ TEST(ResourcesTest, EveryKeyHasATextInEveryLanguage)
 {
     const QSet<QString> keys = keysTheCodeLooksUp();
     const QDir folder(kSourceDir + QStringLiteral("/resources/translations"));
-    const QStringList files = folder.entryList({QStringLiteral("quillory_*.ts")});
+    const QStringList files = folder.entryList({ QStringLiteral("quillory_*.ts") });
     ASSERT_EQ(files.size(), 17);
     for (const QString& file : files) {
         const QHash<QString, QString> table = translations(folder.filePath(file));
@@ -102,7 +101,7 @@ TEST(ResourcesTest, EveryKeyHasATextInEveryLanguage)
 TEST(ResourcesTest, EveryLanguageHasTheSameKeys)
 {
     const QDir folder(kSourceDir + QStringLiteral("/resources/translations"));
-    const QStringList files = folder.entryList({QStringLiteral("quillory_*.ts")});
+    const QStringList files = folder.entryList({ QStringLiteral("quillory_*.ts") });
     ASSERT_FALSE(files.isEmpty());
     const QStringList reference = translations(folder.filePath(files.first())).keys();
     const QSet<QString> expected(reference.begin(), reference.end());
@@ -114,7 +113,8 @@ TEST(ResourcesTest, EveryLanguageHasTheSameKeys)
 
 TEST(ResourcesTest, EveryNamedAssetExists)
 {
-    for (const QString& function : {QStringLiteral("Assets::image"), QStringLiteral("Assets::icon")})
+    for (const QString& function :
+        { QStringLiteral("Assets::image"), QStringLiteral("Assets::icon") })
         for (const QString& name : namesCalledWith(function))
             EXPECT_TRUE(Assets::hasImage(name)) << name.toStdString();
     for (const QString& name : namesCalledWith(QStringLiteral("Assets::color")))

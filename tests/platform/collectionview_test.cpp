@@ -1,8 +1,11 @@
 #include "platform/ui/collectionview.h"
 
+#include <QGuiApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -153,6 +156,83 @@ TEST_F(CollectionViewTest, PagingSnapsAfterADrag)
     EXPECT_EQ(view->contentOffset().x(), 300); // 180 of 300 rounds to the second page
     EXPECT_EQ(view->currentPage(), 1);
     EXPECT_TRUE(selected.isEmpty()); // a drag is not a tap
+}
+
+// A screen that paints its own background, leaving the palette alone.
+class PaintedScreen final : public QWidget
+{
+public:
+    static inline const QColor kColor { 200, 0, 0 };
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).fillRect(rect(), kColor); }
+};
+
+// A list that is set up, scrolled and only then shown, as screens do while they load.
+class UnshownCollectionViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { host.resize(300, 120); }
+
+    void TearDown() override { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+    CollectionView* makeList(int count)
+    {
+        auto* list = new CollectionView(&host);
+        list->setGeometry(host.rect());
+        list->setScrollDirection(ScrollDirection::Horizontal);
+        list->layout().minimumLineSpacing = 0;
+        list->setItemCount([count] { return count; });
+        list->setItemSize([](int) { return QSizeF(100, 60); });
+        list->setCellBuilder([](int index) { return new QLabel(QString::number(index)); });
+        list->reloadData();
+        return list;
+    }
+
+    PaintedScreen host;
+};
+
+TEST_F(UnshownCollectionViewTest, RightToLeftInterfaceBuildsAMirroredList)
+{
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    CollectionView unparented; // takes its direction from the application
+    EXPECT_EQ(unparented.layoutDirection(), Qt::LeftToRight);
+    host.setLayoutDirection(Qt::RightToLeft);
+    CollectionView* list = makeList(10);
+    // 1000 wide in a 300-wide view: it opens at its right end, where item 0 is, already before
+    // it is first shown, and stays there once it is.
+    EXPECT_EQ(list->contentOffset().x(), 700);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->contentOffset().x(), 700);
+    EXPECT_EQ(list->frameForItem(0), QRectF(200, 30, 100, 60)); // centred in the strip
+}
+
+TEST_F(UnshownCollectionViewTest, OffsetSetBeforeTheFirstShowIsKept)
+{
+    CollectionView* list = makeList(10);
+    for (const qreal x : { 400.0, 2000.0 }) { // the second is clamped to the end, 700
+        list->setContentOffset(QPointF(x, 0), Animated::No);
+        EXPECT_EQ(list->contentOffset().x(), std::min<qreal>(x, 700));
+    }
+    list->setContentOffset(QPointF(400, 0), Animated::No);
+    list->scrollToItem(5, ScrollPosition::Left, Animated::No);
+    EXPECT_EQ(list->contentOffset().x(), 500);
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->contentOffset().x(), 500);
+    EXPECT_EQ(list->indexesForVisibleItems(), (QList<int> { 5, 6, 7 }));
+    EXPECT_NE(list->cellForItem(6), nullptr);
+}
+
+TEST_F(UnshownCollectionViewTest, WhatLiesBehindShowsThroughTheEmptyParts)
+{
+    makeList(2); // 200 of the 300 points hold cells
+    host.show();
+    QCoreApplication::processEvents();
+    const QImage shot = host.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 20, 60), PaintedScreen::kColor);
+    EXPECT_EQ(shot.pixelColor(150, 10), PaintedScreen::kColor) << "above the row of cells";
 }
 
 } // namespace

@@ -23,15 +23,17 @@ CollectionView::CollectionView(QWidget* parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
-    // Mirroring is ours: the scroll area itself always runs left to right.
-    setLayoutDirection(Qt::LeftToRight);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_content = new QWidget;
     m_content->setObjectName(QStringLiteral("collectionContent"));
-    m_content->setAutoFillBackground(false);
     m_content->installEventFilter(this);
     setWidget(m_content);
+    // setWidget() turns the content's fill on; the list shows what lies behind it instead.
+    m_content->setAutoFillBackground(false);
+    // Mirroring is ours: the scroll area itself always runs left to right. Set once the
+    // content exists, since the direction change lays the content out.
+    setLayoutDirection(Qt::LeftToRight);
     auto scrolled = [this] {
         placeCells();
         emit didScroll();
@@ -113,9 +115,7 @@ void CollectionView::reloadItems(const QList<int>& indices)
 
 void CollectionView::relayout()
 {
-    // The scroll bars are always off, so this is the viewport's size also before the first
-    // show has laid the scroll area out.
-    const QSizeF viewportSize = maximumViewportSize();
+    const QSizeF viewportSize = visibleSize();
     SizeProvider sizes = m_sizeProvider;
     const QSizeF fixed = m_layout->itemSize;
     m_layout->prepare(
@@ -129,7 +129,27 @@ void CollectionView::relayout()
     m_content->setLayoutDirection(mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
     m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
         static_cast<int>(std::ceil(content.height()))));
+    updateScrollRange();
     placeCells();
+}
+
+void CollectionView::updateScrollRange()
+{
+    // The scroll area sets its ranges only once it is on screen; an offset set before then
+    // (a list opened at a later page, a mirrored list at its right end) needs them now.
+    const QSize visible = visibleSize();
+    const QSize content = m_content->size();
+    horizontalScrollBar()->setRange(0, std::max(0, content.width() - visible.width()));
+    horizontalScrollBar()->setPageStep(visible.width());
+    verticalScrollBar()->setRange(0, std::max(0, content.height() - visible.height()));
+    verticalScrollBar()->setPageStep(visible.height());
+}
+
+QSize CollectionView::visibleSize() const
+{
+    // The scroll bars are always off, so this is the viewport's size, also while the scroll
+    // area is hidden and its viewport has not followed a resize yet.
+    return maximumViewportSize();
 }
 
 QRectF CollectionView::contentFrame(int index) const
@@ -154,7 +174,7 @@ void CollectionView::buildCell(int index)
 
 void CollectionView::placeCells()
 {
-    const QRectF visible = QRectF(contentOffset(), QSizeF(viewport()->size()))
+    const QRectF visible = QRectF(contentOffset(), QSizeF(visibleSize()))
                                .adjusted(-kBuildMargin, -kBuildMargin, kBuildMargin, kBuildMargin);
     for (int index = 0; index < m_count; ++index) {
         const QRectF frame = contentFrame(index);
@@ -188,7 +208,7 @@ QRectF CollectionView::frameForItem(int index) const
 
 QList<int> CollectionView::indexesForVisibleItems() const
 {
-    const QRectF visible(contentOffset(), QSizeF(viewport()->size()));
+    const QRectF visible(contentOffset(), QSizeF(visibleSize()));
     QList<int> found;
     for (int index = 0; index < m_count; ++index) {
         if (visible.intersects(contentFrame(index)))
@@ -204,7 +224,7 @@ void CollectionView::selectItem(int index)
 
 int CollectionView::currentPage() const
 {
-    const int width = viewport()->width();
+    const int width = visibleSize().width();
     if (width <= 0)
         return 0;
     return static_cast<int>(std::lround(contentOffset().x() / width));
@@ -254,7 +274,7 @@ void CollectionView::scrollToItem(int index, ScrollPosition position, Animated a
     if (index < 0 || index >= m_count)
         return;
     const QRectF frame = contentFrame(index);
-    const QSizeF view = viewport()->size();
+    const QSizeF view = visibleSize();
     QPointF offset = contentOffset();
     switch (position) {
     case ScrollPosition::Left:
@@ -291,7 +311,7 @@ void CollectionView::scrollToItem(int index, ScrollPosition position, Animated a
 
 void CollectionView::snapToPage()
 {
-    const int width = viewport()->width();
+    const int width = visibleSize().width();
     if (!m_paging || width <= 0)
         return;
     setContentOffset(QPointF(currentPage() * width, contentOffset().y()), Animated::Yes);
@@ -318,7 +338,7 @@ void CollectionView::wheelEvent(QWheelEvent* event)
         if (m_paging) {
             const int step = amount > 0 ? -1 : 1;
             setContentOffset(
-                QPointF((currentPage() + step) * viewport()->width(), 0), Animated::Yes);
+                QPointF((currentPage() + step) * visibleSize().width(), 0), Animated::Yes);
         } else {
             horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
         }

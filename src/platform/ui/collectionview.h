@@ -86,6 +86,8 @@ protected:
 
 private:
     void relayout();
+    void updateScrollRange();
+    [[nodiscard]] QSize visibleSize() const;
     void buildCell(int index);
     void placeCells();
     [[nodiscard]] bool mirrored() const;

@@ -1,0 +1,45 @@
+#include "app/scenedelegate.h"
+
+#include "app/appdelegate.h"
+#include "platform/device.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/viewcontroller.h"
+#include "platform/ui/window.h"
+
+#include <QGuiApplication>
+
+namespace {
+constexpr QSize kPadWindowSize { 768, 1024 };
+} // namespace
+
+SceneDelegate::SceneDelegate(QObject* parent)
+    : QObject(parent)
+{
+    connect(
+        qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+            if (state == Qt::ApplicationHidden || state == Qt::ApplicationSuspended)
+                sceneDidEnterBackground();
+        });
+}
+
+SceneDelegate::~SceneDelegate()
+{
+    delete m_window.data();
+}
+
+void SceneDelegate::sceneWillConnect()
+{
+    if (m_window)
+        return;
+    m_window = new Window;
+    m_window->setWindowTitle(QStringLiteral("Quillory"));
+    if (Device::isPad())
+        m_window->resize(kPadWindowSize); // a pad held upright
+    m_window->setRootViewController(Storyboard::main().instantiate(kInitialScreen));
+    m_window->makeKeyAndVisible();
+}
+
+void SceneDelegate::sceneDidEnterBackground()
+{
+    AppDelegate::shared().saveContext();
+}

@@ -1,0 +1,5 @@
+#include "settings/localizationsystem.h"
+
+LocalizationSystem::LocalizationSystem()
+    : bundle(QStringLiteral(":/"))
+{ }

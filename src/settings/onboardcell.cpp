@@ -1,0 +1,90 @@
+#include "settings/onboardcell.h"
+
+#include "platform/device.h"
+#include "settings/imagewidget.h"
+#include "settings/settingsstyle.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+
+namespace {
+// The picture's share of the page height, before the two layout values apply.
+constexpr qreal kImageShare = 0.58;
+constexpr int kTitleGap = 24;
+constexpr int kDetailGap = 12;
+} // namespace
+
+OnBoardCell::OnBoardCell(QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(kReuseIdentifier);
+    const bool pad = Device::isPad();
+    m_img = new ImageWidget(this);
+    m_img->setObjectName(QStringLiteral("img"));
+    m_shade = new QWidget(this);
+    m_shade->setObjectName(QStringLiteral("shade"));
+    m_shade->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_shade->setAttribute(Qt::WA_StyledBackground);
+    m_shade->setStyleSheet(QStringLiteral(
+        "#shade { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
+        "stop:0 rgba(255,255,255,0), stop:0.7 rgba(255,255,255,230), stop:1 white); }"));
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("title"));
+    m_title->setWordWrap(true);
+    m_title->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_title->setFont(SettingsStyle::font(pad ? 36 : 28, QFont::Bold));
+    m_title->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+
+    m_detail = new QLabel(this);
+    m_detail->setObjectName(QStringLiteral("detail"));
+    m_detail->setWordWrap(true);
+    m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_detail->setFont(SettingsStyle::font(pad ? 20 : 16));
+    m_detail->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+}
+
+int OnBoardCell::textWidth() const
+{
+    return qMin(width() - 56, Device::isPad() ? 560 : 480);
+}
+
+void OnBoardCell::configure(bool fit)
+{
+    // One line of the title's font against the height its text needs at its width.
+    const QFontMetricsF metrics(m_title->font());
+    const qreal needed = metrics
+                             .boundingRect(QRectF(0, 0, textWidth(), 1e6),
+                                 Qt::TextWordWrap | Qt::AlignHCenter,
+                                 m_title->text())
+                             .height();
+    m_imgHeightChange = metrics.lineSpacing() < needed - 0.5 ? kWrappedTitleShrink : 0;
+    m_img->setContentMode(fit ? ContentMode::ScaleAspectFit : ContentMode::ScaleAspectFill);
+    m_imgTop = fit ? kFittedImageTop : 0;
+    m_shade->setVisible(!fit);
+    layoutPage();
+}
+
+void OnBoardCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPage();
+}
+
+void OnBoardCell::layoutPage()
+{
+    const int w = width();
+    const int base = qRound(height() * kImageShare) - m_imgTop;
+    const int imageHeight = qMax(0, base + m_imgHeightChange);
+    const int inset = m_imgTop == 0 ? 0 : 24;
+    m_img->setGeometry(inset, m_imgTop, w - 2 * inset, imageHeight);
+    const int shadeHeight = imageHeight / 3;
+    m_shade->setGeometry(0, m_imgTop + imageHeight - shadeHeight, w, shadeHeight + 1);
+
+    const int textX = (w - textWidth()) / 2;
+    const int titleTop = m_imgTop + imageHeight + kTitleGap;
+    const int titleHeight = m_title->heightForWidth(textWidth());
+    m_title->setGeometry(textX, titleTop, textWidth(), titleHeight);
+    const int detailTop = titleTop + titleHeight + kDetailGap;
+    m_detail->setGeometry(textX, detailTop, textWidth(), m_detail->heightForWidth(textWidth()));
+}

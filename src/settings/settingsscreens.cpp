@@ -1,0 +1,16 @@
+#include "settings/settingsscreens.h"
+
+#include "platform/ui/storyboard.h"
+#include "settings/onboardvc.h"
+#include "settings/ratepopupvc.h"
+#include "settings/selectlanguagevc.h"
+#include "settings/sidebarvc.h"
+
+void registerSettingsScreens()
+{
+    Storyboard& main = Storyboard::main();
+    main.registerClass<SelectLanguageVC>(QStringLiteral("SelectLanguageVC"));
+    main.registerClass<OnboardVC>(QStringLiteral("OnboardVC"));
+    main.registerClass<SideBarVC>(QStringLiteral("SideBarVC"));
+    main.registerClass<RatePopupVC>(QStringLiteral("RatePopupVC"));
+}

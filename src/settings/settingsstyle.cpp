@@ -1,0 +1,112 @@
+#include "settings/settingsstyle.h"
+
+#include "platform/assets.h"
+#include "platform/fontregistry.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+
+QFont SettingsStyle::font(qreal pointSize, QFont::Weight weight)
+{
+    QFont face(QStringLiteral("Inter"));
+    face.setPixelSize(qRound(pointSize));
+    face.setWeight(weight);
+    face.setStyleStrategy(QFont::PreferAntialias);
+    return face;
+}
+
+QFont SettingsStyle::avenirMedium(qreal pointSize)
+{
+    if (std::optional<QFont> avenir =
+            FontRegistry::shared().font(QStringLiteral("Avenir-Medium"), pointSize)) {
+        avenir->setPixelSize(qRound(pointSize));
+        return *avenir;
+    }
+    return font(pointSize, QFont::Medium);
+}
+
+QColor SettingsStyle::accent()
+{
+    return Assets::color(QStringLiteral("AccentColor"));
+}
+
+QColor SettingsStyle::ink()
+{
+    return QColor(0x1F, 0x1F, 0x29);
+}
+
+QColor SettingsStyle::secondaryInk()
+{
+    return QColor(0x6E, 0x6B, 0x7B);
+}
+
+QColor SettingsStyle::surface()
+{
+    return QColor(0xF4, 0xF2, 0xFA);
+}
+
+QColor SettingsStyle::separator()
+{
+    return QColor(0xE6, 0xE3, 0xEF);
+}
+
+QImage SettingsStyle::tintedIcon(const QString& name, QSize size, const QColor& color)
+{
+    QImage image = Assets::image(name, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRect(QPoint(0, 0), image.size()), color);
+    painter.end();
+    return image;
+}
+
+QPushButton* SettingsStyle::iconButton(
+    const QString& objectName, const QString& iconName, QWidget* parent, const QColor& background)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setFixedSize(44, 44);
+    button->setIcon(QIcon(QPixmap::fromImage(tintedIcon(iconName, QSize(22, 22), ink()))));
+    button->setIconSize(QSize(22, 22));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; border: none; "
+                       "border-radius: 22px; }"
+                       "QPushButton:pressed { background: %2; }")
+            .arg(background.name(QColor::HexArgb), separator().name(QColor::HexArgb)));
+    return button;
+}
+
+QPushButton* SettingsStyle::primaryButton(const QString& objectName, QWidget* parent)
+{
+    auto* button = new QPushButton(parent);
+    button->setObjectName(objectName);
+    button->setFixedHeight(54);
+    button->setFont(font(17, QFont::DemiBold));
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
+                                         "border: none; border-radius: 20px; padding: 0 24px; }"
+                                         "QPushButton:pressed { background: %2; }")
+                              .arg(accent().name(), accent().darker(115).name()));
+    return button;
+}
+
+void SettingsStyle::place(QWidget* child, const QRect& leftToRightFrame)
+{
+    QWidget* parent = child ? child->parentWidget() : nullptr;
+    if (!parent)
+        return;
+    QRect frame = leftToRightFrame;
+    if (parent->layoutDirection() == Qt::RightToLeft)
+        frame.moveLeft(parent->width() - leftToRightFrame.right() - 1);
+    child->setGeometry(frame);
+}
+
+Qt::Alignment SettingsStyle::leading(const QWidget* widget)
+{
+    const bool mirrored = widget && widget->layoutDirection() == Qt::RightToLeft;
+    return Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft);
+}

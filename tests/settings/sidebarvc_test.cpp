@@ -1,0 +1,152 @@
+#include "platform/appsettings.h"
+#include "platform/localizer.h"
+#include "platform/ui/alertcontroller.h"
+#include "platform/ui/collectionview.h"
+#include "settings/imagewidget.h"
+#include "settings/ratepopupvc.h"
+#include "settings/selectlanguagevc.h"
+#include "settings/settingsfixture.h"
+#include "settings/sidebarcell.h"
+#include "settings/sidebarvc.h"
+#include "settings/supportmailhelper.h"
+#include "ui/appurls.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+class SideBarTest : public SettingsScreenTest
+{
+protected:
+    // Pushes a side bar wired to the recording opener and the given cache cleaner.
+    SideBarVC* pushSideBar(CacheCleaner cleaner = CacheCleaner())
+    {
+        auto screen = std::make_unique<SideBarVC>(urls, mail, std::move(cleaner));
+        SideBarVC* sideBar = screen.get();
+        nav->push(std::move(screen), Animated::No);
+        drainEvents();
+        return sideBar;
+    }
+
+    void tapRow(SideBarVC* sideBar, const QString& objectName)
+    {
+        auto* row = sideBar->view()->findChild<QWidget*>(objectName);
+        ASSERT_NE(row, nullptr) << objectName.toStdString();
+        QTest::mouseClick(row, Qt::LeftButton);
+        drainEvents();
+    }
+
+    [[nodiscard]] AlertController* alert() const
+    {
+        return qobject_cast<AlertController*>(nav->presentedViewController());
+    }
+
+    RecordingUrlOpener opener;
+    AppUrls urls { opener };
+    SupportMailHelper mail { MailComposer::shared(), opener, SupportReport::current };
+};
+
+TEST_F(SideBarTest, SixRowsInOrderWithTitlesAndIcons)
+{
+    SideBarVC* sideBar = pushSideBar();
+    const QStringList expected = {
+        "language", "moreapps", "privacypolicy", "rateus", "support", "clearcache"
+    };
+    CollectionView* list = sideBar->collectionView();
+    ASSERT_EQ(list->numberOfItems(), 6);
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(rawValue(sideBar->data.at(i)), expected.at(i));
+        auto* cell = qobject_cast<SideBarCell*>(list->cellForItem(i));
+        ASSERT_NE(cell, nullptr);
+        EXPECT_EQ(cell->lbl()->text(), localized(expected.at(i)));
+        EXPECT_FALSE(cell->img()->image().isNull());
+    }
+    EXPECT_GE(list->geometry().top(), sideBar->appLogo()->geometry().bottom() + 20);
+}
+
+TEST_F(SideBarTest, RowHeightByIdiom)
+{
+    for (const auto& [idiom, height] : { std::pair { Idiom::Phone, 50 }, { Idiom::Pad, 80 } }) {
+        Device::setIdiom(idiom);
+        SideBarVC* sideBar = pushSideBar();
+        CollectionView* list = sideBar->collectionView();
+        for (int i = 0; i < list->numberOfItems(); ++i) {
+            EXPECT_EQ(list->frameForItem(i).height(), height);
+            EXPECT_EQ(list->frameForItem(i).width(), list->width());
+        }
+        nav->popToRootViewController(Animated::No);
+        drainEvents();
+    }
+}
+
+TEST_F(SideBarTest, LanguageAndRateRowsGoThroughTheRouter)
+{
+    SideBarVC* sideBar = pushSideBar();
+    tapRow(sideBar, QStringLiteral("languageRow"));
+    EXPECT_NE(top<SelectLanguageVC>(), nullptr);
+
+    nav->popViewController(Animated::No);
+    drainEvents();
+    tapRow(sideBar, QStringLiteral("rateusRow"));
+    auto* popup = qobject_cast<RatePopupVC*>(nav->presentedViewController());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->modalPresentationStyle(), PresentationStyle::OverFullScreen);
+}
+
+TEST_F(SideBarTest, BackButtonPops)
+{
+    SideBarVC* sideBar = pushSideBar();
+    QTest::mouseClick(sideBar->backBtn(), Qt::LeftButton);
+    drainEvents();
+    EXPECT_EQ(nav->topViewController(), home.data());
+}
+
+TEST_F(SideBarTest, WebAndMailRowsOpenTheirAddresses)
+{
+    SideBarVC* sideBar = pushSideBar();
+    tapRow(sideBar, QStringLiteral("moreappsRow"));
+    tapRow(sideBar, QStringLiteral("privacypolicyRow"));
+    tapRow(sideBar, QStringLiteral("supportRow"));
+    ASSERT_EQ(opener.opened.size(), 3);
+    EXPECT_EQ(opener.opened.at(0), AppUrls::moreAppsUrl());
+    EXPECT_EQ(opener.opened.at(1), AppUrls::privacyPolicyUrl());
+    EXPECT_EQ(opener.opened.at(2).scheme(), QStringLiteral("mailto"));
+}
+
+TEST_F(SideBarTest, PrivacyAddressThatIsNoWebUrlDoesNothing)
+{
+    SideBarVC* sideBar = pushSideBar();
+    for (const char* address : { "not a url", "ftp://quillory.app/privacy", "https://", "" }) {
+        AppSettings::store().setString(
+            QStringLiteral("privacyPolicyUrl"), QString::fromLatin1(address));
+        tapRow(sideBar, QStringLiteral("privacypolicyRow"));
+    }
+    EXPECT_TRUE(opener.opened.isEmpty());
+}
+
+TEST_F(SideBarTest, ClearCacheConfirmsOrSaysWhatFailed)
+{
+    for (const bool fails : { false, true }) {
+        CacheCleaner::Steps steps = CacheCleaner::storeSteps();
+        if (fails)
+            steps.folderRemains = [](const QString& folder) {
+                return folder == "Fonts";
+            };
+        SideBarVC* sideBar = pushSideBar(CacheCleaner(steps));
+        tapRow(sideBar, QStringLiteral("clearcacheRow"));
+        ASSERT_NE(alert(), nullptr);
+        EXPECT_EQ(alert()->alertTitle(), localized(QStringLiteral("clearcache")));
+        EXPECT_EQ(alert()->message(),
+            localized(
+                fails ? QStringLiteral("clearcachefailedmsg") : QStringLiteral("clearcachemsg")));
+        ASSERT_EQ(alert()->actions().size(), 1);
+        EXPECT_EQ(alert()->actions().first().title, QStringLiteral("OK"));
+        alert()->dismiss(Animated::No);
+        nav->popToRootViewController(Animated::No);
+        drainEvents();
+    }
+}
+} // namespace
