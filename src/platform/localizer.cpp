@@ -8,7 +8,7 @@
 #include <QTranslator>
 
 namespace {
-const QString kLanguageKey = QStringLiteral("AppleLanguage");
+const QString kLanguageKey = QStringLiteral("interfaceLanguage");
 const QString kFallbackLanguage = QStringLiteral("en");
 
 QString tablePath(const QString& code)
