@@ -16,8 +16,9 @@ void CustomNavigationController::pushViewController(ViewController* screen, Anim
     shell->hideTabBar();
     NavigationController* outer = shell->navigationController();
     if (!outer) {
-        // Nowhere to push: a screen we adopted would otherwise leak.
-        if (screen && !screen->parent())
+        // Nowhere to push. A screen this stack adopted (or would have adopted) is ours to free;
+        // left as our child it would live on unseen for as long as the shell does.
+        if (screen && (!screen->parent() || screen->parent() == this))
             screen->deleteLater();
         return;
     }

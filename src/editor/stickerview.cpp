@@ -615,6 +615,14 @@ void StickerView::layoutSubviews()
     placeActionButton();
 }
 
+void StickerView::didMoveToSuperview()
+{
+    View::didMoveToSuperview();
+    // An element taken off mid-gesture (an undo, a reset) never hears its gesture end, and its
+    // guides would stay on the canvas it left.
+    removeGuides();
+}
+
 void StickerView::flipSticker()
 {
     if (StickerViewDelegate* receiver = delegate())

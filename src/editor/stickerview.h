@@ -134,6 +134,7 @@ public:
 
 protected:
     void layoutSubviews() override;
+    void didMoveToSuperview() override;
 
 private:
     enum class Axis { Both, Width, Height };

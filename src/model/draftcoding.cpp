@@ -167,8 +167,10 @@ std::optional<QByteArray> base64(const QJsonValue& value)
 {
     if (!value.isString())
         return std::nullopt;
+    // A letter outside Latin-1 becomes "?", which the strict decoder refuses like any other
+    // letter outside the Base64 alphabet.
     const QByteArray text = value.toString().toLatin1();
-    if (text.size() % 4 != 0 || value.toString().size() != text.size())
+    if (text.size() % 4 != 0)
         return std::nullopt;
     auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok)

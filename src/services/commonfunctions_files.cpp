@@ -104,9 +104,10 @@ std::optional<QString> CommonFunctions::readLocalTemplateJSON() const
         return std::nullopt;
     }
     const std::optional<QString> documents = DocumentPaths::documentsFolder();
-    if (!documents)
+    const std::optional<QString> jsonPath = DocumentPaths::templateJSONPath(*name, *number);
+    if (!documents || !jsonPath)
         return std::nullopt;
-    const QString path = *DocumentPaths::templateJSONPath(*name, *number);
+    const QString& path = *jsonPath;
     const QFileInfo info(path);
     if (!info.exists()) {
         logLine(QStringLiteral("Error: JSON file does not exist at path ") + path);

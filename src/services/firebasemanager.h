@@ -50,7 +50,9 @@ public:
     // Every other character is kept as it is.
     [[nodiscard]] static QString escapeObjectPath(const QString& path);
     // The download URL of `objectPath` (escaped here) behind the already escaped prefix, or
-    // nothing when the text does not parse as a URL or the endpoint setting is not allowed.
+    // nothing when the text does not parse as a URL, the endpoint setting is not allowed, or the
+    // stored bucket or user id holds a character that would move the URL's path, query or
+    // fragment (a blank, a control character, "/", "?", "#" or "&").
     [[nodiscard]] static std::optional<QUrl> downloadURL(
         const QString& escapedPrefix, const QString& objectPath);
     // The bucket the URLs name.
@@ -128,7 +130,7 @@ public:
     // Free bytes of the documents volume, or nothing (after a line) when they cannot be read.
     [[nodiscard]] std::optional<std::int64_t> freeDiskSpace() const;
     // Checks the outcome of a transfer in order and moves the file; `result` is nothing when
-    // no answer at all arrived.
+    // the transfer ended with neither a transport error nor an HTTP answer.
     void handleTemplateDownload(const std::optional<QString>& location,
         const std::optional<HttpResult>& result,
         const QString& category,

@@ -29,7 +29,7 @@ std::optional<std::int64_t> storageInfoFreeBytes(const QString& folder, QString*
     return volume.bytesAvailable();
 }
 
-// The line of a transport error; the Part's error codes map onto ours.
+// The line of a transport error: cancelled, timed-out and lost transfers each have their own.
 QString transportLine(const HttpError& error)
 {
     switch (error.code) {
@@ -199,9 +199,14 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
         return fail(QStringLiteral("Error saving JSON file: The documents folder cannot be "
                                    "found."));
     const QString folder = QFileInfo(*target).absolutePath();
-    if (!QDir().mkpath(folder) || !DocumentPaths::isWithin(*documents, folder))
+    if (!QDir().mkpath(folder))
         return fail(
             QStringLiteral("Error saving JSON file: The folder %1 cannot be created.").arg(folder));
+    // The file itself, so that a linked category folder cannot lead the move elsewhere.
+    if (!DocumentPaths::isWithin(*documents, *target))
+        return fail(
+            QStringLiteral("Error saving JSON file: The folder %1 is outside the documents folder.")
+                .arg(folder));
     const bool replacing = QFileInfo::exists(*target);
     const Status moved = replaceFile(*location, *target);
     if (!moved)

@@ -149,13 +149,20 @@ std::optional<QUrl> FontManager::saveFontFile(const QByteArray& data, const QStr
             + QStringLiteral("The folder %1 cannot be created.").arg(folder));
         return std::nullopt;
     }
+    const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    if (!documents || !DocumentPaths::isWithin(*documents, *path)) {
+        logLine(QStringLiteral("Error saving font: The folder %1 is outside the documents folder.")
+                    .arg(folder));
+        return std::nullopt;
+    }
     QSaveFile file(*path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         logLine(QStringLiteral("Error saving font: ") + file.errorString());
         return std::nullopt;
     }
     const QUrl url = QUrl::fromLocalFile(*path);
-    logLine(QStringLiteral("Font saved at: ") + url.toString());
+    // A URL's own text: a blank in the style shows as "%20", as in the download address.
+    logLine(QStringLiteral("Font saved at: ") + url.toString(QUrl::FullyEncoded));
     return url;
 }
 

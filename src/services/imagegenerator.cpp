@@ -6,6 +6,7 @@
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
+#include "services/remoteconfigmanager.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -34,8 +35,10 @@ ImageGenerator::ImageGenerator(
 
 ImageGenerator& ImageGenerator::shared()
 {
-    static ImageGenerator* const instance =
-        new ImageGenerator(HttpClient::shared(), RemoteConfig::shared(), &newBoundary);
+    // Through the manager, so that a request before the launch's fetch finds the client
+    // already set up with its fetch interval.
+    static ImageGenerator* const instance = new ImageGenerator(
+        HttpClient::shared(), RemoteConfigManager::shared().remoteConfig, &newBoundary);
     return *instance;
 }
 

@@ -21,7 +21,9 @@ using Result = PersistentStorage::Result;
 struct Selection
 {
     QString name;
-    qint16 number = 0;
+    // Within the 16-bit range of the record, but kept an int: the SQLite driver binds a short
+    // as text.
+    int number = 0;
 };
 
 // The selected template, when it names one that can be recorded: a name that can be a folder
@@ -36,7 +38,7 @@ std::optional<Selection> selection()
         || number < std::numeric_limits<qint16>::min()
         || number > std::numeric_limits<qint16>::max())
         return std::nullopt;
-    return Selection { *globals.selectedTemplateName, static_cast<qint16>(number) };
+    return Selection { *globals.selectedTemplateName, number };
 }
 
 // A statement with its values bound in order; values never become part of the SQL text.

@@ -6,11 +6,13 @@
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QWidget>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 const char* const kTapName = "tapGesture";
@@ -245,8 +247,12 @@ double fitFontSize(double current, QSizeF bounds, const std::function<QSizeF(dou
 }
 
 namespace {
-// The fitted font, or nothing when no size fits (the font then stays as it is).
-std::optional<QFont> fittedFont(const QString& text, const QFont& font, QSizeF bounds)
+using Measure = std::function<QSizeF(const QFont& font, double width)>;
+
+// The fitted font, or nothing when no size fits (the font then stays as it is). `measure`
+// sizes the text the way the label will draw it.
+std::optional<QFont> fittedFont(
+    const QString& text, const QFont& font, QSizeF bounds, const Measure& measure)
 {
     if (text.isEmpty() || bounds.width() <= 0 || bounds.height() <= 0)
         return std::nullopt;
@@ -254,7 +260,7 @@ std::optional<QFont> fittedFont(const QString& text, const QFont& font, QSizeF b
     const double best = fitFontSize(kNone, bounds, [&](double size) {
         QFont sized = font;
         sized.setPointSizeF(size);
-        return Label::measureText(text, sized, bounds.width());
+        return measure(sized, bounds.width());
     });
     if (best == kNone)
         return std::nullopt;
@@ -266,8 +272,11 @@ std::optional<QFont> fittedFont(const QString& text, const QFont& font, QSizeF b
 
 void fitFontToBounds(Label& label)
 {
+    const QString text = label.text();
     const std::optional<QFont> fitted =
-        fittedFont(label.text(), label.font(), label.bounds().size());
+        fittedFont(text, label.font(), label.bounds().size(), [&](const QFont& font, double width) {
+            return Label::measureText(text, font, width);
+        });
     if (!fitted)
         return;
     label.setFont(*fitted);
@@ -279,8 +288,14 @@ void fitFontToBounds(QLabel* label)
 {
     if (!label)
         return;
-    const std::optional<QFont> fitted =
-        fittedFont(label->text(), label->font(), QSizeF(label->size()));
+    // A widget label draws its points at the screen's resolution, unlike the canvas, so it is
+    // measured with its own font metrics.
+    const QString text = label->text();
+    const std::optional<QFont> fitted = fittedFont(
+        text, label->font(), QSizeF(label->size()), [&](const QFont& font, double width) {
+            const QRectF limit(0, 0, width, std::numeric_limits<double>::max());
+            return QFontMetricsF(font).boundingRect(limit, Qt::TextWordWrap, text).size();
+        });
     if (!fitted)
         return;
     label->setFont(*fitted);

@@ -154,6 +154,23 @@ TEST_F(TabShellTest, PushingAnotherScreenCoversTheShell)
     EXPECT_EQ(shell->customTabBarView()->height(), 80);
 }
 
+TEST(TabShellWithoutOuterStackTest, PushFindsNowhereToGoAndFreesTheScreen)
+{
+    Window window;
+    auto* shell = new CustomTabBarController(threeTabs(), 0);
+    window.setRootViewController(shell); // not inside a navigation stack
+    window.makeKeyAndVisible();
+    shell->layoutIfNeeded();
+    auto* pushed = new PlainVC;
+    QPointer<ViewController> guard(pushed);
+
+    shell->navController()->push(std::unique_ptr<ViewController>(pushed), Animated::Yes);
+    drainEvents();
+
+    EXPECT_EQ(shell->navController()->viewControllers().size(), 1);
+    EXPECT_TRUE(guard.isNull()) << "the adopted screen is not kept unseen";
+}
+
 TEST_F(TabShellTest, MiddleTabWithoutItsScreenIsReported)
 {
     std::vector<std::unique_ptr<ViewController>> tabs;

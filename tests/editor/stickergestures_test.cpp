@@ -220,6 +220,19 @@ TEST_F(StickerGestures, ACancelledGestureLeavesNoGuidesAndSendsNoEnd)
     EXPECT_FALSE(delegate.calls.contains(QStringLiteral("endMoving")));
 }
 
+TEST_F(StickerGestures, AnElementTakenOffMidGestureTakesItsGuidesAlong)
+{
+    TouchDispatcher& touch = canvas.host.dispatcher();
+    touch.press(kCenter);
+    touch.move(kCenter + QPointF(30, 0));
+    ASSERT_EQ(guideLinesOnCanvas(), 4);
+    element->removeFromSuperview(); // as undoing its addition does while the finger is down
+    touch.move(kCenter + QPointF(60, 0));
+    touch.release(kCenter + QPointF(60, 0));
+    EXPECT_EQ(guideLinesOnCanvas(), 0);
+    EXPECT_FALSE(delegate.calls.contains(QStringLiteral("endMoving")));
+}
+
 TEST_F(StickerGestures, FlipMirrorsTheContentAndTwiceRestoresIt)
 {
     element->flipSticker();

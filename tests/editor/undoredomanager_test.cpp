@@ -202,8 +202,9 @@ TEST_F(UndoRedo, AnAddedElementLeavesAndComesBackOnTop)
 
 TEST_F(UndoRedo, ARemovedLowestElementComesBackAboveTheOthers)
 {
-    auto lowest = std::make_shared<View>();
+    auto higher = addImageElement(*canvas, QRectF(10, 10, 50, 50));
     canvas->insertSubview(element, 0);
+    ASSERT_EQ(canvas->subviews().front(), element);
     manager().registerElementRemoved(canvas, element);
     element->removeFromSuperview();
     std::weak_ptr<StickerView> watch = element;
@@ -213,6 +214,7 @@ TEST_F(UndoRedo, ARemovedLowestElementComesBackAboveTheOthers)
     undo();
     ASSERT_FALSE(canvas->subviews().empty());
     EXPECT_EQ(canvas->subviews().back(), watch.lock());
+    EXPECT_EQ(canvas->subviews().front(), higher);
     redo();
     EXPECT_EQ(watch.lock()->superview(), nullptr);
 }

@@ -296,6 +296,7 @@ TEST(DraftCodingTest, AnyBadLayerMakesTheWholeDraftUnreadable)
         { "Base64 with a bad character", setImage("imageData", "AA*C") },
         { "Base64 without padding", setImage("imageData", "QQ") },
         { "Base64 with a blank", setImage("imageData", "QQ Q=") },
+        { "Base64 with letters outside ASCII", setImage("imageData", "QUJ\u00e9QUJ\u20ac") },
         { "Base64 as number", setImage("imageData", 5) },
         { "empty URL", setImage("imageSrc", "") },
         { "URL with a blank", setImage("imageSrc", "https://a.example/a b.png") },

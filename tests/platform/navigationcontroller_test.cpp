@@ -84,6 +84,24 @@ TEST_F(NavigationTest, BorrowedScreensOutliveThePop)
     drainEvents();
 }
 
+TEST_F(NavigationTest, AScreenPushedAgainBeforeItsPopEndedStaysOnTheStack)
+{
+    for (Animated animated : { Animated::No, Animated::Yes }) {
+        QPointer<ViewController> pushed(screen(QStringLiteral("B"))); // adopted by the stack
+        nav->push(pushed, Animated::No);
+        drainEvents();
+        nav->popViewController(animated);
+        nav->push(pushed, Animated::No); // the pop has not finished yet
+        drainEvents();
+        ASSERT_FALSE(pushed.isNull()) << int(animated);
+        EXPECT_EQ(nav->topViewController(), pushed.data());
+        EXPECT_TRUE(pushed->view()->isVisible());
+        nav->popViewController(Animated::No);
+        drainEvents();
+        EXPECT_TRUE(pushed.isNull()); // a pop that ends frees it as before
+    }
+}
+
 TEST_F(NavigationTest, SetViewControllersReplacesTheStack)
 {
     QPointer<ViewController> oldRoot(nav->topViewController());

@@ -130,7 +130,8 @@ TEST_F(RemoteConfigTest, NoChangeKeepsValuesAndAFailedFetchKeepsEverything)
     now += 1'000'000;
     auto config = make();
     server.route("POST", kFetch, ScriptedResponse::json(R"({"state": "NO_CHANGE"})"));
-    EXPECT_EQ(fetch(*config).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+    EXPECT_EQ(fetch(*config).first, RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData);
+    EXPECT_EQ(server.requestCount(kFetch), 2);
     EXPECT_EQ(config->stringValue(QStringLiteral("apikey")), QStringLiteral("X-Api-Key"));
 
     now += 1'000'000;

@@ -368,6 +368,29 @@ TEST_F(ViewControllerTest, DestroyingThePresenterFreesWhatItPresented)
     EXPECT_TRUE(weakPresenter.isNull());
 }
 
+TEST_F(ViewControllerTest, DeletingAFullScreenScreenUncoversAPresentedPresenter)
+{
+    JournalVC* root = showRoot();
+    QPointer<ViewController> sheet(screen(QStringLiteral("B")));
+    root->present(sheet, Animated::No); // a page sheet, in its own frame
+    drainEvents();
+    QObject keeper;
+    auto* cover = new JournalVC(QStringLiteral("C"), &journal);
+    cover->setParent(&keeper);
+    cover->setModalPresentationStyle(PresentationStyle::FullScreen);
+    sheet->present(cover, Animated::No);
+    drainEvents();
+    EXPECT_FALSE(sheet->view()->isVisible());
+    journal.clear();
+    delete cover; // its owner frees it while it is on screen
+    ASSERT_FALSE(sheet.isNull());
+    EXPECT_EQ(sheet->presentedViewController(), nullptr);
+    EXPECT_TRUE(sheet->view()->isVisible());
+    EXPECT_EQ(journal, (QStringList { "B.willAppear", "B.didAppear" }));
+    root->dismiss(Animated::No);
+    drainEvents();
+}
+
 TEST_F(ViewControllerTest, WindowListAndKeyWindow)
 {
     auto first = std::make_unique<Window>();

@@ -172,6 +172,21 @@ TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
     }
 }
 
+TEST_F(TemplateDownloadTest, ALinkedCategoryFolderCannotLeadTheFileOutOfTheDocuments)
+{
+    const QString outside = AppPaths::dataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QFileInfo(target).absolutePath()).absolutePath()));
+    ASSERT_TRUE(QFile::link(outside, QFileInfo(target).absolutePath()));
+    server.route("GET", kObject, ScriptedResponse::json("{}"));
+
+    EXPECT_EQ(download(), false);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Error saving JSON file: ")));
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
 TEST_F(TemplateDownloadTest, AClosedPortIsADownloadFailure)
 {
     AppSettings::store().setString(FirebaseEndpoints::kStorageKey,

@@ -180,9 +180,8 @@ TEST_F(FontManagerTest, ABlankInTheStyleStaysInTheFileAndRecordAndIsEscapedInThe
     EXPECT_TRUE(QFile::exists(fontPath(QStringLiteral("OpenSans-Bold Italic.ttf"))));
     EXPECT_EQ(records(QStringLiteral("OpenSans"), QStringLiteral("Bold Italic")), 1);
     EXPECT_EQ(log.lines(),
-        (QStringList { QStringLiteral("Font saved at: ")
-                + QUrl::fromLocalFile(fontPath(QStringLiteral("OpenSans-Bold Italic.ttf")))
-                      .toString(),
+        (QStringList { QStringLiteral("Font saved at: file://")
+                + fontPath(QStringLiteral("OpenSans-Bold%20Italic.ttf")),
             QStringLiteral("✅ Font '") + name + QStringLiteral("' successfully registered!") }));
 }
 
@@ -238,8 +237,8 @@ TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
         (QStringList { QStringLiteral("Font Broken already downloaded. Trying to install."),
             QStringLiteral("❌ Failed to create CGFont from data."),
             QStringLiteral("Font installation failed. Proceeding to download again."),
-            QStringLiteral("Font saved at: ")
-                + QUrl::fromLocalFile(fontPath(QStringLiteral("Broken-Regular.ttf"))).toString(),
+            QStringLiteral("Font saved at: file://")
+                + fontPath(QStringLiteral("Broken-Regular.ttf")),
             QStringLiteral("❌ Failed to create CGFont from data.") }));
     EXPECT_EQ(records(QStringLiteral("Broken"), QStringLiteral("Regular")), 1);
 }
@@ -269,6 +268,20 @@ TEST_F(FontManagerTest, NamesThatWouldLeaveTheFontsFolderSendNoRequest)
     EXPECT_EQ(
         QDir(AppPaths::dataFolder()).entryList(QDir::Files).filter(QStringLiteral("Evil")).size(),
         0);
+}
+
+TEST_F(FontManagerTest, ALinkedFontsFolderIsNotWrittenThrough)
+{
+    const QString outside = AppPaths::dataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder()));
+    QDir(AppPaths::documentsFolder()).rmdir(QStringLiteral("Fonts"));
+    ASSERT_TRUE(QFile::link(outside, AppPaths::documentsFolder() + QStringLiteral("/Fonts")));
+
+    EXPECT_FALSE(manager.saveFontFile("font bytes", QStringLiteral("Linked-Regular.ttf")));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Error saving font: ")));
+    EXPECT_TRUE(QDir(outside).isEmpty());
 }
 
 TEST_F(FontManagerTest, ALayerWithoutAFontAsksForTheDashFile)

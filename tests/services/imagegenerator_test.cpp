@@ -3,6 +3,7 @@
 #include "platform/firebase/remoteconfig.h"
 #include "platform/http/httpclient.h"
 #include "services/imagegenerator.h"
+#include "services/remoteconfigmanager.h"
 #include "support/logcapture.h"
 #include "support/scriptedhttpserver.h"
 
@@ -188,6 +189,16 @@ TEST_F(ImageGeneratorTest, AnUnsafeAccessHeaderIsLeftOutWithoutShowingIt)
         ASSERT_EQ(log.lines().size(), 1);
         EXPECT_FALSE(log.lines().first().contains(QLatin1String("secret")));
     }
+}
+
+// A text-to-image request may come before the launch's fetch: the shared generator must still
+// read the one client that the remote-configuration manager has set up.
+TEST(ImageGeneratorSharedTest, ReadsTheClientOfTheRemoteConfigurationManager)
+{
+    (void)ImageGenerator::shared();
+    EXPECT_EQ(
+        RemoteConfig::shared().minimumFetchInterval(), RemoteConfigManager::kMinimumFetchInterval);
+    EXPECT_EQ(&RemoteConfigManager::shared().remoteConfig, &RemoteConfig::shared());
 }
 
 TEST_F(ImageGeneratorTest, AnEmptyAccessValueIsSentUnchanged)

@@ -289,21 +289,24 @@ void RemoteConfig::fetch(Completion completion)
             completion(RemoteConfigFetchAndActivateStatus::error, answer.error());
             return;
         }
-        self->applyFetch(*answer);
-        completion(RemoteConfigFetchAndActivateStatus::successFetchedFromRemote, {});
+        completion(self->applyFetch(*answer), {});
     });
 }
 
-void RemoteConfig::applyFetch(const QJsonObject& answer)
+RemoteConfigFetchAndActivateStatus RemoteConfig::applyFetch(const QJsonObject& answer)
 {
     const QString state = answer.value(QLatin1String("state")).toString();
+    // Nothing new arrived: the values already active stay, as after a throttled fetch.
+    const bool unchanged = state == QLatin1String("NO_CHANGE");
     if (state == QLatin1String("NO_TEMPLATE") || state == QLatin1String("EMPTY_CONFIG")) {
         m_active.clear();
-    } else if (state != QLatin1String("NO_CHANGE")) {
+    } else if (!unchanged) {
         m_active = stringEntries(answer.value(QLatin1String("entries")).toObject());
     }
     m_lastFetchTime = m_clock();
     save();
+    return unchanged ? RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData
+                     : RemoteConfigFetchAndActivateStatus::successFetchedFromRemote;
 }
 
 void RemoteConfig::load()

@@ -52,7 +52,8 @@ private:
     void createInstallation(std::function<void(const QString& error)> next);
     void refreshInstallationToken(std::function<void(const QString& error)> next);
     void fetch(Completion completion);
-    void applyFetch(const QJsonObject& answer);
+    // Activates the fetched entries; the status that fetch-and-activate reports for them.
+    RemoteConfigFetchAndActivateStatus applyFetch(const QJsonObject& answer);
     void load();
     void save() const;
 

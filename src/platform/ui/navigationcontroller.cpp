@@ -201,18 +201,18 @@ void NavigationController::transition(
     if (to && onScreen)
         to->beginAppearanceTransition(true, animated);
 
-    const bool fromLeaves = from && !viewControllers().contains(from);
     QPointer<ViewController> fromGuard(from);
     QPointer<ViewController> toGuard(to);
     const int token = ++m_transitionToken;
-    m_finishTransition = [this, fromGuard, toGuard, fromLeaves, onScreen, token] {
+    m_finishTransition = [this, fromGuard, toGuard, onScreen, token] {
         if (token != m_transitionToken)
             return;
         ++m_transitionToken;
         if (fromGuard) {
             if (onScreen)
                 fromGuard->endAppearanceTransition();
-            if (fromLeaves)
+            // Asked only now: a popped screen may have been pushed again meanwhile.
+            if (!viewControllers().contains(fromGuard.data()))
                 releaseScreens({ fromGuard.data() });
             else if (QWidget* fromView = fromGuard->viewIfLoaded()) {
                 fromView->hide();

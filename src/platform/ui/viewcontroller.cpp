@@ -46,8 +46,14 @@ ViewController::~ViewController()
     }
     if (ViewController* presenter = m_presenting.data()) {
         presenter->m_presented = nullptr;
-        if (m_presentationStyle == PresentationStyle::FullScreen && presenter->viewIfLoaded())
-            presenter->viewIfLoaded()->show();
+        if (m_presentationStyle == PresentationStyle::FullScreen) {
+            if (QWidget* below = presenter->presentationFrame())
+                below->show();
+        }
+        if (m_coveredPresenter && presenter->m_appearance == Appearance::Disappeared) {
+            presenter->beginAppearanceTransition(true, Animated::No);
+            presenter->endAppearanceTransition();
+        }
     }
     // Borrowed children keep their views: take them out before this view is deleted.
     for (const QPointer<ViewController>& child : std::as_const(m_children)) {
@@ -281,6 +287,13 @@ TabBarController* ViewController::tabBarController() const
 
 // -- Presentation
 
+QWidget* ViewController::presentationFrame() const
+{
+    if (m_container)
+        return m_container.data();
+    return m_view.data();
+}
+
 ViewController* ViewController::presentationRoot()
 {
     ViewController* root = this;
@@ -362,8 +375,7 @@ void ViewController::present(ViewController* screen, Animated animated, Completi
         [presented, presenter, coversPresenter, host, completion = std::move(completion)] {
             if (presenter && coversPresenter) {
                 presenter->endAppearanceTransition();
-                QWidget* below = presenter->m_container ? presenter->m_container.data()
-                                                        : presenter->viewIfLoaded();
+                QWidget* below = presenter->presentationFrame();
                 if (below && below != host)
                     below->hide();
             }
@@ -399,9 +411,7 @@ void ViewController::dismiss(Animated animated, Completion completion)
     target->m_beingDismissed = true;
     const bool uncoversPresenter = target->m_presentationStyle == PresentationStyle::FullScreen;
     if (uncoversPresenter) {
-        QWidget* below =
-            presenter->m_container ? presenter->m_container.data() : presenter->viewIfLoaded();
-        if (below)
+        if (QWidget* below = presenter->presentationFrame())
             below->show();
         if (target->m_container)
             target->m_container->raise();
@@ -456,9 +466,7 @@ void ViewController::tearDownPresentation()
         m_container->finishTransition();
     ViewController* presenter = m_presenting.data();
     if (m_presentationStyle == PresentationStyle::FullScreen) {
-        QWidget* below =
-            presenter->m_container ? presenter->m_container.data() : presenter->viewIfLoaded();
-        if (below)
+        if (QWidget* below = presenter->presentationFrame())
             below->show();
     }
     if (m_appearance != Appearance::Disappeared) {

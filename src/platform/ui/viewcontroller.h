@@ -145,6 +145,9 @@ private:
     void runLayout();
     void detachFromContainer(ViewController* child);
     ViewController* presentationRoot();
+    // What a full-screen presentation hides of this presenter: the frame it sits in when it is
+    // presented itself, else its view.
+    [[nodiscard]] QWidget* presentationFrame() const;
     [[nodiscard]] bool canPresent(ViewController* screen);
     void finishDismissal();
     // Takes this screen and everything above it off screen at once, without animation.

@@ -87,8 +87,6 @@ void Window::setRootViewController(ViewController* root)
     if (ViewController* old = m_root.data()) {
         // The old root and everything it presented go now, without animation.
         old->tearDownPresentation();
-        if (old->m_presented)
-            old->m_presented->tearDownPresentation();
         if (old->hasAppeared() || old->isAppearing()) {
             old->beginAppearanceTransition(false, Animated::No);
             old->endAppearanceTransition();
