@@ -1,9 +1,16 @@
+#include "platform/ui/animationspeed.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/tabbarcontroller.h"
 #include "platform/ui/window.h"
 #include "support/logcapture.h"
 #include "uikit_test_screens.h"
 
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -176,6 +183,140 @@ TEST_F(NavigationTest, TabBarForwardsAppearanceToTheSelectedScreenOnly)
     EXPECT_EQ(home->tabBarController(), tabs);
     tabs->setSelectedIndex(7); // out of range: ignored
     EXPECT_EQ(tabs->selectedIndex(), 1);
+}
+
+// A button that also counts the wheel turns it gets.
+class TapTarget final : public QPushButton
+{
+public:
+    explicit TapTarget(QWidget* parent)
+        : QPushButton(QStringLiteral("Open"), parent)
+    {
+        setGeometry(20, 20, 200, 60);
+        show();
+        connect(this, &QPushButton::clicked, this, [this] { ++landed; });
+    }
+    int landed = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        ++landed;
+        event->accept();
+    }
+};
+
+// Sends a click, a space key and a wheel turn; gives how many of the three reached the target.
+int inputsLanded(TapTarget* target)
+{
+    const int before = target->landed;
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_Space);
+    const QPointF at = target->rect().center();
+    QWheelEvent wheel(at,
+        target->mapToGlobal(at),
+        QPoint(),
+        QPoint(0, 120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
+    QApplication::sendEvent(target, &wheel);
+    return target->landed - before;
+}
+
+class NavigationSlideTest : public NavigationTest
+{
+protected:
+    void SetUp() override
+    {
+        NavigationTest::SetUp();
+        AnimationSpeed::setInstant(false);
+    }
+    void TearDown() override
+    {
+        AnimationSpeed::setInstant(true);
+        NavigationTest::TearDown();
+    }
+};
+
+TEST_F(NavigationSlideTest, SlidingScreensIgnoreInputUntilThePushOrPopEnds)
+{
+    ViewController* root = nav->topViewController();
+    auto* below = new TapTarget(root->view());
+    auto* elsewhere = new TapTarget(window.get()); // not part of the transition
+    JournalVC* pushed = screen(QStringLiteral("B"));
+    auto* above = new TapTarget(pushed->view());
+
+    nav->push(pushed, Animated::Yes);
+    EXPECT_EQ(inputsLanded(below), 0);
+    EXPECT_EQ(inputsLanded(above), 0);
+    EXPECT_EQ(inputsLanded(elsewhere), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pushed->hasAppeared(); }, 5000));
+    EXPECT_EQ(inputsLanded(above), 3);
+
+    nav->popViewController(Animated::Yes);
+    EXPECT_EQ(inputsLanded(below), 0);
+    EXPECT_EQ(inputsLanded(above), 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->hasAppeared(); }, 5000));
+    EXPECT_EQ(inputsLanded(below), 3);
+}
+
+TEST_F(NavigationSlideTest, ASlideCutShortOrAbandonedLeavesNothingBlocked)
+{
+    struct Ending
+    {
+        const char* name;
+        std::function<void(NavigationController*&)> cut;
+    };
+    const QList<Ending> endings {
+        { "popped at once",
+            [](auto*& stack) {
+                stack->popViewController(Animated::No);
+            } },
+        { "another push at once",
+            [this](auto*& stack) {
+                stack->push(screen(QStringLiteral("C")), Animated::No);
+            } },
+        { "controller destroyed",
+            [](auto*& stack) {
+                delete stack;
+                stack = nullptr;
+            } },
+    };
+    for (const Ending& ending : endings) {
+        QObject owner; // everything is borrowed, so the screens outlive the controller
+        auto* first = new JournalVC(QStringLiteral("A"), &journal);
+        auto* second = new JournalVC(QStringLiteral("B"), &journal);
+        first->setParent(&owner);
+        second->setParent(&owner);
+        auto* below = new TapTarget(first->view());
+        auto* above = new TapTarget(second->view());
+        auto* stack = new NavigationController(first, &owner);
+        window->setRootViewController(stack);
+        drainEvents();
+
+        stack->push(second, Animated::Yes);
+        ASSERT_EQ(inputsLanded(below), 0) << ending.name;
+        ending.cut(stack);
+        EXPECT_EQ(inputsLanded(below), 3) << ending.name;
+        EXPECT_EQ(inputsLanded(above), 3) << ending.name;
+        window->setRootViewController(static_cast<ViewController*>(nullptr));
+        drainEvents();
+    }
+}
+
+TEST_F(NavigationTest, WithInstantAnimationsNothingIsBlockedEvenRightAfterAPush)
+{
+    auto* below = new TapTarget(nav->topViewController()->view());
+    JournalVC* pushed = screen(QStringLiteral("B"));
+    auto* above = new TapTarget(pushed->view());
+    nav->push(pushed, Animated::Yes);
+    EXPECT_EQ(inputsLanded(above), 3);
+    nav->popViewController(Animated::Yes);
+    EXPECT_EQ(inputsLanded(below), 3);
+    drainEvents();
+    EXPECT_EQ(inputsLanded(below), 3);
 }
 
 } // namespace

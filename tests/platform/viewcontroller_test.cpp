@@ -1,3 +1,4 @@
+#include "platform/ui/animationspeed.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/tabbarcontroller.h"
@@ -5,11 +6,14 @@
 #include "support/logcapture.h"
 #include "uikit_test_screens.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -389,6 +393,127 @@ TEST_F(ViewControllerTest, DeletingAFullScreenScreenUncoversAPresentedPresenter)
     EXPECT_EQ(journal, (QStringList { "B.willAppear", "B.didAppear" }));
     root->dismiss(Animated::No);
     drainEvents();
+}
+
+// A button that also counts the wheel turns it gets.
+class TapTarget final : public QPushButton
+{
+public:
+    explicit TapTarget(QWidget* parent)
+        : QPushButton(QStringLiteral("Open"), parent)
+    {
+        setGeometry(20, 60, 200, 60);
+        show();
+        connect(this, &QPushButton::clicked, this, [this] { ++landed; });
+    }
+    int landed = 0;
+
+protected:
+    void wheelEvent(QWheelEvent* event) override
+    {
+        ++landed;
+        event->accept();
+    }
+};
+
+// Sends a click, a space key and a wheel turn; gives how many of the three reached the target.
+int inputsLanded(TapTarget* target)
+{
+    const int before = target->landed;
+    QTest::mouseClick(target, Qt::LeftButton);
+    QTest::keyClick(target, Qt::Key_Space);
+    const QPointF at = target->rect().center();
+    QWheelEvent wheel(at,
+        target->mapToGlobal(at),
+        QPoint(),
+        QPoint(0, 120),
+        Qt::NoButton,
+        Qt::NoModifier,
+        Qt::NoScrollPhase,
+        false);
+    QApplication::sendEvent(target, &wheel);
+    return target->landed - before;
+}
+
+class PresentationSlideTest : public ViewControllerTest
+{
+protected:
+    void SetUp() override { AnimationSpeed::setInstant(false); }
+    void TearDown() override
+    {
+        AnimationSpeed::setInstant(true);
+        ViewControllerTest::TearDown();
+    }
+};
+
+TEST_F(PresentationSlideTest, BothScreensIgnoreInputUntilPresentOrDismissEnds)
+{
+    for (PresentationStyle style :
+        { PresentationStyle::FullScreen, PresentationStyle::PageSheet }) {
+        JournalVC* root = showRoot();
+        auto* below = new TapTarget(root->view());
+        JournalVC* sheet = screen(QStringLiteral("B"));
+        sheet->setModalPresentationStyle(style);
+        auto* above = new TapTarget(sheet->view());
+
+        bool presented = false;
+        root->present(sheet, Animated::Yes, [&] { presented = true; });
+        EXPECT_EQ(inputsLanded(below), 0) << int(style);
+        EXPECT_EQ(inputsLanded(above), 0) << int(style);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000));
+        EXPECT_EQ(inputsLanded(above), 3) << int(style);
+
+        bool dismissed = false;
+        root->dismiss(Animated::Yes, [&] { dismissed = true; });
+        EXPECT_EQ(inputsLanded(below), 0) << int(style);
+        EXPECT_EQ(inputsLanded(above), 0) << int(style);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, 5000));
+        EXPECT_EQ(inputsLanded(below), 3) << int(style);
+    }
+}
+
+TEST_F(PresentationSlideTest, ATransitionCutShortOrAbandonedLeavesNothingBlocked)
+{
+    struct Ending
+    {
+        const char* name;
+        bool waitForPresentation; // cut the dismissal instead of the presentation
+        std::function<void(ViewController* root, QPointer<ViewController>& sheet)> cut;
+    };
+    const QList<Ending> endings {
+        { "presentation dismissed at once",
+            false,
+            [](ViewController* root, auto&) {
+                root->dismiss(Animated::No);
+            } },
+        { "sheet destroyed while presented",
+            false,
+            [](auto*, auto& sheet) {
+                delete sheet;
+            } },
+        { "sheet destroyed while dismissed",
+            true,
+            [](auto*, auto& sheet) {
+                delete sheet;
+            } },
+    };
+    for (const Ending& ending : endings) {
+        JournalVC* root = showRoot();
+        auto* below = new TapTarget(root->view());
+        QPointer<ViewController> sheet(screen(QStringLiteral("B")));
+        sheet->setModalPresentationStyle(PresentationStyle::FullScreen);
+        bool presented = false;
+        root->present(sheet, Animated::Yes, [&] { presented = true; });
+        if (ending.waitForPresentation) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000));
+            root->dismiss(Animated::Yes);
+        }
+        ASSERT_EQ(inputsLanded(below), 0) << ending.name;
+        ending.cut(root, sheet);
+        EXPECT_EQ(inputsLanded(below), 3) << ending.name;
+        drainEvents();
+        EXPECT_EQ(inputsLanded(below), 3) << ending.name;
+    }
 }
 
 TEST_F(ViewControllerTest, WindowListAndKeyWindow)

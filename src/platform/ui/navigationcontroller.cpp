@@ -201,10 +201,17 @@ void NavigationController::transition(
     if (to && onScreen)
         to->beginAppearanceTransition(true, animated);
 
+    const bool slides = runsOverTime(animated) && onScreen && from;
+    // The screens take no input while they slide: the guard goes with the end of the
+    // transition, also when it is cut short or this controller goes first.
+    std::shared_ptr<InputBlocker> block;
+    if (slides)
+        block = blockInput({ from->viewIfLoaded(), to ? to->viewIfLoaded() : nullptr });
     QPointer<ViewController> fromGuard(from);
     QPointer<ViewController> toGuard(to);
     const int token = ++m_transitionToken;
-    m_finishTransition = [this, fromGuard, toGuard, onScreen, token] {
+    m_finishTransition = [this, fromGuard, toGuard, onScreen, token, block]() mutable {
+        block.reset();
         if (token != m_transitionToken)
             return;
         ++m_transitionToken;
@@ -239,7 +246,7 @@ void NavigationController::transition(
             fromView->move(qRound(direction * outgoing), 0);
     };
     Animator::Options options;
-    options.duration = isAnimated(animated) && onScreen && from ? kPushSeconds : 0.0;
+    options.duration = slides ? kPushSeconds : 0.0;
     options.curve = AnimationCurve::EaseInOut;
     if (options.duration == 0.0)
         step(1.0);

@@ -2,10 +2,12 @@
 
 #include "platform/log.h"
 #include "platform/mainqueue.h"
+#include "platform/ui/animationspeed.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/presentationcontainer.h"
 #include "platform/ui/tabbarcontroller.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
 
@@ -24,7 +26,95 @@ void detachView(ViewController* screen)
         view->setParent(nullptr);
     }
 }
+
+bool isUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::Shortcut:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The widget an event is meant for: the receiver, or for a shortcut or action the widget it
+// belongs to.
+QWidget* widgetOf(QObject* receiver)
+{
+    for (QObject* up = receiver; up; up = up->parent()) {
+        if (up->isWidgetType())
+            return static_cast<QWidget*>(up);
+    }
+    return nullptr;
+}
 } // namespace
+
+// Watches the whole application rather than each widget: a child added during the transition,
+// a focused field and a shortcut are all covered without touching the widgets themselves.
+class ViewController::InputBlocker final : public QObject
+{
+public:
+    explicit InputBlocker(const QList<QWidget*>& views)
+    {
+        for (QWidget* view : views) {
+            if (view)
+                m_views.append(view);
+        }
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~InputBlocker() override
+    {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            app->removeEventFilter(this);
+    }
+    InputBlocker(const InputBlocker&) = delete;
+    InputBlocker& operator=(const InputBlocker&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!isUserInput(event->type()))
+            return false;
+        QWidget* target = widgetOf(watched);
+        if (!target)
+            return false;
+        for (const QPointer<QWidget>& view : std::as_const(m_views)) {
+            if (view && (view == target || view->isAncestorOf(target)))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QList<QPointer<QWidget>> m_views;
+};
+
+std::shared_ptr<ViewController::InputBlocker> ViewController::blockInput(
+    const QList<QWidget*>& views)
+{
+    if (!QCoreApplication::instance())
+        return {};
+    return std::make_shared<InputBlocker>(views);
+}
+
+bool ViewController::runsOverTime(Animated animated)
+{
+    return isAnimated(animated) && !AnimationSpeed::isInstant();
+}
 
 ViewController::ViewController(QObject* parent)
     : QObject(parent)
@@ -369,10 +459,19 @@ void ViewController::present(ViewController* screen, Animated animated, Completi
     }
     screen->beginAppearanceTransition(true, animated);
 
+    std::shared_ptr<InputBlocker> block;
+    if (runsOverTime(animated))
+        block = blockInput({ root->presentationFrame(), container });
     QPointer<ViewController> presented(screen);
     QPointer<ViewController> presenter(root);
     container->transitionIn(animated,
-        [presented, presenter, coversPresenter, host, completion = std::move(completion)] {
+        [presented,
+            presenter,
+            coversPresenter,
+            host,
+            block = std::move(block),
+            completion = std::move(completion)]() mutable {
+            block.reset();
             if (presenter && coversPresenter) {
                 presenter->endAppearanceTransition();
                 QWidget* below = presenter->presentationFrame();
@@ -420,9 +519,16 @@ void ViewController::dismiss(Animated animated, Completion completion)
     if (uncoversPresenter && target->m_coveredPresenter)
         presenter->beginAppearanceTransition(true, animated);
 
+    std::shared_ptr<InputBlocker> block;
+    if (target->m_container && runsOverTime(animated))
+        block = blockInput({ presenter->presentationFrame(), target->m_container.data() });
     QPointer<ViewController> dismissed(target);
     QPointer<ViewController> revealed(presenter);
-    auto finish = [dismissed, revealed, completion = std::move(completion)] {
+    auto finish = [dismissed,
+                      revealed,
+                      block = std::move(block),
+                      completion = std::move(completion)]() mutable {
+        block.reset();
         if (dismissed)
             dismissed->endAppearanceTransition();
         if (revealed)

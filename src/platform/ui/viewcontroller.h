@@ -135,6 +135,14 @@ protected:
     // Takes the screen's view out of whatever it sits in (hidden, no parent).
     static void detachViewOf(ViewController* screen);
 
+    // While the returned guard lives, mouse, key and wheel input to these views and everything
+    // inside them is dropped, so a fast second tap cannot act on a screen that is still sliding.
+    // Transitions keep the guard with their end, so it goes however they end.
+    class InputBlocker;
+    [[nodiscard]] static std::shared_ptr<InputBlocker> blockInput(const QList<QWidget*>& views);
+    // Whether a transition asked to animate really runs over time (not with instant animations).
+    [[nodiscard]] static bool runsOverTime(Animated animated);
+
 private:
     enum class Appearance { Disappeared, Appearing, Appeared, Disappearing };
     friend class PresentationContainer;
