@@ -187,6 +187,33 @@ TEST_F(ViewControllerTest, PresentingWhilePresentingIsRefused)
             "JournalVC."));
 }
 
+TEST_F(ViewControllerTest, ARefusedRawScreenIsFreedOnlyWhenNobodyHoldsIt)
+{
+    JournalVC* root = showRoot();
+    root->present(screen(QStringLiteral("B")), Animated::No);
+    drainEvents();
+    LogCapture log;
+
+    QPointer<ViewController> ownerless(screen(QStringLiteral("C")));
+    root->present(ownerless.data(), Animated::No);
+    EXPECT_FALSE(ownerless.isNull()); // a caller still running on it is safe
+    QObject keeper;
+    QPointer<ViewController> held(screen(QStringLiteral("D")));
+    held->setParent(&keeper);
+    root->present(held.data(), Animated::No);
+    // Presenting itself is refused too, and must not free the presenter.
+    JournalVC alone(QStringLiteral("E"), &journal);
+    alone.present(&alone, Animated::No);
+    drainEvents();
+
+    EXPECT_TRUE(ownerless.isNull());
+    EXPECT_FALSE(held.isNull());
+    EXPECT_EQ(held->parent(), &keeper);
+    EXPECT_EQ(log.lines().size(), 3);
+    root->dismiss(Animated::No);
+    drainEvents();
+}
+
 TEST_F(ViewControllerTest, DismissedScreenIsFreedButABorrowedOneStays)
 {
     JournalVC* root = showRoot();
@@ -513,6 +540,39 @@ TEST_F(PresentationSlideTest, ATransitionCutShortOrAbandonedLeavesNothingBlocked
         EXPECT_EQ(inputsLanded(below), 3) << ending.name;
         drainEvents();
         EXPECT_EQ(inputsLanded(below), 3) << ending.name;
+    }
+}
+
+TEST_F(PresentationSlideTest, DeletingACoverMidSlideGivesThePresenterItsAppearanceBack)
+{
+    struct Cut
+    {
+        const char* name;
+        bool duringDismissal; // else during the presentation
+        QStringList expected; // the presenter's calls from the deletion on
+    };
+    const QList<Cut> cuts {
+        { "sliding in", false, { "A.willAppear", "A.didAppear" } },
+        { "sliding out", true, { "A.didAppear" } },
+    };
+    for (const Cut& cut : cuts) {
+        JournalVC* root = showRoot();
+        QPointer<ViewController> cover(screen(QStringLiteral("B")));
+        cover->setModalPresentationStyle(PresentationStyle::FullScreen);
+        bool presented = false;
+        root->present(cover, Animated::Yes, [&] { presented = true; });
+        if (cut.duringDismissal) {
+            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000)) << cut.name;
+            root->dismiss(Animated::Yes);
+        }
+        ASSERT_TRUE(cover->isBeingPresented() || cover->isBeingDismissed()) << cut.name;
+        journal.clear();
+        delete cover.data();
+        drainEvents();
+        journal.removeIf([](const QString& call) { return !call.startsWith(QLatin1String("A.")); });
+        EXPECT_EQ(journal, cut.expected) << cut.name;
+        EXPECT_TRUE(root->hasAppeared()) << cut.name;
+        EXPECT_TRUE(root->view()->isVisible()) << cut.name;
     }
 }
 

@@ -140,10 +140,10 @@ ViewController::~ViewController()
             if (QWidget* below = presenter->presentationFrame())
                 below->show();
         }
-        if (m_coveredPresenter && presenter->m_appearance == Appearance::Disappeared) {
-            presenter->beginAppearanceTransition(true, Animated::No);
-            presenter->endAppearanceTransition();
-        }
+        // A transition still running ends with this screen, its completion unrun: the
+        // presenter may be half-way through disappearing or reappearing.
+        if (m_coveredPresenter)
+            presenter->finishReappearing();
     }
     // Borrowed children keep their views: take them out before this view is deleted.
     for (const QPointer<ViewController>& child : std::as_const(m_children)) {
@@ -413,6 +413,22 @@ void ViewController::present(
     present(raw, animated, std::move(completion));
 }
 
+bool ViewController::isOwnerless(const ViewController* screen) const
+{
+    if (!screen || screen->parent() || screen->m_parent || screen->m_presenting
+        || screen->m_presented)
+        return false;
+    // Freeing it must not take this screen or its container along.
+    const QObject* root = const_cast<ViewController*>(this)->presentationRoot();
+    for (const QObject* up : { static_cast<const QObject*>(this), root }) {
+        for (; up; up = up->parent()) {
+            if (up == screen)
+                return false;
+        }
+    }
+    return true;
+}
+
 bool ViewController::canPresent(ViewController* screen)
 {
     ViewController* root = presentationRoot();
@@ -438,8 +454,13 @@ bool ViewController::canPresent(ViewController* screen)
 
 void ViewController::present(ViewController* screen, Animated animated, Completion completion)
 {
-    if (!canPresent(screen))
+    if (!canPresent(screen)) {
+        // Handed over and refused, with nobody else holding it: dropped, as the owning
+        // overload drops it. Later, since the caller may still be running on it.
+        if (isOwnerless(screen))
+            screen->deleteLater();
         return;
+    }
     ViewController* root = presentationRoot();
     if (!screen->parent())
         screen->setParent(root);
@@ -584,4 +605,15 @@ void ViewController::tearDownPresentation()
         presenter->endAppearanceTransition();
     }
     finishDismissal();
+}
+
+void ViewController::finishReappearing()
+{
+    // Told it would disappear (or did): it is told it appears again. Already reappearing: the
+    // willAppear went out, only the didAppear is missing.
+    if (m_appearance == Appearance::Appeared)
+        return;
+    if (m_appearance != Appearance::Appearing)
+        beginAppearanceTransition(true, Animated::No);
+    endAppearanceTransition();
 }

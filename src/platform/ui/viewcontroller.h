@@ -97,6 +97,8 @@ public:
     // Presents a screen over this one's window. The presentation starts from the outermost
     // container of this screen. Refused (with a console line, no completion) when that
     // container already presents something or the screen is already shown somewhere.
+    // A refused screen that nobody else holds is freed (by the raw-pointer form later, so a
+    // caller still running on it is safe).
     // The completion runs after the transition, always later than the call.
     void present(ViewController* screen, Animated animated, Completion completion = {});
     void present(
@@ -157,6 +159,11 @@ private:
     // presented itself, else its view.
     [[nodiscard]] QWidget* presentationFrame() const;
     [[nodiscard]] bool canPresent(ViewController* screen);
+    // A screen nobody holds: no QObject owner, no container, no presentation, and not this
+    // screen's own presentation root or one of its ancestors.
+    [[nodiscard]] bool isOwnerless(const ViewController* screen) const;
+    // Completes an appearance cycle the presentation above cut off: the presenter ends up shown.
+    void finishReappearing();
     void finishDismissal();
     // Takes this screen and everything above it off screen at once, without animation.
     void tearDownPresentation();
