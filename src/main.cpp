@@ -7,6 +7,7 @@
 #include "ui/uihooks.h"
 
 #include <QApplication>
+#include <QFont>
 
 #include <cstdio>
 
@@ -34,6 +35,8 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Quillory"));
     QApplication::setApplicationVersion(QStringLiteral(QUILLORY_VERSION));
+    // Inter stands in for the phone's system font, so every screen shares one face.
+    QApplication::setFont(QFont(QStringLiteral("Inter")));
     if (options.idiom)
         Device::setIdiom(*options.idiom);
 
