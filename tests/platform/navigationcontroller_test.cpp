@@ -3,6 +3,7 @@
 #include "platform/ui/tabbarcontroller.h"
 #include "platform/ui/window.h"
 #include "support/logcapture.h"
+#include "support/taptarget.h"
 #include "uikit_test_screens.h"
 
 #include <QApplication>
@@ -185,46 +186,6 @@ TEST_F(NavigationTest, TabBarForwardsAppearanceToTheSelectedScreenOnly)
     EXPECT_EQ(tabs->selectedIndex(), 1);
 }
 
-// A button that also counts the wheel turns it gets.
-class TapTarget final : public QPushButton
-{
-public:
-    explicit TapTarget(QWidget* parent)
-        : QPushButton(QStringLiteral("Open"), parent)
-    {
-        setGeometry(20, 20, 200, 60);
-        show();
-        connect(this, &QPushButton::clicked, this, [this] { ++landed; });
-    }
-    int landed = 0;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        ++landed;
-        event->accept();
-    }
-};
-
-// Sends a click, a space key and a wheel turn; gives how many of the three reached the target.
-int inputsLanded(TapTarget* target)
-{
-    const int before = target->landed;
-    QTest::mouseClick(target, Qt::LeftButton);
-    QTest::keyClick(target, Qt::Key_Space);
-    const QPointF at = target->rect().center();
-    QWheelEvent wheel(at,
-        target->mapToGlobal(at),
-        QPoint(),
-        QPoint(0, 120),
-        Qt::NoButton,
-        Qt::NoModifier,
-        Qt::NoScrollPhase,
-        false);
-    QApplication::sendEvent(target, &wheel);
-    return target->landed - before;
-}
-
 class NavigationSlideTest : public NavigationTest
 {
 protected:
@@ -243,10 +204,10 @@ protected:
 TEST_F(NavigationSlideTest, SlidingScreensIgnoreInputUntilThePushOrPopEnds)
 {
     ViewController* root = nav->topViewController();
-    auto* below = new TapTarget(root->view());
-    auto* elsewhere = new TapTarget(window.get()); // not part of the transition
+    auto* below = new TapTarget(root->view(), QPoint(20, 20));
+    auto* elsewhere = new TapTarget(window.get(), QPoint(20, 20)); // not part of the transition
     JournalVC* pushed = screen(QStringLiteral("B"));
-    auto* above = new TapTarget(pushed->view());
+    auto* above = new TapTarget(pushed->view(), QPoint(20, 20));
 
     nav->push(pushed, Animated::Yes);
     EXPECT_EQ(inputsLanded(below), 0);
@@ -290,8 +251,8 @@ TEST_F(NavigationSlideTest, ASlideCutShortOrAbandonedLeavesNothingBlocked)
         auto* second = new JournalVC(QStringLiteral("B"), &journal);
         first->setParent(&owner);
         second->setParent(&owner);
-        auto* below = new TapTarget(first->view());
-        auto* above = new TapTarget(second->view());
+        auto* below = new TapTarget(first->view(), QPoint(20, 20));
+        auto* above = new TapTarget(second->view(), QPoint(20, 20));
         auto* stack = new NavigationController(first, &owner);
         window->setRootViewController(stack);
         drainEvents();
@@ -308,9 +269,9 @@ TEST_F(NavigationSlideTest, ASlideCutShortOrAbandonedLeavesNothingBlocked)
 
 TEST_F(NavigationTest, WithInstantAnimationsNothingIsBlockedEvenRightAfterAPush)
 {
-    auto* below = new TapTarget(nav->topViewController()->view());
+    auto* below = new TapTarget(nav->topViewController()->view(), QPoint(20, 20));
     JournalVC* pushed = screen(QStringLiteral("B"));
-    auto* above = new TapTarget(pushed->view());
+    auto* above = new TapTarget(pushed->view(), QPoint(20, 20));
     nav->push(pushed, Animated::Yes);
     EXPECT_EQ(inputsLanded(above), 3);
     nav->popViewController(Animated::Yes);

@@ -4,6 +4,7 @@
 #include "platform/ui/tabbarcontroller.h"
 #include "platform/ui/window.h"
 #include "support/logcapture.h"
+#include "support/taptarget.h"
 #include "uikit_test_screens.h"
 
 #include <QApplication>
@@ -422,46 +423,6 @@ TEST_F(ViewControllerTest, DeletingAFullScreenScreenUncoversAPresentedPresenter)
     drainEvents();
 }
 
-// A button that also counts the wheel turns it gets.
-class TapTarget final : public QPushButton
-{
-public:
-    explicit TapTarget(QWidget* parent)
-        : QPushButton(QStringLiteral("Open"), parent)
-    {
-        setGeometry(20, 60, 200, 60);
-        show();
-        connect(this, &QPushButton::clicked, this, [this] { ++landed; });
-    }
-    int landed = 0;
-
-protected:
-    void wheelEvent(QWheelEvent* event) override
-    {
-        ++landed;
-        event->accept();
-    }
-};
-
-// Sends a click, a space key and a wheel turn; gives how many of the three reached the target.
-int inputsLanded(TapTarget* target)
-{
-    const int before = target->landed;
-    QTest::mouseClick(target, Qt::LeftButton);
-    QTest::keyClick(target, Qt::Key_Space);
-    const QPointF at = target->rect().center();
-    QWheelEvent wheel(at,
-        target->mapToGlobal(at),
-        QPoint(),
-        QPoint(0, 120),
-        Qt::NoButton,
-        Qt::NoModifier,
-        Qt::NoScrollPhase,
-        false);
-    QApplication::sendEvent(target, &wheel);
-    return target->landed - before;
-}
-
 class PresentationSlideTest : public ViewControllerTest
 {
 protected:
@@ -478,10 +439,10 @@ TEST_F(PresentationSlideTest, BothScreensIgnoreInputUntilPresentOrDismissEnds)
     for (PresentationStyle style :
         { PresentationStyle::FullScreen, PresentationStyle::PageSheet }) {
         JournalVC* root = showRoot();
-        auto* below = new TapTarget(root->view());
+        auto* below = new TapTarget(root->view(), QPoint(20, 60));
         JournalVC* sheet = screen(QStringLiteral("B"));
         sheet->setModalPresentationStyle(style);
-        auto* above = new TapTarget(sheet->view());
+        auto* above = new TapTarget(sheet->view(), QPoint(20, 60));
 
         bool presented = false;
         root->present(sheet, Animated::Yes, [&] { presented = true; });
@@ -526,7 +487,7 @@ TEST_F(PresentationSlideTest, ATransitionCutShortOrAbandonedLeavesNothingBlocked
     };
     for (const Ending& ending : endings) {
         JournalVC* root = showRoot();
-        auto* below = new TapTarget(root->view());
+        auto* below = new TapTarget(root->view(), QPoint(20, 60));
         QPointer<ViewController> sheet(screen(QStringLiteral("B")));
         sheet->setModalPresentationStyle(PresentationStyle::FullScreen);
         bool presented = false;
