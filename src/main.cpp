@@ -2,7 +2,10 @@
 #include "app/appscreens.h"
 #include "app/commandline.h"
 #include "app/scenedelegate.h"
+#include "browse/browsescreens.h"
+#include "editor/editorscreens.h"
 #include "platform/device.h"
+#include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
 #include "ui/uihooks.h"
 
@@ -43,6 +46,9 @@ int main(int argc, char* argv[])
     installUiHooks();
     registerAppScreens();
     registerSettingsScreens();
+    registerEditorScreens();
+    registerBrowseScreens();
+    registerProjectsScreens();
     AppDelegate::shared().didFinishLaunching();
     SceneDelegate scene;
     scene.sceneWillConnect();
