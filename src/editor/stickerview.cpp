@@ -20,7 +20,6 @@
 
 namespace {
 constexpr double kFlipSeconds = 0.2;
-constexpr int kMenuSettleMs = 100;
 constexpr qreal kDefaultBorderWidth = 1.0;
 const QSizeF kDefaultButtonSize(12, 12);
 
@@ -580,7 +579,7 @@ void StickerView::showEditMenu()
     const QRectF inCanvas = convert(bounds(), canvas);
     menu->showMenu(*canvas, QPointF(inCanvas.center().x(), inCanvas.top()), sharedFromThis());
     m_isMenuVisible = true;
-    MainQueue::after(kMenuSettleMs, [weak] {
+    MainQueue::after(m_configuration ? m_configuration->menuSettleMs : 0, [weak] {
         if (auto self = weak.lock())
             self->positionEditMenu();
     });

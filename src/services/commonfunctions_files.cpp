@@ -37,11 +37,11 @@ bool isSavedFileName(const QString& fileName)
 }
 
 // Where the file system keeps no creation date, the last change is the best date there is.
-std::optional<QDateTime> creationDate(const QFileInfo& info)
+// When the file was saved. Saved files are written once, by replacing the entry, so the
+// modification time is their saving time; unlike a birth time it exists on every file system
+// and survives a copy or a backup.
+std::optional<QDateTime> savedDate(const QFileInfo& info)
 {
-    const QDateTime born = info.birthTime();
-    if (born.isValid())
-        return born;
     const QDateTime modified = info.lastModified();
     if (modified.isValid())
         return modified;
@@ -192,7 +192,7 @@ QList<QUrl> CommonFunctions::fetchSavedFiles(const QString& folderName) const
     for (const QFileInfo& entry : listing) {
         if (isSavedFileName(entry.fileName()))
             entries.append({ QUrl::fromLocalFile(folder + QLatin1Char('/') + entry.fileName()),
-                creationDate(entry) });
+                savedDate(entry) });
     }
     return sortedNewestFirst(entries);
 }

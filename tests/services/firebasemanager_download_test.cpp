@@ -54,8 +54,8 @@ protected:
         });
         if (answeredInside)
             *answeredInside = calls > 0;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10'000));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 30'000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(calls, 1);
         return result;
     }

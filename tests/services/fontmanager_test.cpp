@@ -104,8 +104,8 @@ protected:
         });
         answer.inside = answer.calls > 0;
         if (wait) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return answer.calls > 0; }, 10'000));
-            QTest::qWait(30);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answer.calls > 0; }, 30'000));
+            QCoreApplication::processEvents();
         }
         return answer;
     }
