@@ -87,16 +87,16 @@ TextAlignment CommonFunctions::textAlignment(const QString& name) const
 
 std::optional<QString> CommonFunctions::readLocalTemplateJSON() const
 {
-    const GlobalVariableManager& globals = GlobalVariableManager::shared();
-    const std::optional<QString> name = globals.selectedTemplateName;
-    const std::optional<int> number = globals.selectedTemplateNo;
     // A category name that could leave its folder is as good as no name.
-    if (!name || !number || !DocumentPaths::isSafeName(*name)) {
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return std::nullopt;
     }
     const std::optional<QString> documents = DocumentPaths::documentsFolder();
-    const std::optional<QString> jsonPath = DocumentPaths::templateJSONPath(*name, *number);
+    const std::optional<QString> jsonPath =
+        DocumentPaths::templateJSONPath(selected->name, selected->number);
     if (!documents || !jsonPath)
         return std::nullopt;
     const QString& path = *jsonPath;
@@ -190,6 +190,9 @@ QList<QUrl> CommonFunctions::fetchSavedFiles(const QString& folderName) const
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QList<std::pair<QUrl, std::optional<QDateTime>>> entries;
     for (const QFileInfo& entry : listing) {
+        // A link is listed only when it leads to something inside the documents folder.
+        if (entry.isSymLink() && !DocumentPaths::isWithin(*documents, entry.canonicalFilePath()))
+            continue;
         if (isSavedFileName(entry.fileName()))
             entries.append({ QUrl::fromLocalFile(folder + QLatin1Char('/') + entry.fileName()),
                 savedDate(entry) });

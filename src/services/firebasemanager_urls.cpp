@@ -100,15 +100,19 @@ std::optional<QUrl> FirebaseManager::downloadURL(
 
 QUrl FirebaseManager::templateAssetURL(const Child& child) const
 {
-    const std::optional<QString>& category = GlobalVariableManager::shared().selectedTemplateName;
-    if (!category) {
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return emptyFileURL();
     }
     if (child.isText() || child.fills.isEmpty())
         return emptyFileURL();
     const QString file = QString(child.fills.first().src).remove(QStringLiteral("images/"));
-    return downloadURL(kTemplatesPrefix, *category + QStringLiteral("/assets/") + file)
+    // A fill without a picture (a plain rectangle) has no asset to fetch.
+    if (file.isEmpty())
+        return emptyFileURL();
+    return downloadURL(kTemplatesPrefix, selected->name + QStringLiteral("/assets/") + file)
         .value_or(emptyFileURL());
 }
 

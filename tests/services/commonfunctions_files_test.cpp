@@ -234,6 +234,26 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
+// Links in the folder are listed only when they lead to something inside the documents folder.
+TEST_F(CommonFunctionsFilesTest, SavedFilesLeaveOutLinksThatLeadOutside)
+{
+    const QString data = documents() + QStringLiteral("/Data");
+    const QString outside = testDataFolder() + QStringLiteral("/outside.png");
+    writeFile(outside);
+    writeFile(data + QStringLiteral("/inside.png"));
+    ASSERT_TRUE(QFile::link(outside, data + QStringLiteral("/out.png")));
+    ASSERT_TRUE(QFile::link(
+        testDataFolder() + QStringLiteral("/gone.png"), data + QStringLiteral("/dangling.png")));
+    ASSERT_TRUE(
+        QFile::link(data + QStringLiteral("/inside.png"), data + QStringLiteral("/alias.png")));
+
+    LogCapture log;
+    QStringList names = fileNames(common.fetchSavedFiles(QStringLiteral("Data")));
+    names.sort();
+    EXPECT_EQ(names, (QStringList { QStringLiteral("alias.png"), QStringLiteral("inside.png") }));
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
 TEST_F(CommonFunctionsFilesTest, SortingIsStableAndUndatedEntriesAreOldest)
 {
     const QDateTime day(QDate(2024, 5, 1), QTime(12, 0));
