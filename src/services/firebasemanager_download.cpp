@@ -2,6 +2,7 @@
 #include "model/globalvariablemanager.h"
 #include "platform/appsettings.h"
 #include "platform/atomicfile.h"
+#include "platform/deploymentsettings.h"
 #include "platform/documentpaths.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
@@ -130,8 +131,8 @@ void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
     request.url = *url;
     request.saveToFile = folder + QStringLiteral("/.download-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
-    request.idleTimeoutMs = AppSettings::integer(kDownloadIdleTimeoutKey, 30'000);
-    request.totalTimeoutMs = AppSettings::integer(kDownloadTotalTimeoutKey, 300'000);
+    request.idleTimeoutMs = DeploymentSettings::integer(kDownloadIdleTimeoutKey);
+    request.totalTimeoutMs = DeploymentSettings::integer(kDownloadTotalTimeoutKey);
     request.maxBodyBytes = kMaxDesignFileBytes;
     const std::weak_ptr<int> alive = m_lifetime;
     http().send(request, [this, alive, category, number, completion](const HttpResult& result) {

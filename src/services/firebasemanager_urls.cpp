@@ -2,13 +2,12 @@
 #include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
+#include "platform/deploymentsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/log.h"
 #include "services/firebasemanager.h"
 
 namespace {
-
-const char* const kBuiltInBucket = "quillory-app.appspot.com";
 
 bool isControl(char32_t c)
 {
@@ -68,7 +67,7 @@ QString FirebaseManager::bucketName()
         UserDefaultsManager::shared().string(UserDefaultsManager::kBucketIds);
     if (stored)
         return *stored;
-    return AppSettings::string(kDefaultBucketKey, QString::fromLatin1(kBuiltInBucket));
+    return DeploymentSettings::value(kDefaultBucketKey);
 }
 
 QString FirebaseManager::objectText(

@@ -111,8 +111,8 @@ void FontManager::download(const std::shared_ptr<Join>& join,
     }
     HttpRequest request;
     request.url = *url;
-    request.idleTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000);
-    request.totalTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000) * 5;
+    request.idleTimeoutMs = DeploymentSettings::integer(kTimeoutKey);
+    request.totalTimeoutMs = DeploymentSettings::integer(kTimeoutKey) * 5;
     request.maxBodyBytes = 64 * 1024 * 1024;
     m_http.send(request, [this, join, familyName, style, fileName](const HttpResult& result) {
         bool installed = false;
