@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Abbrechen</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Cache leeren</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Änderungen verwerfen</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>Bewerte uns</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Neu beginnen?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Entwurf speichern</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Behalte dieses Design in Meine Projekte und stelle es später fertig.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Als Entwurf speichern?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

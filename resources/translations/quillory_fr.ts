@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>Flou</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annuler</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Vider le cache</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Annuler les modifications</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>Notez-nous</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recommencer ?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Gardez ce design dans Mes projets et terminez-le plus tard.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Enregistrer comme brouillon ?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

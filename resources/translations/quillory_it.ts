@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>Sfocatura</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annulla</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Svuota cache</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Scarta modifiche</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossibile salvare la bozza</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>Valutaci</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Ricominciare?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salva bozza</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Conserva questo design in I miei progetti e finiscilo più tardi.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvare come bozza?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>Desfocar</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Limpar cache</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar alterações</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem guardar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha na transferência. Tente novamente.</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Não foi possível guardar o rascunho</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Todas as alterações feitas desde que abriu este design serão descartadas.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recomeçar?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar rascunho</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarde este design em Os meus projetos e termine-o mais tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Guardar como rascunho?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

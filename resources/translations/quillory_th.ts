@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>เบลอ</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>ยกเลิก</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>ล้างแคช</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>เริ่มใหม่ไหม</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>บันทึกแบบร่าง</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>เก็บงานออกแบบนี้ไว้ในโปรเจกต์ของฉันแล้วทำต่อภายหลัง</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>บันทึกเป็นแบบร่างไหม</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

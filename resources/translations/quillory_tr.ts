@@ -15,6 +15,10 @@
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
     </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Vazgeç</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Önbelleği Temizle</translation>
@@ -51,6 +55,10 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Değişiklikleri sil</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -63,6 +71,10 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -74,6 +86,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Taslak kaydedilemedi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -139,9 +155,29 @@
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Baştan başlansın mı?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Taslağı kaydet</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Bu tasarımı Projelerim'de tutun ve daha sonra bitirin.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Taslak olarak kaydedilsin mi?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
