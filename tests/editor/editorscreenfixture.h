@@ -29,6 +29,38 @@
 class HomeStandInVC final : public ViewController
 { };
 
+// Stands in for a tool or sheet that is not part of the editor: keeps what the router hands it.
+template<typename Inputs>
+class CapturingVC final : public ViewController, public ScreenInputs<Inputs>
+{
+public:
+    void setInputs(const Inputs& inputs) override { received = inputs; }
+    std::optional<Inputs> received;
+};
+
+// Registers stand-in screens for one test and takes them out again afterwards.
+class StandInScreens
+{
+public:
+    StandInScreens() = default;
+    StandInScreens(const StandInScreens&) = delete;
+    StandInScreens& operator=(const StandInScreens&) = delete;
+    ~StandInScreens()
+    {
+        for (const QString& name : std::as_const(m_names))
+            Storyboard::main().unregister(name);
+    }
+    template<typename T>
+    void add(const QString& className)
+    {
+        Storyboard::main().registerClass<T>(className);
+        m_names << className;
+    }
+
+private:
+    QStringList m_names;
+};
+
 // A window with a navigation stack over a home stand-in, the editor screens registered, and
 // helpers to open the editor through the router the way the app does.
 class EditorScreenTest : public ::testing::Test
@@ -162,6 +194,9 @@ protected:
         }
         return result;
     }
+
+    // Runs the event that closes the running undo step.
+    static void endEvent() { QCoreApplication::processEvents(); }
 
     static constexpr QSize kWindowSize { 414, 776 }; // room for a canvas of 390 x 600 points
 
