@@ -1,9 +1,7 @@
 #include "editor/canvasimages.h"
 
-#include "platform/mainqueue.h"
+#include "platform/imageloader.h"
 #include "platform/view/imageview.h"
-
-#include <QImageReader>
 
 #include <utility>
 
@@ -12,18 +10,12 @@ void load(const std::shared_ptr<ImageView>& view, const QUrl& url, Completion do
 {
     if (!view)
         return;
-    view->setImageUrl(url);
-    // Only the app's own pictures are read here; anything else stays empty for now.
-    QImage image;
-    if (url.scheme() == QLatin1String("qrc"))
-        image = QImageReader(QLatin1Char(':') + url.path()).read();
-    else if (url.isLocalFile() && !url.toLocalFile().isEmpty())
-        image = QImageReader(url.toLocalFile()).read();
-    const bool ok = !image.isNull();
-    if (ok)
-        view->setImage(image);
-    if (done)
-        MainQueue::async([done = std::move(done), image, ok] { done(image, ok); });
+    ImageLoader::shared().setImage(view, url, QImage(), std::move(done));
+}
+
+void fetch(const QUrl& url, QObject* context, Completion done)
+{
+    ImageLoader::shared().load(url, context, std::move(done));
 }
 
 QUrl shownUrl(const ImageView& view)

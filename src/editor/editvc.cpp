@@ -14,7 +14,7 @@
 #include "platform/ui/window.h"
 #include "platform/view/button.h"
 #include "platform/view/imageview.h"
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 

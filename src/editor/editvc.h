@@ -12,7 +12,7 @@
 #include "model/appenums.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/viewcontroller.h"
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 
 #include <QImage>
 #include <QPointer>
@@ -205,7 +205,6 @@ private:
     // Counts background changes, undo and redo: a picture that arrives after any of them is
     // no longer the change the user asked for.
     int m_backgroundGeneration = 0;
-    std::shared_ptr<ImageView> m_pendingBackground;
 
     QPointer<QWidget> m_topView;
     QPointer<QWidget> m_bottomView;

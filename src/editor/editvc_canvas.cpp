@@ -13,9 +13,9 @@
 #include "platform/log.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 #include "services/commonfunctions.h"
-#include "services/documentpaths.h"
+#include "platform/documentpaths.h"
 #include "services/fontmanager.h"
 
 #include <QBuffer>

@@ -14,8 +14,6 @@
 #include "services/firebasemanager.h"
 #include "ui/viewextensions.h"
 
-#include <QPointer>
-
 void EditVC::didFinishText(const TextData& textData, bool isEdit)
 {
     if (isEdit) {
@@ -74,25 +72,22 @@ void EditVC::applyBackground(const BackgroundImg& background)
     setBackgroundImageFromUrl(view, background.backgroundImgURL, before);
 }
 
-// The picture is loaded beside the canvas and set, and recorded for undo, when it arrives
+// The picture is fetched beside the canvas and set, and recorded for undo, when it arrives
 // (at once from the cache), so that redo brings back the picture that was chosen. One that
 // arrives after a newer change, an undo or a redo is dropped.
 void EditVC::setBackgroundImageFromUrl(
     const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage)
 {
-    m_pendingBackground = std::make_shared<ImageView>();
     const int generation = m_backgroundGeneration;
     std::weak_ptr<ImageView> target = background;
-    QPointer<EditVC> self(this);
-    CanvasImages::load(m_pendingBackground,
-        url,
-        [self, generation, target, url, oldImage](const QImage& image, bool ok) {
+    CanvasImages::fetch(
+        url, this, [this, generation, target, url, oldImage](const QImage& image, bool ok) {
             const std::shared_ptr<ImageView> view = target.lock();
-            if (!self || !view || generation != self->m_backgroundGeneration)
+            if (!view || generation != m_backgroundGeneration)
                 return;
+            // A picture that does not load leaves the background empty, as a failed load does.
             view->setImage(ok ? image : QImage());
             view->setImageUrl(url);
-            self->m_pendingBackground.reset();
             UndoRedoManager::shared().registerBackgroundImage(view, oldImage);
         });
 }

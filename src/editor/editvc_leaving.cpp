@@ -109,7 +109,6 @@ void EditVC::resetTemplate()
     for (const auto& subview : subviews)
         subview->removeFromSuperview();
     ++m_backgroundGeneration;
-    m_pendingBackground.reset();
     UndoRedoManager::shared().undoManager().removeAllActions();
     updateUndoRedoButtons();
     viewDidLoad();

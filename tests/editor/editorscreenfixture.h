@@ -5,6 +5,7 @@
 #include "editor/editvc.h"
 #include "editor/stickerview.h"
 #include "editor/undoredomanager.h"
+#include "model/child.h"
 #include "model/frame.h"
 #include "model/templatedata.h"
 #include "platform/ui/navigationcontroller.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/window.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
-#include "services/globalvariablemanager.h"
+#include "model/globalvariablemanager.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/testenvironment.h"
@@ -130,12 +131,9 @@ protected:
         const std::optional<Frame> frame =
             parseTemplateFrame(readFixture("editor/design_cover.json"));
         EXPECT_TRUE(frame.has_value());
-        TemplateData data(*frame);
-        if (data.images.size() >= 2) {
-            data.images[0].imageSrc = pictureFile(QStringLiteral("background.png"), true);
-            data.images[1].imageSrc = pictureFile(QStringLiteral("badge.png"), false);
-        }
-        return data;
+        return TemplateData(*frame, [](const Child& layer) {
+            return pictureFile(layer.name + QStringLiteral(".png"), layer.name == "Background");
+        });
     }
 
     // A blank canvas of a size, as the new-project sheet opens it.
