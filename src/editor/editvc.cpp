@@ -163,7 +163,7 @@ void EditVC::buildDrawBar(QWidget* page)
     m_drawDownBtn = EditorButtons::iconButton(
         m_drawView, QStringLiteral("drawDownBtn"), QStringLiteral("down"));
     m_drawDoneBtn = EditorButtons::accentButton(
-        m_drawView, QStringLiteral("drawDoneBtn"), QStringLiteral("tick"));
+        m_drawView, QStringLiteral("drawDoneBtn"), QStringLiteral("check"));
     auto* title = new QLabel(localized(QStringLiteral("draw")), m_drawView);
     title->setObjectName(QStringLiteral("drawTitle"));
     title->setAlignment(Qt::AlignCenter);

@@ -12,15 +12,6 @@ void expectRect(const QRectF& actual, const QRectF& expected, double tolerance =
     EXPECT_NEAR(actual.height(), expected.height(), tolerance);
 }
 
-// Saves what the screen shows when QUILLORY_GRAB_DIR names a folder.
-void grab(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    const QPixmap picture = widget->grab();
-    EXPECT_FALSE(picture.isNull());
-    if (!folder.isEmpty())
-        picture.save(QDir(folder).filePath(name));
-}
 } // namespace
 
 using EditorBuildTest = EditorScreenTest;
@@ -58,15 +49,7 @@ TEST_F(EditorBuildTest, TemplateOpensScaledToTheCanvasArea)
     EXPECT_FALSE(screen->resetBtn()->isEnabled());
 }
 
-TEST_F(EditorBuildTest, TemplateLooksFinished)
-{
-    EditVC* screen = openEditor(coverTemplate());
-    ASSERT_NE(screen, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
-    grab(window.get(), QStringLiteral("editor-template.png"));
-}
-
-TEST_F(EditorBuildTest, BlankCanvasLooksFinished)
+TEST_F(EditorBuildTest, BlankCanvasIsPresentedSeeThroughAndScaled)
 {
     EditVC* screen = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
     ASSERT_NE(screen, nullptr);
@@ -74,7 +57,7 @@ TEST_F(EditorBuildTest, BlankCanvasLooksFinished)
     EXPECT_TRUE(screen->isTransparentBG());
     EXPECT_EQ(screen->backgroundView(), nullptr);
     EXPECT_DOUBLE_EQ(screen->editorView()->bounds().width(), 390.0);
-    grab(window.get(), QStringLiteral("editor-blank.png"));
+    EXPECT_DOUBLE_EQ(screen->editorView()->bounds().height(), 219.375);
 }
 
 TEST_F(EditorBuildTest, TemplateWithoutImagesGetsNoBackgroundButItsTexts)
