@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Discard changes</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Done</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Edit</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Exit without saving</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Failed to download. Please try again.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>The draft could not be saved</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Rate Us</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Every change you made since opening this design will be discarded.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Start over?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Saved</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Save draft</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Keep this design in My Projects and finish it later.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Save as draft?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

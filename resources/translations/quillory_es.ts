@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar cambios</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Listo</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>No se pudo guardar el borrador</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Califícanos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>¿Empezar de nuevo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar borrador</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarda este diseño en Mis proyectos y termínalo más tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>¿Guardar como borrador?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

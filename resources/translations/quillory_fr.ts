@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Annuler les modifications</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Notez-nous</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recommencer ?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Gardez ce design dans Mes projets et terminez-le plus tard.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Enregistrer comme brouillon ?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

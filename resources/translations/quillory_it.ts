@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Scarta modifiche</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Fine</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossibile salvare la bozza</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Valutaci</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Ricominciare?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salva bozza</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Conserva questo design in I miei progetti e finiscilo più tardi.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvare come bozza?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>変更を破棄</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完了</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>下書きを保存できませんでした</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>評価する</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>最初からやり直しますか？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>下書きを保存</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>このデザインをマイプロジェクトに残して、後で仕上げましょう。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>下書きとして保存しますか？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Отменить изменения</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Готово</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Изменить</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Выйти без сохранения</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Не удалось сохранить черновик</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Оцените нас</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Все изменения с момента открытия этого дизайна будут отменены.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Начать заново?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Сохранённые</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Сохранить черновик</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Сохраните дизайн в «Моих проектах» и закончите позже.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Сохранить как черновик?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Hủy thay đổi</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Xong</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Không thể lưu bản nháp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Bắt đầu lại?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Lưu bản nháp</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Giữ thiết kế này trong Dự án của tôi và hoàn thành sau.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Lưu thành bản nháp?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>

@@ -115,6 +115,10 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>捨棄變更</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -135,6 +139,10 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -146,6 +154,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>無法儲存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -223,9 +235,29 @@
       <source>rateus</source>
       <translation>為我們評分</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新開始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>儲存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>將此設計保留在「我的專案」中，稍後再完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>儲存為草稿？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
