@@ -22,6 +22,14 @@ protected:
     }
 };
 
+int areaOf(const QRegion& region)
+{
+    int area = 0;
+    for (const QRect& rect : region)
+        area += rect.width() * rect.height();
+    return area;
+}
+
 TEST(ViewHostRepaint, AMovedElementRepaintsItsOldAndNewBoxOnly)
 {
     ViewHost host;
@@ -43,14 +51,6 @@ TEST(ViewHostRepaint, AMovedElementRepaintsItsOldAndNewBoxOnly)
     EXPECT_TRUE(painted.contains(QRect(100, 100, 50, 40))); // where it was
     EXPECT_TRUE(painted.contains(QRect(575, 380, 50, 40))); // where it is
     EXPECT_FALSE(painted.contains(QPoint(350, 250))); // between them
-    EXPECT_LT(
-        painted.boundingRect().width() * 0 +
-            [&] {
-                int area = 0;
-                for (const QRect& rect : painted)
-                    area += rect.width() * rect.height();
-                return area;
-            }(),
-        2 * 54 * 44 + 1);
+    EXPECT_LE(areaOf(painted), 2 * 54 * 44); // the two boxes and their margins
 }
 } // namespace
