@@ -3,9 +3,17 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>الخلفية</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>تم</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>

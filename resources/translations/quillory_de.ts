@@ -3,9 +3,17 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Hintergrund</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fertig</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element button</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Background</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Done</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Drafts</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Language</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Layers</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Text colour</translation>
     </message>
     <message id="texture">
       <source>texture</source>

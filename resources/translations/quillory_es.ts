@@ -3,9 +3,17 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Borradores</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

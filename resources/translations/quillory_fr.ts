@@ -3,9 +3,17 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arrière-plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texte</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Pulsante dell’elemento</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Sfondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fine</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Livelli</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Testo</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Colore del testo</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完了</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>下書き</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>言語</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>배경</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>완료</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>임시 저장</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>

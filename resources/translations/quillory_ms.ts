@@ -3,9 +3,17 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Latar belakang</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Selesai</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Draf</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>

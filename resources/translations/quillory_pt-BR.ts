@@ -3,9 +3,17 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fundo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

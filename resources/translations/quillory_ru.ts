@@ -3,9 +3,17 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Кнопка элемента</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Фон</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Готово</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Черновики</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Слои</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Текст</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Цвет текста</translation>
     </message>
     <message id="texture">
       <source>texture</source>

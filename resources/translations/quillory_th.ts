@@ -3,9 +3,17 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>พื้นหลัง</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>เสร็จ</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arka plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Bitti</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>

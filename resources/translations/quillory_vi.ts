@@ -3,9 +3,17 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Nền</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Xong</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bản nháp</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,9 +3,17 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -51,6 +59,10 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -94,6 +106,10 @@
     <message id="language">
       <source>language</source>
       <translation>语言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -174,6 +190,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>
