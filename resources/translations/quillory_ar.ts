@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>الطبقات</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Ebenen</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Weitere Apps</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Layers</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>More Apps</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Capas</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Más apps</translation>

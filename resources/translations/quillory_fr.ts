@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Calques</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Plus d’apps</translation>

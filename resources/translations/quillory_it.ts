@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Livelli</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Altre app</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>レイヤー</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>その他のアプリ</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>레이어</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>더 많은 앱</translation>

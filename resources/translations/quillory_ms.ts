@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Lapisan</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Lebih Banyak Apl</translation>

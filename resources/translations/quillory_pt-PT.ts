@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Camadas</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Слои</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Другие приложения</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>เลเยอร์</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>แอปอื่นๆ</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Katmanlar</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Diğer Uygulamalar</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>Lớp</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Ứng dụng khác</translation>

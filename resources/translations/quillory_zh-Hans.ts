@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>图层</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多应用</translation>

@@ -111,6 +111,10 @@
       <source>layers</source>
       <translation>圖層</translation>
     </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多應用程式</translation>

@@ -1,5 +1,6 @@
 #include "editor/editorscreens.h"
 
+#include "editor/layersvc.h"
 #include "editor/textvc.h"
 #include "platform/ui/storyboard.h"
 
@@ -7,4 +8,5 @@ void registerEditorScreens()
 {
     Storyboard& main = Storyboard::main();
     main.registerClass<TextVC>(QStringLiteral("TextVC"));
+    main.registerClass<LayersVC>(QStringLiteral("LayersVC"));
 }
