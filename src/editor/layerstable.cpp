@@ -4,6 +4,7 @@
 #include "platform/ui/animator.h"
 
 #include <QApplication>
+#include <QGraphicsDropShadowEffect>
 #include <QGraphicsOpacityEffect>
 #include <QMouseEvent>
 #include <QScrollBar>
@@ -153,6 +154,12 @@ void LayersTable::beginDrag()
 {
     m_dragging = true;
     m_dragY = m_pressedRow * LayersCell::kHeight;
+    // The lifted row floats above the others.
+    auto* lift = new QGraphicsDropShadowEffect(m_cells.at(m_pressedRow));
+    lift->setBlurRadius(18);
+    lift->setOffset(0, 4);
+    lift->setColor(QColor(31, 31, 41, 60));
+    m_cells.at(m_pressedRow)->setGraphicsEffect(lift);
     m_content->setCursor(Qt::ClosedHandCursor);
 }
 
@@ -170,6 +177,8 @@ void LayersTable::endDrag()
     const int from = m_pressedRow;
     const bool dragged = m_dragging;
     const int to = dragged ? dropRow() : from;
+    if (LayersCell* lifted = cellForRow(from); lifted && dragged)
+        lifted->setGraphicsEffect(nullptr);
     m_pressedRow = -1;
     m_dragging = false;
     m_content->unsetCursor();

@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -638,7 +639,13 @@ QWidget* TextVC::makeFontCell(int index) const
 {
     auto* cell = new TextFontCell;
     const QString& name = allFonts.at(index);
-    cell->lbl()->setFont(listFont(name));
+    QFont font = listFont(name);
+    // Chips are as wide as the name has characters; a wide face is drawn smaller to fit.
+    const qreal room = fontItemSize(name, kFontListHeight).width() - 10;
+    const qreal needed = QFontMetricsF(font).horizontalAdvance(name);
+    if (needed > room && needed > 0)
+        font.setPixelSize(qMax(9, qFloor(kFontListLabelSize * room / needed)));
+    cell->lbl()->setFont(font);
     cell->lbl()->setText(name);
     cell->setToolTip(name);
     cell->showSelected(name == textData.fontName);
