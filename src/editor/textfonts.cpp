@@ -36,7 +36,8 @@ std::optional<QFont> TextFonts::named(const QString& name, qreal pointSize)
 QFont TextFonts::systemFont(qreal pointSize)
 {
     QFont font = QGuiApplication::font();
-    font.setPointSizeF(pointSize);
+    if (pointSize > 0 && qIsFinite(pointSize))
+        font.setPointSizeF(pointSize);
     return font;
 }
 

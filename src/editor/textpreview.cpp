@@ -25,11 +25,16 @@ Qt::Alignment qtAlignment(TextAlignment alignment)
     return Qt::AlignLeading;
 }
 
-// Canvas points are logical pixels: the field draws the size as the element will.
+constexpr qreal kLargestShownSize = 500; // the largest size a text's font is ever fitted to
+
+// Canvas points are logical pixels: the field draws the size as the element will. A size from
+// a damaged draft (not a number, or beyond any canvas) is shown at the nearest sensible one.
 QFont inPixels(QFont font)
 {
-    const qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
-    font.setPixelSize(qMax(1, qRound(size)));
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+    if (!qIsFinite(size))
+        size = kLargestShownSize;
+    font.setPixelSize(qRound(qBound<qreal>(1, size, kLargestShownSize)));
     return font;
 }
 
@@ -66,7 +71,9 @@ void upperCaseInPlace(QTextDocument& document, QTextCursor& editor)
 
 QFont TextPreview::previewFont(const TextData& textData)
 {
-    const qreal size = textData.fontSize;
+    const qreal size = qIsFinite(textData.fontSize) && textData.fontSize > 0
+        ? qMin(textData.fontSize, kLargestShownSize)
+        : TextData().fontSize;
     if (textData.isBold) {
         if (std::optional<QFont> bold =
                 TextFonts::named(textData.fontName + QStringLiteral("-Bold"), size))

@@ -22,6 +22,7 @@
 #include <QTextLayout>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -299,6 +300,28 @@ TEST_F(TextVCTest, WithoutBoldAnUnknownFontIsTheInterfaceFace)
     EXPECT_EQ(font.family(), QGuiApplication::font().family());
     EXPECT_LT(font.weight(), QFont::Bold);
     EXPECT_EQ(font.pointSizeF(), 21.0);
+}
+
+TEST_F(TextVCTest, ADamagedFontSizeOpensAtASensibleSizeAndIsHandedBackUnchanged)
+{
+    for (const qreal damaged : { 1e12,
+             -4.0,
+             std::numeric_limits<qreal>::quiet_NaN(),
+             std::numeric_limits<qreal>::infinity() }) {
+        TextData settings = backgroundSettings();
+        settings.fontSize = damaged;
+        TextVC* sheet = open(true, settings);
+        ASSERT_NE(sheet, nullptr) << damaged;
+        const int shown =
+            field(sheet)->document()->begin().begin().fragment().charFormat().font().pixelSize();
+        EXPECT_GE(shown, 1) << damaged;
+        EXPECT_LE(shown, 500) << damaged;
+        sheet->doneBtn();
+        drainEditorEvents();
+        ASSERT_FALSE(recorder.results.isEmpty());
+        const qreal handed = recorder.results.takeLast().first.fontSize;
+        EXPECT_TRUE(handed == damaged || (qIsNaN(handed) && qIsNaN(damaged))) << damaged;
+    }
 }
 
 // --- Done and down
