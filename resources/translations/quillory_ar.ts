@@ -3,9 +3,29 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>الوصول مطلوب</translation>
+    </message>
     <message id="actionbutton">
       <source>actionbutton</source>
       <translation>زر العنصر</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>إضافة صورة</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>سماح</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -23,6 +43,18 @@
       <source>blurbg</source>
       <translation>تمويه</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>الكاميرا</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>اختيار صورة</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
@@ -39,9 +71,37 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>السماح بالوصول إلى الكاميرا؟</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>يفتح Quillory الصور التي تختارها من مجلد الصور لإضافتها إلى تصميمك.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>السماح بالوصول إلى الصور؟</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>يحفظ Quillory تصاميمك المصدّرة في مجلد الصور.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>السماح بحفظ الصور؟</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>اقتصاص الصورة</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -62,6 +122,10 @@
     <message id="done">
       <source>done</source>
       <translation>تم</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>عدم السماح</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -103,6 +167,10 @@
       <source>image</source>
       <translation>صورة</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>الصور</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
@@ -131,9 +199,17 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>الصور</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -187,6 +263,10 @@
       <source>support</source>
       <translation>الدعم</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>التقاط صورة</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>القوالب</translation>
@@ -218,6 +298,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>شفاف</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>استخدام الصورة</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,29 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Se necesita acceso</translation>
+    </message>
     <message id="actionbutton">
       <source>actionbutton</source>
       <translation>Botón del elemento</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Añadir foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -23,6 +43,18 @@
       <source>blurbg</source>
       <translation>Desenfoque</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Cámara</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Elegir foto</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Borrar caché</translation>
@@ -39,9 +71,37 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>¿Permitir acceso a la cámara?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory abre las imágenes que elijas de tu carpeta Imágenes para añadirlas a tu diseño.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>¿Permitir acceso a las imágenes?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory guarda tus diseños exportados en tu carpeta Imágenes.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>¿Permitir guardar imágenes?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -61,7 +121,11 @@
     </message>
     <message id="done">
       <source>done</source>
-      <translation>OK</translation>
+      <translation>Listo</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>No permitir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -103,6 +167,10 @@
       <source>image</source>
       <translation>Imagen</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imágenes</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
@@ -131,9 +199,17 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Ninguno</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -187,6 +263,10 @@
       <source>support</source>
       <translation>Soporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Hacer foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Plantillas</translation>
@@ -218,6 +298,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>
