@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -189,6 +190,7 @@ void TextVC::viewDidLoad()
             textViewDidChange();
     });
     m_textField->installEventFilter(this);
+    view()->installEventFilter(this);
 
     connect(m_underlineBtn, &QPushButton::clicked, this, &TextVC::underlineBtn);
     connect(m_upperCaseBtn, &QPushButton::clicked, this, &TextVC::upperCaseBtn);
@@ -508,6 +510,19 @@ void TextVC::downBtn()
 
 bool TextVC::eventFilter(QObject* watched, QEvent* event)
 {
+    // Keys the field leaves alone reach the sheet: Escape closes it, Ctrl+Return confirms.
+    if (watched == viewIfLoaded() && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            downBtn();
+            return true;
+        }
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+            && key->modifiers().testFlag(Qt::ControlModifier)) {
+            doneBtn();
+            return true;
+        }
+    }
     if (watched == m_textField) {
         if (event->type() == QEvent::FocusIn)
             textViewDidBeginEditing();

@@ -365,6 +365,27 @@ TEST_F(TextVCTest, DownClosesWithoutHandingOver)
     EXPECT_TRUE(recorder.results.isEmpty());
 }
 
+TEST_F(TextVCTest, KeysFromTheFieldConfirmAndClose)
+{
+    TextVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    beginEditing(sheet);
+    QTest::keyClicks(field(sheet), QStringLiteral("Hi"));
+    QTest::keyClick(field(sheet), Qt::Key_Return, Qt::ControlModifier);
+    drainEditorEvents();
+    ASSERT_EQ(recorder.results.size(), 1);
+    EXPECT_EQ(recorder.results.first().first.text, QStringLiteral("Hi"));
+
+    sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    beginEditing(sheet);
+    QTest::keyClicks(field(sheet), QStringLiteral("Bye"));
+    QTest::keyClick(field(sheet), Qt::Key_Escape);
+    drainEditorEvents();
+    EXPECT_EQ(presented<TextVC>(), nullptr);
+    EXPECT_EQ(recorder.results.size(), 1);
+}
+
 TEST_F(TextVCTest, AnEditorGoneBeforeTheHandOverGetsNothing)
 {
     auto gone = std::make_unique<RecordingTextEditor>();
