@@ -6,6 +6,7 @@
 #include "editor/undoredomanager.h"
 #include "editorsheettest.h"
 #include "platform/localizer.h"
+#include "platform/undomanager.h"
 #include "platform/view/button.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
@@ -168,6 +169,9 @@ TEST_F(LayersVCTest, DraggingTheBackgroundRowBelowTheLastPutsItInFront)
 
 TEST_F(LayersVCTest, TheEyeHidesTheLayerOnTheCanvasAndInTheExportWithoutAnUndoStep)
 {
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    undo.registerUndo([] {}); // an earlier edit of the user's
+    undo.closeGroup();
     LayersVC* sheet = open();
     ASSERT_NE(sheet, nullptr);
     LayersCell* backgroundRow = sheet->tableView()->cellForRow(0);
@@ -180,13 +184,14 @@ TEST_F(LayersVCTest, TheEyeHidesTheLayerOnTheCanvasAndInTheExportWithoutAnUndoSt
 
     sheet->moveLayer(0, 2);
     QCoreApplication::processEvents(); // would close an undo step, if one had been opened
-    EXPECT_FALSE(UndoRedoManager::shared().undoManager().canUndo());
+    EXPECT_EQ(undo.undoCount(), 1);
 
     QTest::mouseClick(sheet->tableView()->cellForRow(2)->hideShowBtn(), Qt::LeftButton);
     EXPECT_FALSE(canvas.background->isHidden());
     EXPECT_FALSE(sheet->tableView()->cellForRow(2)->showsHiddenEye());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(UndoRedoManager::shared().undoManager().canUndo());
+    EXPECT_EQ(undo.undoCount(), 1);
+    EXPECT_FALSE(undo.canRedo());
 }
 
 TEST_F(LayersVCTest, TheSelectedElementsActionButtonIsARowOfItsOwn)
