@@ -1,6 +1,7 @@
 #include "editor/textvc.h"
 
 #include "editor/textcolorcell.h"
+#include "editor/textcolorrow.h"
 #include "editor/textfieldcontainer.h"
 #include "editor/textfontcell.h"
 #include "editor/textfonts.h"
@@ -38,10 +39,6 @@ constexpr int kFontListHeight = 40;
 constexpr int kFontListGap = 14;
 constexpr int kRowHeight = 44;
 constexpr int kRowGap = 15; // between the alignment row and the colour row below it
-constexpr int kColorRowHeight = 60;
-constexpr int kColorListTop = 20;
-constexpr int kColorListHeight = 40;
-constexpr int kWellSide = 40;
 constexpr int kFieldInset = 12;
 constexpr int kFontListLabelSize = 16;
 
@@ -151,32 +148,21 @@ void TextVC::buildPanel(QWidget* root)
     m_backgroundBtn = new ToolButton(
         QStringLiteral("backgroundBtn"), QStringLiteral("textbackground"), m_alignmentView);
 
-    m_backgroundColorView = buildColorRow(QStringLiteral("backgroundColorView"),
-        QStringLiteral("background"),
-        m_backgroundColorCollectionView,
-        m_backgroundColorPicker);
+    auto* backgroundRow = new TextColorRow(QStringLiteral("backgroundColorView"),
+        localized(QStringLiteral("background")),
+        m_bottomView);
+    m_backgroundColorView = backgroundRow;
+    m_backgroundColorCollectionView = backgroundRow->list();
     m_backgroundColorCollectionView->setObjectName(QStringLiteral("backgroundColorCollectionView"));
+    m_backgroundColorPicker = backgroundRow->well();
     m_backgroundColorPicker->setObjectName(QStringLiteral("backgroundColorPicker"));
-    m_textColorView = buildColorRow(QStringLiteral("textColorView"),
-        QStringLiteral("textcolor"),
-        m_textColorCollectionView,
-        m_textColorPicker);
+    auto* textColorRow = new TextColorRow(
+        QStringLiteral("textColorView"), localized(QStringLiteral("textcolor")), m_bottomView);
+    m_textColorView = textColorRow;
+    m_textColorCollectionView = textColorRow->list();
     m_textColorCollectionView->setObjectName(QStringLiteral("textColorCollectionView"));
+    m_textColorPicker = textColorRow->well();
     m_textColorPicker->setObjectName(QStringLiteral("textColorPicker"));
-}
-
-QWidget* TextVC::buildColorRow(
-    const QString& name, const QString& captionKey, CollectionView*& list, ColorWell*& well)
-{
-    auto* row = new QWidget(m_bottomView);
-    row->setObjectName(name);
-    auto* caption = new QLabel(localized(captionKey), row);
-    caption->setObjectName(name + QStringLiteral("Caption"));
-    caption->setFont(ToolSheetStyle::font(13, QFont::Medium));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(ToolSheetStyle::secondaryInk().name()));
-    list = new CollectionView(row);
-    well = new ColorWell(row);
-    return row;
 }
 
 void TextVC::viewDidLoad()
@@ -286,18 +272,9 @@ void TextVC::layoutSubviews()
         x -= step;
     }
     const int backgroundTop = alignTop + kRowHeight + kRowGap;
-    m_backgroundColorView->setGeometry(kSideMargin, backgroundTop, inner, kColorRowHeight);
-    const int textColorTop = qRound(m_panelHeight) - 20 - kColorRowHeight;
-    m_textColorView->setGeometry(kSideMargin, textColorTop, inner, kColorRowHeight);
-    for (QWidget* row : { m_backgroundColorView, m_textColorView }) {
-        const auto lists = row->findChildren<CollectionView*>(Qt::FindDirectChildrenOnly);
-        const auto wells = row->findChildren<ColorWell*>(Qt::FindDirectChildrenOnly);
-        const auto captions = row->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
-        captions.value(0)->setGeometry(2, 0, inner, 16);
-        lists.value(0)->setGeometry(0, kColorListTop, inner - kWellSide - 12, kColorListHeight);
-        wells.value(0)->setGeometry(inner - kWellSide, kColorListTop, kWellSide, kWellSide);
-    }
-
+    m_backgroundColorView->setGeometry(kSideMargin, backgroundTop, inner, TextColorRow::kHeight);
+    const int textColorTop = qRound(m_panelHeight) - 20 - TextColorRow::kHeight;
+    m_textColorView->setGeometry(kSideMargin, textColorTop, inner, TextColorRow::kHeight);
     const int stageTop = barTop + kTopBarHeight + 14;
     m_textFieldMainView->setGeometry(
         kSideMargin, stageTop, inner, qMax(0, panelTop - 16 - stageTop));

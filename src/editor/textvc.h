@@ -74,8 +74,6 @@ protected:
 private:
     void buildTopBar(QWidget* root);
     void buildPanel(QWidget* root);
-    QWidget* buildColorRow(
-        const QString& name, const QString& captionKey, CollectionView*& list, ColorWell*& well);
     void setUpLists();
 
     void refresh();
