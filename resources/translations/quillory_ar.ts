@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>الوصول مطلوب</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>إضافة صورة</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>اللغة</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Zugriff erforderlich</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Foto hinzufügen</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Sprache</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Weitere Apps</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>

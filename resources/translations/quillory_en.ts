@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Access Needed</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element button</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Add Photo</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Language</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Layers</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>More Apps</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Text colour</translation>
     </message>
     <message id="texture">
       <source>texture</source>

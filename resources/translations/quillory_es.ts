@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Se necesita acceso</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Añadir foto</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Más apps</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

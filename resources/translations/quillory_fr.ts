@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Accès requis</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Ajouter une photo</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Langue</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Plus d’apps</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texte</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
     </message>
     <message id="texture">
       <source>texture</source>

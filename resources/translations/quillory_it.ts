@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Accesso necessario</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Pulsante dell’elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Aggiungi foto</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Lingua</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Livelli</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Altre app</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Testo</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Colore del testo</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>アクセスが必要です</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>写真を追加</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>言語</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>その他のアプリ</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>접근 권한 필요</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>사진 추가</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>언어</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>더 많은 앱</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Akses Diperlukan</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Tambah Foto</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Bahasa</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Lebih Banyak Apl</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Acesso necessário</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Adicionar fotografia</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Требуется доступ</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Кнопка элемента</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Добавить фото</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Язык</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Слои</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Другие приложения</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Текст</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Цвет текста</translation>
     </message>
     <message id="texture">
       <source>texture</source>

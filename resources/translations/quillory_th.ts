@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>ต้องการสิทธิ์เข้าถึง</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>เพิ่มรูปภาพ</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>ภาษา</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>แอปอื่นๆ</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

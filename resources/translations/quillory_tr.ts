@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Erişim Gerekli</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Fotoğraf Ekle</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Dil</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Diğer Uygulamalar</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Cần quyền truy cập</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Thêm ảnh</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>Ngôn ngữ</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Ứng dụng khác</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

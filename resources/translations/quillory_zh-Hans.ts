@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>需要访问权限</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>添加照片</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>语言</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多应用</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

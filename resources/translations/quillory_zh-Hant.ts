@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>需要存取權限</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按鈕</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>加入照片</translation>
@@ -183,6 +187,14 @@
       <source>language</source>
       <translation>語言</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>圖層</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多應用程式</translation>
@@ -294,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字顏色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

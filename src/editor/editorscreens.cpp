@@ -1,8 +1,10 @@
 #include "editor/editorscreens.h"
 
 #include "editor/editvc.h"
+#include "editor/layersvc.h"
 #include "editor/resetvc.h"
 #include "editor/savedraftvc.h"
+#include "editor/textvc.h"
 #include "platform/ui/storyboard.h"
 
 void registerEditorScreens()
@@ -11,4 +13,6 @@ void registerEditorScreens()
     main.registerClass<EditVC>(QStringLiteral("EditVC"));
     main.registerClass<ResetVC>(QStringLiteral("ResetVC"));
     main.registerClass<SaveDraftVC>(QStringLiteral("SaveDraftVC"));
+    main.registerClass<TextVC>(QStringLiteral("TextVC"));
+    main.registerClass<LayersVC>(QStringLiteral("LayersVC"));
 }
