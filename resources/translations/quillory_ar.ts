@@ -3,6 +3,42 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>إكسسوارات</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>حيوانات</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>فن</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>أطفال</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>جمال</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>أعمال</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>احتفال</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>عيد الميلاد</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>سينما</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
@@ -111,6 +147,10 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
@@ -143,6 +183,10 @@
       <source>saved</source>
       <translation>المحفوظة</translation>
     </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ابحث عن ملصقات</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
@@ -158,6 +202,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ملصق</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>الملصقات</translation>
     </message>
     <message id="super">
       <source>super</source>

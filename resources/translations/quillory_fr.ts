@@ -3,6 +3,42 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animaux</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bébé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauté</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affaires</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Fête</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noël</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinéma</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
@@ -111,6 +147,10 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
@@ -143,6 +183,10 @@
       <source>saved</source>
       <translation>Enregistrés</translation>
     </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Rechercher des autocollants</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
@@ -158,6 +202,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocollant</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocollants</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="pt_PT">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Razoável</translation>
@@ -111,6 +147,10 @@
       <source>next</source>
       <translation>Seguinte</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhum autocolante encontrado</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
@@ -143,6 +183,10 @@
       <source>saved</source>
       <translation>Guardados</translation>
     </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Procurar autocolantes</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
@@ -158,6 +202,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocolante</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocolantes</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -1,0 +1,38 @@
+#include "editor/stickercell.h"
+
+#include "settings/imagewidget.h"
+#include "settings/settingsstyle.h"
+
+namespace {
+constexpr int kCardMargin = 4;
+} // namespace
+
+StickerCell::StickerCell(const QString& reuseIdentifier, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(reuseIdentifier);
+    setCursor(Qt::PointingHandCursor);
+    m_mainView = new QWidget(this);
+    m_mainView->setObjectName(QStringLiteral("mainView"));
+    m_mainView->setAttribute(Qt::WA_StyledBackground);
+    m_mainView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mainView->setStyleSheet(QStringLiteral("#mainView { background: %1; border-radius: 16px; }")
+                                  .arg(SettingsStyle::surface().name()));
+    m_img = new ImageWidget(m_mainView);
+    m_img->setObjectName(QStringLiteral("img"));
+    m_img->setContentMode(ContentMode::ScaleAspectFit);
+}
+
+void StickerCell::showImage(const std::optional<QUrl>& url)
+{
+    m_url = url.value_or(QUrl());
+    m_img->setImage(QImage());
+}
+
+void StickerCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect card = rect().adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
+    m_mainView->setGeometry(card);
+    layoutCard(QRect(QPoint(0, 0), card.size()));
+}
