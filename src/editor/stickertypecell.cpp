@@ -21,7 +21,7 @@ StickerTypeCell::StickerTypeCell(QWidget* parent)
     m_lbl = new QLabel(m_selectedView);
     m_lbl->setObjectName(QStringLiteral("lbl"));
     m_lbl->setAlignment(Qt::AlignCenter);
-    m_lbl->setFont(SettingsStyle::font(13, QFont::DemiBold));
+    m_lbl->setFont(SettingsStyle::font(12, QFont::DemiBold));
     setCurrent(false);
 }
 

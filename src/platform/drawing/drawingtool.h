@@ -11,7 +11,7 @@ enum class DrawingToolKind { Pen, Marker, Eraser };
 struct DrawingTool
 {
     DrawingToolKind kind = DrawingToolKind::Pen;
-    QColor color = Qt::black;
+    QColor color = QColor(0x1F, 0x1F, 0x29);
     qreal width = 6.0;
 
     static constexpr qreal kMinimumWidth = 1.0;
