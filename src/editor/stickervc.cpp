@@ -9,6 +9,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "services/firebasemanager.h"
+#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 
@@ -74,6 +75,10 @@ std::unique_ptr<QWidget> StickerVC::loadView()
     m_stickernotfound->setFont(SettingsStyle::font(16, QFont::Medium));
     m_stickernotfound->setStyleSheet(
         QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+    m_notFoundImg = new ImageWidget(view.get());
+    m_notFoundImg->setObjectName(QStringLiteral("notFoundImg"));
+    m_notFoundImg->setImage(SettingsStyle::tintedIcon(
+        QStringLiteral("sticker"), QSize(56, 56), SettingsStyle::separator().darker(115)));
     return view;
 }
 
@@ -86,7 +91,7 @@ void StickerVC::viewDidLoad()
 
     stickerData = loadStickerCatalog();
     filteredStickers = StickerCatalog::filterCategories(stickerData, QString());
-    m_stickernotfound->setHidden(!filteredStickers.isEmpty());
+    showNotFound(filteredStickers.isEmpty());
 
     connect(m_searchTxtField, &QLineEdit::textChanged, this, &StickerVC::filterCategories);
     connect(m_searchTxtField, &QLineEdit::returnPressed, m_searchTxtField, &QWidget::clearFocus);
@@ -149,8 +154,14 @@ void StickerVC::filterCategories()
     const QString text = m_searchTxtField->text();
     isSearching = !text.isEmpty();
     filteredStickers = StickerCatalog::filterCategories(stickerData, text);
-    m_stickernotfound->setHidden(!filteredStickers.isEmpty());
+    showNotFound(filteredStickers.isEmpty());
     m_stickerCollectionView->reloadData();
+}
+
+void StickerVC::showNotFound(bool shown)
+{
+    m_stickernotfound->setVisible(shown);
+    m_notFoundImg->setVisible(shown);
 }
 
 void StickerVC::stickerSelected(const NotificationCenter::UserInfo& userInfo)
@@ -181,6 +192,7 @@ void StickerVC::layoutSubviews()
     const int gridTop = searchTop + kSearchHeight + 12;
     m_stickerCollectionView->setGeometry(
         kSideMargin, gridTop, width - 2 * kSideMargin, qMax(0, height - gridTop));
-    m_stickernotfound->setGeometry(inset, gridTop + 40, width - 2 * inset, 60);
+    m_notFoundImg->setGeometry((width - 56) / 2, gridTop + 48, 56, 56);
+    m_stickernotfound->setGeometry(inset, gridTop + 48 + 56 + 8, width - 2 * inset, 60);
     m_stickerCollectionView->reloadData();
 }

@@ -13,6 +13,7 @@
 #include <optional>
 
 class CollectionView;
+class ImageWidget;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -53,6 +54,8 @@ private:
     [[nodiscard]] QWidget* makeCell(int index) const;
     [[nodiscard]] std::optional<Category> categoryAt(int index) const;
     void openCategory(int index);
+    // The not-found label, with its picture, exactly while nothing matches.
+    void showNotFound(bool shown);
 
     WeakDelegate<StickerDelegate> m_delegate;
     bool m_handingOver = false;
@@ -61,4 +64,5 @@ private:
     QLineEdit* m_searchTxtField = nullptr;
     CollectionView* m_stickerCollectionView = nullptr;
     QLabel* m_stickernotfound = nullptr;
+    ImageWidget* m_notFoundImg = nullptr;
 };
