@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>سينما</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>إضافة صورة</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>سماح</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>الخلفية</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>تمويه</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>الكاميرا</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>اختيار صورة</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>السماح بالوصول إلى الكاميرا؟</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>يفتح Quillory الصور التي تختارها من مجلد الصور لإضافتها إلى تصميمك.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>السماح بالوصول إلى الصور؟</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>يحفظ Quillory تصاميمك المصدّرة في مجلد الصور.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>السماح بحفظ الصور؟</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>اقتصاص الصورة</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>تم</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>عدم السماح</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>صورة</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>الصور</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>لم يتم العثور على ملصقات</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>الصور</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>الدعم</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>التقاط صورة</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>القوالب</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>شفاف</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>استخدام الصورة</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinéma</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accès requis</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Ajouter une photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Autoriser</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arrière-plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Flou</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Appareil photo</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choisir une photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>Couleur</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Autoriser l'accès à la caméra ?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory ouvre les images que vous choisissez dans votre dossier Images pour les ajouter à votre création.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Autoriser l'accès aux images ?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory enregistre vos créations exportées dans votre dossier Images.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Autoriser l'enregistrement d'images ?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recadrer la photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Refuser</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>Image</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>Aucun autocollant trouvé</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Aucun</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>Assistance</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Prendre une photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modèles</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Utiliser la photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>영화</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>접근 권한 필요</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>사진 추가</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>허용</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>배경</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>흐림</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>카메라</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>취소</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>사진 선택</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>색상</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>카메라 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory는 사진 폴더에서 선택한 사진을 열어 디자인에 추가합니다.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>사진 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory는 내보낸 디자인을 사진 폴더에 저장합니다.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>사진 저장을 허용할까요?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>사진 자르기</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>완료</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>허용 안 함</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>이미지</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>이미지</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>스티커를 찾을 수 없습니다</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>없음</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>사진</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>지원</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>사진 찍기</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>템플릿</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>투명</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>사진 사용</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

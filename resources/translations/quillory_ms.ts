@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Pawagam</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Tambah Foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Benarkan</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Latar Belakang</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Kabur</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Batal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Pilih Foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>Warna</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Benarkan Akses kepada Kamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory membuka gambar yang anda pilih dari folder Gambar untuk ditambah ke reka bentuk anda.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Benarkan Akses kepada Gambar?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory menyimpan reka bentuk yang dieksport ke folder Gambar anda.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Benarkan Menyimpan Gambar?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Pangkas Foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Selesai</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Jangan Benarkan</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>Imej</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imej</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>Tiada pelekat ditemui</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Tiada</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>Sokongan</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Ambil Foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templat</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Lutsinar</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Guna Foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinema</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Acesso necessário</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Adicionar foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fundo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desfoque</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Câmera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Escolher foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>O Quillory só usa a câmera enquanto você tira uma foto para o seu design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Permitir acesso à câmera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>O Quillory abre as imagens que você escolher na pasta Imagens para adicioná-las ao seu design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Permitir acesso às imagens?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>O Quillory salva os designs exportados na pasta Imagens.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Permitir salvar imagens?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar thumbnail</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Não permitir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>Imagem</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imagens</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>Nenhuma figurinha encontrada</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Nenhum</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>Suporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Tirar foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelos</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

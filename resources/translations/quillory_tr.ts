@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Sinema</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Fotoğraf Ekle</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>İzin Ver</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arka Plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>İptal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Fotoğraf Seç</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>Renk</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Kameraya erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory, Resimler klasörünüzden seçtiğiniz resimleri tasarımınıza eklemek için açar.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Resimlere erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory dışa aktarılan tasarımlarınızı Resimler klasörünüze kaydeder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Resim kaydetmeye izin verilsin mi?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Fotoğrafı Kırp</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Bitti</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>İzin Verme</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>Görsel</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Resimler</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>Çıkartma bulunamadı</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Yok</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotoğraflar</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>Destek</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Fotoğraf Çek</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Şablonlar</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Şeffaf</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Fotoğrafı Kullan</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

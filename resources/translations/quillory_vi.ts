@@ -38,10 +38,33 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Điện ảnh</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Thêm ảnh</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Cho phép</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Nền</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -50,6 +73,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Làm mờ</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Máy ảnh</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Hủy</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Chọn ảnh</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -67,9 +102,37 @@
       <source>color</source>
       <translation>Màu</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Cho phép truy cập máy ảnh?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory mở những hình bạn chọn từ thư mục Hình ảnh để thêm vào thiết kế.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Cho phép truy cập hình ảnh?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory lưu các thiết kế đã xuất vào thư mục Hình ảnh.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Cho phép lưu hình ảnh?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Cắt ảnh</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -86,6 +149,14 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Xong</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Không cho phép</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -127,6 +198,10 @@
       <source>image</source>
       <translation>Hình ảnh</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Hình ảnh</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
@@ -150,10 +225,17 @@
     <message id="nostickersfound">
       <source>nostickersfound</source>
       <translation>Không tìm thấy nhãn dán</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Không</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Ảnh</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -215,6 +297,10 @@
       <source>support</source>
       <translation>Hỗ trợ</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Chụp ảnh</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Mẫu</translation>
@@ -242,6 +328,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trong suốt</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Dùng ảnh</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>
