@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>سينما</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>لم يتم العثور على ملصقات</translation>
     <message id="none">
       <source>none</source>
       <translation>بلا</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

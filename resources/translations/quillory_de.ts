@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Kino</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Keine Sticker gefunden</translation>
     <message id="none">
       <source>none</source>
       <translation>Keiner</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Keine Sticker gefunden</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>No stickers found</translation>
     <message id="none">
       <source>none</source>
       <translation>None</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No stickers found</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cine</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>No se encontraron pegatinas</translation>
     <message id="none">
       <source>none</source>
       <translation>Ninguno</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No se encontraron pegatinas</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinéma</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Aucun autocollant trouvé</translation>
     <message id="none">
       <source>none</source>
       <translation>Aucun</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Nessun adesivo trovato</translation>
     <message id="none">
       <source>none</source>
       <translation>Nessuno</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nessun adesivo trovato</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>映画</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>ステッカーが見つかりません</translation>
     <message id="none">
       <source>none</source>
       <translation>なし</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ステッカーが見つかりません</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>영화</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>스티커를 찾을 수 없습니다</translation>
     <message id="none">
       <source>none</source>
       <translation>없음</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>스티커를 찾을 수 없습니다</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Pawagam</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Tiada pelekat ditemui</translation>
     <message id="none">
       <source>none</source>
       <translation>Tiada</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Tiada pelekat ditemui</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

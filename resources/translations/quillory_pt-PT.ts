@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotografias ou à câmara nas Definições para adicionar uma imagem.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Seguinte</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Nenhum autocolante encontrado</translation>
     <message id="none">
       <source>none</source>
       <translation>Nenhum</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhum autocolante encontrado</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

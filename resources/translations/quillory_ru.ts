@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Кино</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Стикеры не найдены</translation>
     <message id="none">
       <source>none</source>
       <translation>Нет</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Стикеры не найдены</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

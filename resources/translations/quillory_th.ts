@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>ภาพยนตร์</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>ไม่พบสติกเกอร์</translation>
     <message id="none">
       <source>none</source>
       <translation>ไม่มี</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ไม่พบสติกเกอร์</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Sinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Çıkartma bulunamadı</translation>
     <message id="none">
       <source>none</source>
       <translation>Yok</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Çıkartma bulunamadı</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

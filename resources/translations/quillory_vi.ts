@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>Điện ảnh</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>Không tìm thấy nhãn dán</translation>
     <message id="none">
       <source>none</source>
       <translation>Không</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Không tìm thấy nhãn dán</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

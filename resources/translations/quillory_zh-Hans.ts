@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>电影</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>未找到贴纸</translation>
     <message id="none">
       <source>none</source>
       <translation>无</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>未找到贴纸</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -38,6 +38,7 @@
     <message id="Cinema">
       <source>Cinema</source>
       <translation>電影</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -222,12 +223,13 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
-    <message id="nostickersfound">
-      <source>nostickersfound</source>
-      <translation>找不到貼紙</translation>
     <message id="none">
       <source>none</source>
       <translation>無</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>找不到貼紙</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

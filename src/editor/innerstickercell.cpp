@@ -1,6 +1,6 @@
 #include "editor/innerstickercell.h"
 
-#include "settings/imagewidget.h"
+#include "ui/imagewidget.h"
 
 namespace {
 constexpr int kPadding = 14;

@@ -11,6 +11,7 @@
 #include "services/firebasemanager.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
+#include "ui/leftalignedcollectionviewflowlayout.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -72,7 +73,9 @@ void SelectedStickerVC::viewDidLoad()
     tabs->setOnSelect([this](int index) { selectTab(index); });
 
     CollectionView* grid = m_stickerCollectionView;
-    grid->layout().minimumInteritemSpacing = 4;
+    // Three to a row, the last row starting at the left like the others.
+    grid->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
+    grid->layout().minimumInteritemSpacing = 7;
     grid->layout().minimumLineSpacing = 4;
     grid->layout().sectionInset = QMarginsF(0, 4, 0, 24);
     grid->setItemCount([this] { return StickerCatalog::stickerCount(selectedStickerData); });

@@ -1,7 +1,7 @@
 #include "editor/stickercell.h"
 
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
 
 namespace {
 constexpr int kCardMargin = 4;
@@ -25,8 +25,15 @@ StickerCell::StickerCell(const QString& reuseIdentifier, QWidget* parent)
 
 void StickerCell::showImage(const std::optional<QUrl>& url)
 {
-    m_url = url.value_or(QUrl());
-    m_img->setImage(QImage());
+    if (url)
+        m_img->setImageUrl(*url, QImage());
+    else
+        m_img->setImage(QImage());
+}
+
+QUrl StickerCell::imageUrl() const
+{
+    return m_img->imageUrl();
 }
 
 void StickerCell::resizeEvent(QResizeEvent* event)

@@ -20,7 +20,7 @@ public:
     // Nothing loads without a URL.
     void showImage(const std::optional<QUrl>& url);
     // The URL asked for last; empty before any.
-    [[nodiscard]] QUrl imageUrl() const { return m_url; }
+    [[nodiscard]] QUrl imageUrl() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,5 +30,4 @@ protected:
 private:
     QWidget* m_mainView = nullptr;
     ImageWidget* m_img = nullptr;
-    QUrl m_url;
 };

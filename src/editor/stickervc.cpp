@@ -9,9 +9,10 @@
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "services/firebasemanager.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
+#include "ui/imagewidget.h"
+#include "ui/leftalignedcollectionviewflowlayout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -101,7 +102,9 @@ void StickerVC::viewDidLoad()
         [this](const NotificationCenter::UserInfo& userInfo) { stickerSelected(userInfo); });
 
     CollectionView* grid = m_stickerCollectionView;
-    grid->layout().minimumInteritemSpacing = 4;
+    // Three to a row, the last row starting at the left like the others.
+    grid->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
+    grid->layout().minimumInteritemSpacing = 7;
     grid->layout().minimumLineSpacing = 4;
     grid->layout().sectionInset = QMarginsF(0, 4, 0, 24);
     grid->setItemCount([this] { return numberOfItems(); });
