@@ -10,10 +10,12 @@
 #include "editor/stickertypecell.h"
 #include "editor/stickervc.h"
 #include "model/userdefaultsmanager.h"
+#include "platform/imageloader.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
 #include "ui/appconstants.h"
+#include "ui/imagewidget.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -226,6 +228,8 @@ TEST_F(StickerToolTest, GridShowsEveryCategoryWithItsThumbnailAndSearchFiltersIt
         cloud->downloadUrl(StickerCloud::thumbnailPath(QStringLiteral("Animals"))));
     EXPECT_EQ(cellUrls(grid).at(2).toStdString(),
         cloud->downloadUrl("stickers%2Fthumbnail%2FFood%20&%20Drink.png").toStdString());
+    // The thumbnails arrive from the cloud.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !first->img()->image().isNull(); }));
     // Square cells, three to a row.
     EXPECT_NEAR(grid->frameForItem(0).width(), grid->viewport()->width() / 3.0 - 8, 0.01);
     EXPECT_EQ(grid->frameForItem(0).width(), grid->frameForItem(0).height());
@@ -290,6 +294,16 @@ TEST_F(StickerToolTest, CategoryScreenSelectsAndCentresItsTabAndShowsItsStickers
         return std::abs(shown.center().x() - tabs->viewport()->width() / 2.0) < 1.0;
     })) << current.x();
     EXPECT_EQ(cellUrls(category->stickerCollectionView()), stickerUrls("Business", 5));
+    // This cloud has no "Business" pictures: the cells keep their empty placeholder.
+    const QUrl missing(stickerUrls("Business", 5).first());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !ImageLoader::shared().isLoading(missing); }));
+    EXPECT_GE(cloud->server().requestCount(
+                  StickerCloud::stickerPath("Business", 1).prepend("/v0/b/B/o/")),
+        1);
+    EXPECT_TRUE(qobject_cast<StickerCell*>(category->stickerCollectionView()->cellForItem(0))
+                    ->img()
+                    ->image()
+                    .isNull());
 
     // Another tab: its 6 stickers, pictures 1 to 6 of its folder.
     QTest::mouseClick(tabs->cellForItem(3), Qt::LeftButton);
