@@ -87,6 +87,31 @@ bool DrawingStroke::passesNear(QPointF point, qreal radius) const
     return false;
 }
 
+bool DrawingStroke::hasEvenPressure() const
+{
+    const qreal first = m_points.first().pressure;
+    return std::all_of(m_points.cbegin(), m_points.cend(), [first](const StrokePoint& point) {
+        return point.pressure == first;
+    });
+}
+
+QPainterPath DrawingStroke::smoothPath() const
+{
+    // Curves through the middles of the segments, bent towards the recorded points: the line
+    // loses the corners of sampled input and never leaves the box of its points.
+    QPainterPath path(m_points.first().location);
+    if (m_points.size() == 2) {
+        path.lineTo(m_points.last().location);
+        return path;
+    }
+    for (int i = 1; i + 1 < m_points.size(); ++i) {
+        const QPointF middle = (m_points.at(i).location + m_points.at(i + 1).location) / 2.0;
+        path.quadTo(
+            m_points.at(i).location, i + 2 == m_points.size() ? m_points.last().location : middle);
+    }
+    return path;
+}
+
 void DrawingStroke::paint(QPainter& painter) const
 {
     if (m_points.isEmpty())
@@ -101,14 +126,12 @@ void DrawingStroke::paint(QPainter& painter) const
         painter.setPen(Qt::NoPen);
         painter.setBrush(ink);
         painter.drawEllipse(dotBox(m_points.first().location, widthAt(m_points.first().pressure)));
-    } else if (m_ink == Ink::Marker) {
+    } else if (m_ink == Ink::Marker || hasEvenPressure()) {
         // One path, filled once: a see-through line does not darken where it overlaps itself.
-        QPainterPath path(m_points.first().location);
-        for (int i = 1; i < m_points.size(); ++i)
-            path.lineTo(m_points.at(i).location);
-        painter.setPen(QPen(ink, m_width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setPen(QPen(
+            ink, widthAt(m_points.first().pressure), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         painter.setBrush(Qt::NoBrush);
-        painter.drawPath(path);
+        painter.drawPath(smoothPath());
     } else {
         // Segment by segment, so the width can follow the pressure; the round caps join them.
         for (int i = 0; i + 1 < m_points.size(); ++i) {

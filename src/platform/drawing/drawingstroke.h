@@ -6,6 +6,7 @@
 #include <QRectF>
 
 class QPainter;
+class QPainterPath;
 
 // One point of a stroke: where it is, in the drawing's points, and how hard it was pressed
 // (0 to 1; devices without pressure give 1).
@@ -54,6 +55,8 @@ public:
 
 private:
     [[nodiscard]] qreal segmentWidth(int index) const; // between points index and index + 1
+    [[nodiscard]] bool hasEvenPressure() const;
+    [[nodiscard]] QPainterPath smoothPath() const;
 
     Ink m_ink = Ink::Pen;
     QColor m_color = Qt::black;
