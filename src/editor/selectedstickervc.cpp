@@ -14,6 +14,7 @@
 #include "ui/leftalignedcollectionviewflowlayout.h"
 
 #include <QLabel>
+#include <QPixmap>
 #include <QPushButton>
 
 namespace {
@@ -57,6 +58,12 @@ void SelectedStickerVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
     connect(m_backBtn, &QPushButton::clicked, this, [this] { dismiss(Animated::Yes); });
+    if (view()->layoutDirection() == Qt::RightToLeft) {
+        // Back points against the reading direction.
+        const QImage back =
+            SettingsStyle::tintedIcon(QStringLiteral("back"), QSize(22, 22), SettingsStyle::ink());
+        m_backBtn->setIcon(QIcon(QPixmap::fromImage(back.mirrored(true, false))));
+    }
 
     stickerData = loadStickerCatalog();
     if (const std::optional<int> index =
@@ -120,7 +127,7 @@ QWidget* SelectedStickerVC::makeTab(int index) const
     if (!stickerData || index >= stickerData->allCategory.size())
         return cell;
     const QString& name = stickerData->allCategory.at(index).name;
-    cell->lbl()->setText(localized(name));
+    cell->setTitle(localized(name));
     cell->setCurrent(name == selectedStickerName);
     return cell;
 }

@@ -3,10 +3,14 @@
 #include "platform/assets.h"
 #include "settings/settingsstyle.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 namespace {
 constexpr int kVerticalInset = 2;
+constexpr int kTitleSize = 12;
+constexpr int kSmallestTitleSize = 8;
+constexpr int kTitlePadding = 6;
 } // namespace
 
 StickerTypeCell::StickerTypeCell(QWidget* parent)
@@ -21,7 +25,7 @@ StickerTypeCell::StickerTypeCell(QWidget* parent)
     m_lbl = new QLabel(m_selectedView);
     m_lbl->setObjectName(QStringLiteral("lbl"));
     m_lbl->setAlignment(Qt::AlignCenter);
-    m_lbl->setFont(SettingsStyle::font(12, QFont::DemiBold));
+    m_lbl->setFont(SettingsStyle::font(kTitleSize, QFont::DemiBold));
     setCurrent(false);
 }
 
@@ -44,10 +48,27 @@ void StickerTypeCell::setCurrent(bool current)
         QStringLiteral("color: %1; background: transparent; border: none;").arg(text.name()));
 }
 
+void StickerTypeCell::setTitle(const QString& title)
+{
+    m_lbl->setText(title);
+    fitTitle();
+}
+
+void StickerTypeCell::fitTitle()
+{
+    const int room = width() - kTitlePadding;
+    int size = kTitleSize;
+    QFont font = SettingsStyle::font(size, QFont::DemiBold);
+    while (size > kSmallestTitleSize && QFontMetrics(font).horizontalAdvance(m_lbl->text()) > room)
+        font = SettingsStyle::font(--size, QFont::DemiBold);
+    m_lbl->setFont(font);
+}
+
 void StickerTypeCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_selectedView->setGeometry(rect().adjusted(0, kVerticalInset, 0, -kVerticalInset));
     m_lbl->setGeometry(QRect(QPoint(0, 0), m_selectedView->size()));
     setCurrent(m_current); // the pill's radius follows the height
+    fitTitle();
 }

@@ -17,12 +17,17 @@ public:
     [[nodiscard]] QWidget* selectedView() const { return m_selectedView; }
     [[nodiscard]] QLabel* lbl() const { return m_lbl; }
     void setCurrent(bool current);
+    // The title in `lbl`, in a smaller type when it would not fit the tab (a translated name
+    // can be longer than the name the tab is sized by).
+    void setTitle(const QString& title);
     [[nodiscard]] bool isCurrent() const { return m_current; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitTitle();
+
     QWidget* m_selectedView = nullptr;
     QLabel* m_lbl = nullptr;
     bool m_current = false;
