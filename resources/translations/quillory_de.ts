@@ -3,6 +3,42 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Tiere</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Kunst</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Feier</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Weihnachten</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Kino</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Keiner</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Keine Sticker gefunden</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Als Entwurf speichern?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Sticker suchen</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>Sticker</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>Sticker</translation>
     </message>
     <message id="super">

@@ -3,6 +3,42 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessories</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animals</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebration</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Christmas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>None</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No stickers found</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Save as draft?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Search stickers</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Stickers</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accesorios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animales</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Belleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negocios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebración</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Navidad</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cine</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Ninguno</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No se encontraron pegatinas</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>¿Guardar como borrador?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar pegatinas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pegatinas</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animaux</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bébé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauté</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affaires</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Fête</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noël</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinéma</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Aucun</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Enregistrer comme brouillon ?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Rechercher des autocollants</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocollant</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocollants</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animali</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bambini</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Bellezza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affari</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Festa</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natale</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Nessuno</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nessun adesivo trovato</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Salvare come bozza?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cerca adesivi</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Adesivo</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Adesivi</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>アクセサリー</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>アート</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>ベビー</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ビューティー</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ビジネス</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>お祝い</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>クリスマス</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>映画</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>なし</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ステッカーが見つかりません</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>下書きとして保存しますか？</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ステッカーを検索</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>ステッカー</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>ステッカー</translation>
     </message>
     <message id="super">

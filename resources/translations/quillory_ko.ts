@@ -3,6 +3,42 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>액세서리</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>동물</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>아트</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>아기</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>뷰티</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>비즈니스</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>축하</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>크리스마스</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>영화</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>없음</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>스티커를 찾을 수 없습니다</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>임시 저장할까요?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>스티커 검색</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>스티커</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>스티커</translation>
     </message>
     <message id="super">

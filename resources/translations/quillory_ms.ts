@@ -3,6 +3,42 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Haiwan</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Seni</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bayi</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Kecantikan</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Perniagaan</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Sambutan</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Krismas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Pawagam</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Tiada</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Tiada pelekat ditemui</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Simpan sebagai draf?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cari pelekat</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>Pelekat</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>Pelekat</translation>
     </message>
     <message id="super">

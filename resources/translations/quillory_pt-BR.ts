@@ -3,6 +3,42 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebê</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Nenhum</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhuma figurinha encontrada</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Salvar como rascunho?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar figurinhas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Figurinha</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Figurinhas</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Аксессуары</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Животные</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Искусство</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Малыши</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Красота</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Бизнес</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Праздник</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Рождество</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Кино</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Нет</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Стикеры не найдены</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Сохранить как черновик?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Поиск стикеров</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Стикер</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Стикеры</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>เครื่องประดับ</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>สัตว์</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>ศิลปะ</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>เด็กทารก</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ความงาม</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ธุรกิจ</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>การเฉลิมฉลอง</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>คริสต์มาส</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>ภาพยนตร์</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>ไม่มี</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ไม่พบสติกเกอร์</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>บันทึกเป็นแบบร่างไหม</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ค้นหาสติกเกอร์</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>สติกเกอร์</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>สติกเกอร์</translation>
     </message>
     <message id="super">

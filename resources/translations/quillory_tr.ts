@@ -3,6 +3,42 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesuarlar</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Hayvanlar</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Sanat</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebek</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Güzellik</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>İş</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Kutlama</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noel</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Sinema</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Yok</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Çıkartma bulunamadı</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Taslak olarak kaydedilsin mi?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Çıkartma ara</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Çıkartma</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Çıkartmalar</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Phụ kiện</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Động vật</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Nghệ thuật</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Em bé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Làm đẹp</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Kinh doanh</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Lễ kỷ niệm</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Giáng sinh</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Điện ảnh</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>Không</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Không tìm thấy nhãn dán</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Lưu thành bản nháp?</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Tìm nhãn dán</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>Nhãn dán</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>Nhãn dán</translation>
     </message>
     <message id="super">

@@ -3,6 +3,42 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配饰</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>动物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>艺术</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>婴儿</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妆</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商务</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>庆祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>圣诞节</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>电影</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>无</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>未找到贴纸</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>保存为草稿？</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜索贴纸</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -285,6 +328,10 @@
     </message>
     <message id="sticker">
       <source>sticker</source>
+      <translation>贴纸</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
       <translation>贴纸</translation>
     </message>
     <message id="super">

@@ -3,6 +3,42 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配飾</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>藝術</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>嬰兒</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妝</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商務</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>慶祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>聖誕節</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>電影</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -215,6 +251,10 @@
       <source>none</source>
       <translation>無</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>找不到貼紙</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -270,6 +310,9 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>儲存為草稿？</translation>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜尋貼紙</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -286,6 +329,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>貼圖</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>貼紙</translation>
     </message>
     <message id="super">
       <source>super</source>
