@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>الحفظ كمسودة؟</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ابحث عن ملصقات</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Als Entwurf speichern?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Sticker suchen</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Save as draft?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Search stickers</translation>

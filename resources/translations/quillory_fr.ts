@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Enregistrer comme brouillon ?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Rechercher des autocollants</translation>

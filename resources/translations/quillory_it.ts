@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Salvare come bozza?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Cerca adesivi</translation>

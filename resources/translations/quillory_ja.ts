@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>下書きとして保存しますか？</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ステッカーを検索</translation>

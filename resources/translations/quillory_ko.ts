@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>임시 저장할까요?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>스티커 검색</translation>

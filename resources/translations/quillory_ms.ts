@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Simpan sebagai draf?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Cari pelekat</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Guardar como rascunho?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Procurar autocolantes</translation>

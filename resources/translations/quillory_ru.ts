@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Сохранить как черновик?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Поиск стикеров</translation>

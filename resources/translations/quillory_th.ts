@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>บันทึกเป็นแบบร่างไหม</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ค้นหาสติกเกอร์</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Taslak olarak kaydedilsin mi?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Çıkartma ara</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Lưu thành bản nháp?</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Tìm nhãn dán</translation>

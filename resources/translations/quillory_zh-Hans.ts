@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>保存为草稿？</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>搜索贴纸</translation>

@@ -310,6 +310,7 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>儲存為草稿？</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>搜尋貼紙</translation>
