@@ -24,7 +24,11 @@ DrawingSurface::DrawingSurface(QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TabletTracking, false);
     setCursor(Qt::CrossCursor);
-    m_palette = new DrawingToolPalette(this);
+    // The palette floats over the surface's parent, so that a small canvas stays visible
+    // beside it.
+    m_palette = new DrawingToolPalette(parent ? parent : this);
+    if (parent)
+        parent->installEventFilter(this);
     m_palette->setTool(m_tool);
     connect(m_palette, &DrawingToolPalette::toolChanged, this, [this](const DrawingTool& tool) {
         m_tool = tool;
@@ -33,7 +37,11 @@ DrawingSurface::DrawingSurface(QWidget* parent)
     placePalette();
 }
 
-DrawingSurface::~DrawingSurface() = default;
+DrawingSurface::~DrawingSurface()
+{
+    if (m_palette && m_palette->parentWidget() != this)
+        delete m_palette;
+}
 
 void DrawingSurface::setDrawing(const Drawing& drawing)
 {
@@ -50,11 +58,13 @@ void DrawingSurface::setTool(const DrawingTool& tool)
 
 bool DrawingSurface::isToolPaletteVisible() const
 {
-    return !m_palette->isHidden();
+    return m_palette && !m_palette->isHidden();
 }
 
 void DrawingSurface::setToolPaletteVisible(bool visible)
 {
+    if (!m_palette)
+        return;
     m_palette->setVisible(visible);
     if (visible)
         m_palette->raise();
@@ -66,6 +76,13 @@ void DrawingSurface::setViewToDrawingTransform(const QTransform& transform)
         return;
     m_viewToDrawing = transform;
     update();
+}
+
+bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_palette && watched == m_palette->parentWidget() && event->type() == QEvent::Resize)
+        placePalette();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DrawingSurface::event(QEvent* event)
@@ -229,14 +246,17 @@ void DrawingSurface::resizeEvent(QResizeEvent* event)
 
 void DrawingSurface::placePalette()
 {
+    if (!m_palette || !m_palette->parentWidget())
+        return;
     const QSize size = m_palette->sizeHint();
+    const QRect area = m_palette->parentWidget()->rect();
     m_palette->resize(size);
     if (m_paletteMoved) {
-        // Where the user put it, but still inside the surface.
-        m_palette->move(qBound(0, m_palette->x(), qMax(0, width() - size.width())),
-            qBound(0, m_palette->y(), qMax(0, height() - size.height())));
+        // Where the user put it, but still inside its area.
+        m_palette->move(qBound(0, m_palette->x(), qMax(0, area.width() - size.width())),
+            qBound(0, m_palette->y(), qMax(0, area.height() - size.height())));
         return;
     }
     m_palette->move(
-        (width() - size.width()) / 2, qMax(0, height() - size.height() - kPaletteMargin));
+        (area.width() - size.width()) / 2, qMax(0, area.height() - size.height() - kPaletteMargin));
 }
