@@ -133,6 +133,11 @@ TEST_F(DrawingSessionTest, MouseStrokesLandInCanvasCoordinatesWhenTheCanvasIsSca
     const qreal half = stroke.width() / 2 + DrawingSession::kMargin;
     EXPECT_EQ(finished->contentRect, QRectF(20 - half, 40 - half, 200 + 2 * half, 2 * half));
     EXPECT_TRUE(session.isActive()); // finishing is the editor's: the surface stays till end()
+
+    // A held mouse that leaves the surface draws along its edge.
+    drag(surface, { QPoint(150, 100), QPoint(260, 100) });
+    ASSERT_EQ(surface->drawing().strokes().size(), 2);
+    EXPECT_EQ(surface->drawing().strokes().last().points().last().location, QPointF(400, 200));
 }
 
 TEST_F(DrawingSessionTest, PaletteSwitchesPenMarkerEraserColourAndWidth)

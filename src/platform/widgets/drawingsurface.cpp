@@ -7,6 +7,8 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int kPaletteMargin = 16;
 
@@ -150,7 +152,7 @@ void DrawingSurface::tabletEvent(QTabletEvent* event)
     case QEvent::TabletPress:
         if (eraserEnd) {
             m_erasing = true;
-            erase(m_viewToDrawing.map(event->position()));
+            erase(drawingPoint(event->position()));
         } else {
             touchDown(event->position(), event->pressure());
         }
@@ -169,10 +171,18 @@ void DrawingSurface::tabletEvent(QTabletEvent* event)
     event->accept();
 }
 
+QPointF DrawingSurface::drawingPoint(QPointF viewPoint) const
+{
+    // A held mouse goes on reporting outside the widget; the ink stays on the sheet.
+    const QPointF inside(std::clamp(viewPoint.x(), 0.0, qreal(width())),
+        std::clamp(viewPoint.y(), 0.0, qreal(height())));
+    return m_viewToDrawing.map(inside);
+}
+
 void DrawingSurface::touchDown(QPointF viewPoint, qreal pressure)
 {
     cancelTouch();
-    const QPointF point = m_viewToDrawing.map(viewPoint);
+    const QPointF point = drawingPoint(viewPoint);
     if (m_tool.kind == DrawingToolKind::Eraser) {
         m_erasing = true;
         erase(point);
@@ -186,7 +196,7 @@ void DrawingSurface::touchDown(QPointF viewPoint, qreal pressure)
 
 void DrawingSurface::touchMoved(QPointF viewPoint, qreal pressure)
 {
-    const QPointF point = m_viewToDrawing.map(viewPoint);
+    const QPointF point = drawingPoint(viewPoint);
     if (m_erasing) {
         erase(point);
         return;

@@ -54,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[nodiscard]] QPointF drawingPoint(QPointF viewPoint) const;
     void touchDown(QPointF viewPoint, qreal pressure);
     void touchMoved(QPointF viewPoint, qreal pressure);
     void touchUp();
