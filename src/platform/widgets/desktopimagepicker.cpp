@@ -1,8 +1,8 @@
 #include "platform/widgets/desktopimagepicker.h"
 
 #include "platform/camerabackend.h"
-#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
+#include "platform/pickedimagereader.h"
 #include "platform/widgets/cameracapturedialog.h"
 #include "platform/widgets/squarecropdialog.h"
 
@@ -98,7 +98,7 @@ void DesktopImagePicker::chooseFile(QWidget* parent)
             if (m_dialog != dialog)
                 return;
             m_dialog.clear();
-            const std::optional<QImage> picture = ImageDecoder::decodeFile(path);
+            const std::optional<QImage> picture = PickedImageReader::read(path);
             if (!picture) {
                 finish(PickedMedia {}); // picked, but nothing to show
                 return;

@@ -13,7 +13,7 @@ class QDialog;
 
 // The desktop picker: a file dialog that opens in the user's Pictures folder with image
 // filters, or the camera window when the machine has a camera; then, when editing is
-// allowed, the square crop. Pictures are decoded by ImageDecoder (orientation applied, size
+// allowed, the square crop. Pictures are decoded by PickedImageReader (orientation applied, size
 // limited): a file that cannot be read gives a result without a picture.
 class DesktopImagePicker final : public QObject, public ImagePickerController
 {

@@ -1,4 +1,5 @@
 #include "platform/imagedecoder.h"
+#include "platform/pickedimagereader.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 
@@ -69,17 +70,17 @@ QString writeFile(const QString& name, const QByteArray& bytes)
     return path;
 }
 
-TEST(ImageDecoderTest, ReadsAPictureAndAppliesItsOrientation)
+TEST(PickedImageReaderTest, ReadsAPictureAndAppliesItsOrientation)
 {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::white);
     const std::optional<QImage> plain =
-        ImageDecoder::decodeFile(writeFile(QStringLiteral("plain.png"), encoded(picture, "PNG")));
+        PickedImageReader::read(writeFile(QStringLiteral("plain.png"), encoded(picture, "PNG")));
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->size(), QSize(40, 20));
 
     const std::optional<QImage> turned =
-        ImageDecoder::decodeFile(writeFile(QStringLiteral("turned.jpg"), jpegTurnedRight(picture)));
+        PickedImageReader::read(writeFile(QStringLiteral("turned.jpg"), jpegTurnedRight(picture)));
     ASSERT_TRUE(turned.has_value());
     EXPECT_EQ(turned->size(), QSize(20, 40));
 }
@@ -92,33 +93,33 @@ struct RefusedCase
     const char* line;
 };
 
-class ImageDecoderRefusalTest : public ::testing::TestWithParam<RefusedCase>
+class PickedImageReaderRefusalTest : public ::testing::TestWithParam<RefusedCase>
 { };
 
-TEST_P(ImageDecoderRefusalTest, GivesNothingWithOneClearLine)
+TEST_P(PickedImageReaderRefusalTest, GivesNothingWithOneClearLine)
 {
     const RefusedCase row = GetParam();
     const QString path = writeFile(QString::fromLatin1(row.fileName), row.bytes);
     LogCapture log;
-    EXPECT_FALSE(ImageDecoder::decodeFile(path).has_value());
+    EXPECT_FALSE(PickedImageReader::read(path).has_value());
     ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(log.lines().front().startsWith(QString::fromLatin1(row.line)))
         << log.lines().front().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Files,
-    ImageDecoderRefusalTest,
+    PickedImageReaderRefusalTest,
     ::testing::Values(RefusedCase { "notAPicture",
                           "notes.png",
                           QByteArray("just some words"),
-                          "Failed to read image: notes.png: not a picture" },
+                          "Failed to read image: notes.png: not an image" },
         RefusedCase { "sideTooLong",
             "wide.png",
-            pngClaiming(ImageDecoder::kLargestSide + 1, 10),
-            "Failed to read image: wide.png: picture too large (16385 x 10)" },
-        RefusedCase { "overAllocationLimit",
+            pngClaiming(ImageDecoder::Limits {}.maxSide + 1, 10),
+            "Failed to read image: wide.png: too large (12001x10)" },
+        RefusedCase { "tooManyPixels",
             "huge.png",
-            pngClaiming(16000, 16000),
+            pngClaiming(7000, 7000),
             "Failed to read image: huge.png: " },
         RefusedCase { "truncated",
             "cut.png",
@@ -126,12 +127,12 @@ INSTANTIATE_TEST_SUITE_P(Files,
             "Failed to read image: cut.png: " }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ImageDecoderTest, RefusesWhatIsNoRegularFile)
+TEST(PickedImageReaderTest, RefusesWhatIsNoRegularFile)
 {
     LogCapture log;
-    EXPECT_FALSE(ImageDecoder::decodeFile(testDataFolder()).has_value());
+    EXPECT_FALSE(PickedImageReader::read(testDataFolder()).has_value());
     EXPECT_FALSE(
-        ImageDecoder::decodeFile(QDir(testDataFolder()).filePath(QStringLiteral("gone.png")))
+        PickedImageReader::read(QDir(testDataFolder()).filePath(QStringLiteral("gone.png")))
             .has_value());
     ASSERT_EQ(log.lines().size(), 2);
     EXPECT_TRUE(log.lines().at(0).endsWith(QStringLiteral(": not a regular file")));
