@@ -260,10 +260,12 @@ HttpClient& HttpClient::shared()
         QCoreApplication* app = QCoreApplication::instance();
         auto* network = new QNetworkAccessManager;
         network->moveToThread(app->thread());
-        network->setParent(app);
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
+        // The client closes its transfers when the application goes; their replies belong to
+        // the network manager, which must therefore go after the client, as its child.
+        network->setParent(client);
         return client;
     }();
     return *instance;
