@@ -4,6 +4,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/animationspeed.h"
+#include "screengrab.h"
 #include "support/logcapture.h"
 
 #include <QPushButton>
@@ -182,6 +183,8 @@ TEST_F(ImagePickerTest, SettingsActionOpensTheSettingsOfThatKind)
     authorization.statuses[MediaKind::camera] = AuthorizationStatus::denied;
     pick(ImageSourceType::camera);
     ASSERT_TRUE(QTest::qWaitFor([&] { return alert() != nullptr; }, 5000));
+    drainUiEvents();
+    saveGrabIfAsked(host->window.get(), QStringLiteral("access-alert"));
     tapAlertAction(alert(), 1);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !results.empty(); }, 5000));
     ASSERT_EQ(authorization.settingsOpened.size(), 1u);
