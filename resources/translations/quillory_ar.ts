@@ -3,6 +3,10 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>أنشئ بالذكاء الاصطناعي</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>تمويه</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>ابدأ من لوحة فارغة</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>لون</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>غلاف القناة</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>جارٍ التنزيل…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>عوامل</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>قلب</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>إنشاء</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>جارٍ الإنشاء…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>لا توجد فئات مطابقة</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>ضعيف</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>الأكثر شيوعًا</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>صف الصورة التي تريدها…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>المحفوظة</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ابحث في القوالب</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>عرض الكل</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ملصق</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>اقتراحات</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>نسيج</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>صورة مصغرة للفيديو</translation>
     </message>
     <message id="title1">
       <source>title1</source>

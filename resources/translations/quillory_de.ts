@@ -3,6 +3,10 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Mit KI erstellen</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mit einer leeren Fläche beginnen</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Farbe</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanalbanner</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Wird geladen …</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filter</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Spiegeln</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Erstellen</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Wird erstellt …</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Keine passenden Kategorien</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Schlecht</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Beliebt</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Beschreibe das gewünschte Bild …</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Gespeichert</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Vorlagen suchen</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Alle ansehen</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Vorschläge</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video-Thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

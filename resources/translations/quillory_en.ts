@@ -3,6 +3,10 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Create with AI</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Blur</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Start from a blank canvas</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Color</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Channel cover</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Downloading…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filters</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Flip</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generate</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generating…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No matching categories</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Poor</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe the picture you want…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Saved</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Search templates</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>See all</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Select Language</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

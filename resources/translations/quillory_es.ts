@@ -3,6 +3,10 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crear con IA</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desenfoque</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Empieza con un lienzo en blanco</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Color</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Portada del canal</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Descargando…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Voltear</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generando…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No hay categorías que coincidan</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Malo</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe la imagen que quieres…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Guardados</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Buscar plantillas</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver todo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugerencias</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

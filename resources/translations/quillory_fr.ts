@@ -3,6 +3,10 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Créer avec l'IA</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Flou</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Partir d'une toile vierge</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Couleur</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Bannière de chaîne</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Téléchargement…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtres</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Retourner</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Générer</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Génération…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Aucune catégorie correspondante</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Mauvais</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populaires</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Décrivez l'image souhaitée…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Enregistrés</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Rechercher des modèles</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tout voir</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocollant</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniature vidéo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crea con l'IA</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Sfocatura</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Parti da una tela vuota</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Colore</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Copertina del canale</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Download in corso…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtri</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Capovolgi</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Genera</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generazione…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nessuna categoria corrispondente</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Scarso</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popolari</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descrivi l'immagine che desideri…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Salvati</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cerca modelli</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Vedi tutti</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleziona lingua</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Adesivo</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggerimenti</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AIで作成</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>ぼかし</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>白紙のキャンバスから始める</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>カラー</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>チャンネルカバー</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>ダウンロード中…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>絞込み</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>反転</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>生成中…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>一致するカテゴリはありません</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>悪い</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>人気</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>作りたい画像を説明してください…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>保存済み</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>テンプレートを検索</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>すべて表示</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>おすすめ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>テクスチャ</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>動画サムネイル</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AI로 만들기</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>흐림</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>빈 캔버스에서 시작</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>색상</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>채널 커버</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>다운로드 중…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>필터</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>뒤집기</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>생성</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>생성 중…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>일치하는 카테고리가 없습니다</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>나쁨</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>인기</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>원하는 이미지를 설명하세요…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>저장됨</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>템플릿 검색</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>모두 보기</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>언어 선택</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>스티커</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>추천</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>텍스처</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>동영상 썸네일</translation>
     </message>
     <message id="title1">
       <source>title1</source>

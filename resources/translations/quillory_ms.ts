@@ -3,6 +3,10 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Cipta dengan AI</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Kabur</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mula dengan kanvas kosong</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Warna</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kulit saluran</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Sedang memuat turun…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Tapis</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Balikkan</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Jana</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Sedang menjana…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Tiada kategori yang sepadan</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Lemah</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Terangkan gambar yang anda mahu…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Disimpan</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cari templat</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Lihat semua</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Cadangan</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Tekstur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Imej kecil video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Criar com IA</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desfoque</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Comece com uma tela em branco</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Cor</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Capa do canal</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Baixando…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Espelhar</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Gerar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Gerando…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Próximo</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nenhuma categoria correspondente</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Ruim</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descreva a imagem que você quer…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Salvos</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Buscar modelos</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver tudo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Figurinha</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugestões</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Создать с ИИ</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Размытие</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Начать с чистого холста</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Цвет</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Обложка канала</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Загрузка…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Фильтр</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Отразить</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Создать</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Создание…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Нет подходящих категорий</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Плохо</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Популярное</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Опишите нужное изображение…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Сохранённые</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Поиск шаблонов</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Все</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Выберите язык</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Стикер</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Предложения</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Текстура</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Обложка видео</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>สร้างด้วย AI</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>เบลอ</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>เริ่มจากผืนผ้าใบว่าง</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>สี</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>ภาพปกช่อง</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>กำลังดาวน์โหลด…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>ตัวกรอง</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>พลิก</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>สร้าง</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>กำลังสร้าง…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>แย่</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>ยอดนิยม</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>อธิบายภาพที่คุณต้องการ…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ค้นหาเทมเพลต</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>ดูทั้งหมด</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>คำแนะนำ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>พื้นผิว</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>ภาพตัวอย่างวิดีโอ</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Yapay zekâ ile oluştur</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Boş bir tuvalle başla</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Renk</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanal kapağı</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>İndiriliyor…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtre</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Çevir</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Oluştur</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Oluşturuluyor…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Eşleşen kategori yok</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Kötü</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popüler</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>İstediğiniz görseli tarif edin…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Kaydedilenler</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Şablon ara</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tümünü gör</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Çıkartma</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Öneriler</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Doku</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video küçük resmi</translation>
     </message>
     <message id="title1">
       <source>title1</source>

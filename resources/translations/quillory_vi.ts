@@ -3,6 +3,10 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Tạo bằng AI</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Làm mờ</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Bắt đầu từ khung trống</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>Màu</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Ảnh bìa kênh</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Đang tải xuống…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Lọc</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Lật</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Tạo</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Đang tạo…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Không có danh mục phù hợp</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>Tệ</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Phổ biến</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Mô tả hình ảnh bạn muốn…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>Đã lưu</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Tìm mẫu</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Xem tất cả</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Gợi ý</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Họa tiết</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Ảnh thu nhỏ video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

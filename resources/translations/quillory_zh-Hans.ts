@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 创作</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>从空白画布开始</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>颜色</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>频道封面</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下载…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>筛选</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻转</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>没有匹配的分类</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>较差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>热门</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的图片…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>已保存</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜索模板</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>选择语言</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推荐</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>纹理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>视频缩略图</translation>
     </message>
     <message id="title1">
       <source>title1</source>

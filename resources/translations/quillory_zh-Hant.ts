@@ -3,6 +3,10 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 創作</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -14,6 +18,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>從空白畫布開始</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -30,6 +38,10 @@
     <message id="color">
       <source>color</source>
       <translation>顏色</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>頻道封面</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -50,6 +62,10 @@
     <message id="detail3">
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下載…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -75,9 +91,21 @@
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>篩選</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻轉</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -111,6 +139,10 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>沒有相符的分類</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -119,9 +151,17 @@
       <source>poor</source>
       <translation>較差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>熱門</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的圖片…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -143,6 +183,14 @@
       <source>saved</source>
       <translation>已儲存</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜尋範本</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
@@ -158,6 +206,10 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>貼圖</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推薦</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -178,6 +230,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>紋理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>影片縮圖</translation>
     </message>
     <message id="title1">
       <source>title1</source>
