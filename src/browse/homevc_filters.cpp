@@ -16,6 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -24,6 +25,28 @@ constexpr int kMargin = 20;
 constexpr int kSearchTop = 68;
 constexpr int kFieldHeight = 50;
 constexpr int kBadgeSide = 20;
+
+// The count badge's body: a disc in the accent colour.
+class RoundBadge final : public QWidget
+{
+public:
+    explicit RoundBadge(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        Q_UNUSED(event);
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(Qt::white, 2));
+        painter.setBrush(SettingsStyle::accent());
+        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
+};
 } // namespace
 
 void HomeVC::buildSearchBar(QWidget* root)
@@ -267,7 +290,6 @@ void HomeVC::layoutSearchBar(int width)
     m_searchPlaceholder->setGeometry(46, 0, m_searchTxtFieldView->width() - 46, kFieldHeight);
     m_filterBtn->setGeometry(barWidth - 8 - 36, (kFieldHeight - 36) / 2, 36, 36);
     m_filterNoView->setGeometry(barWidth - 8 - kBadgeSide + 4, 3, kBadgeSide, kBadgeSide);
-    setCornerRadius(m_filterNoView, kBadgeSide / 2.0);
     m_filterNoView->raise();
     m_filterAboveLineView->setGeometry(14, kFieldHeight, barWidth - 28, 1);
     // The chip bar hangs below the field, inside the search bar's growing box.
