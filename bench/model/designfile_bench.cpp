@@ -1,6 +1,7 @@
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
-#include "services/globalvariablemanager.h"
+#include "services/firebasemanager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -90,7 +91,8 @@ void BM_ParseAndConvert(benchmark::State& state)
     const QString text = QString::fromUtf8(designFile());
     GlobalVariableManager::shared().selectedTemplateName = QStringLiteral("Travel Vlog");
     for (auto _ : state) {
-        TemplateData data(*parseTemplateFrame(text));
+        TemplateData data(*parseTemplateFrame(text),
+            [](const Child& child) { return FirebaseManager::shared().templateAssetURL(child); });
         benchmark::DoNotOptimize(data);
     }
 }

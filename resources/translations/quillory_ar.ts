@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>أنشئ بالذكاء الاصطناعي</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>إضافة صورة</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>سماح</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>الخلفية</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>ابدأ من لوحة فارغة</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>الكاميرا</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>اختيار صورة</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>غلاف القناة</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>السماح بالوصول إلى الكاميرا؟</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>يفتح Quillory الصور التي تختارها من مجلد الصور لإضافتها إلى تصميمك.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>السماح بالوصول إلى الصور؟</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>يحفظ Quillory تصاميمك المصدّرة في مجلد الصور.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>السماح بحفظ الصور؟</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>اقتصاص الصورة</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>جارٍ التنزيل…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>تم</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>عدم السماح</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>صورة</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>الصور</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>لا توجد فئات مطابقة</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>الصور</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>الدعم</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>التقاط صورة</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>القوالب</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>شفاف</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>استخدام الصورة</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

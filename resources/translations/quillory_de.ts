@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Mit KI erstellen</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Zugriff erforderlich</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Foto hinzufügen</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Erlauben</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Hintergrund</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Mit einer leeren Fläche beginnen</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Abbrechen</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Foto auswählen</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Kanalbanner</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory nutzt die Kamera nur, während du ein Foto für dein Design aufnimmst.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Zugriff auf die Kamera erlauben?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory öffnet die Bilder, die du aus deinem Bilderordner wählst, und fügt sie deinem Design hinzu.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Zugriff auf Bilder erlauben?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory speichert deine exportierten Designs in deinem Bilderordner.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Speichern von Bildern erlauben?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Foto zuschneiden</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Wird geladen …</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Fertig</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Nicht erlauben</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Bild</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Bilder</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Keine passenden Kategorien</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Keiner</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Foto aufnehmen</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Vorlagen</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Foto verwenden</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Create with AI</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Access Needed</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Add Photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choose a picture from your Pictures folder or take a new one.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Allow</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Background</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Start from a blank canvas</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Camera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choose a Photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Channel cover</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory uses the camera only while you take a photo for your design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Allow Access to the Camera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory opens the pictures you choose from your Pictures folder to add them to your design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Allow Access to Pictures?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory saves your exported designs to your Pictures folder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Allow Saving Pictures?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Crop Photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Downloading…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Done</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Don't Allow</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Image</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Language</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>No matching categories</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>None</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Take Photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templates</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Use Photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Crear con IA</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Se necesita acceso</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Añadir foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Empieza con un lienzo en blanco</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Cámara</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Elegir foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Portada del canal</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>¿Permitir acceso a la cámara?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory abre las imágenes que elijas de tu carpeta Imágenes para añadirlas a tu diseño.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>¿Permitir acceso a las imágenes?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory guarda tus diseños exportados en tu carpeta Imágenes.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>¿Permitir guardar imágenes?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Descargando…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>No permitir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Imagen</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imágenes</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>No hay categorías que coincidan</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Ninguno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Soporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Hacer foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Plantillas</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Créer avec l'IA</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accès requis</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Ajouter une photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Autoriser</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arrière-plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Partir d'une toile vierge</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Appareil photo</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choisir une photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Bannière de chaîne</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Autoriser l'accès à la caméra ?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory ouvre les images que vous choisissez dans votre dossier Images pour les ajouter à votre création.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Autoriser l'accès aux images ?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory enregistre vos créations exportées dans votre dossier Images.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recadrer la photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Téléchargement…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Refuser</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Image</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Aucune catégorie correspondante</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Aucun</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Assistance</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Prendre une photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modèles</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Utiliser la photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

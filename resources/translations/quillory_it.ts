@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Crea con l'IA</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accesso necessario</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Aggiungi foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Consenti</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Sfondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Parti da una tela vuota</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Fotocamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annulla</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Scegli una foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Copertina del canale</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory usa la fotocamera solo mentre scatti una foto per il tuo progetto.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Consentire l'accesso alla fotocamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory apre le immagini che scegli dalla cartella Immagini per aggiungerle al tuo progetto.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Consentire l'accesso alle immagini?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory salva i progetti esportati nella cartella Immagini.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Consentire il salvataggio delle immagini?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Ritaglia foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Download in corso…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Fine</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Non consentire</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Immagine</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Immagini</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Nessuna categoria corrispondente</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Nessuno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Assistenza</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Scatta foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelli</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trasparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usa foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

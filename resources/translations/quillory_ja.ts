@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>AIで作成</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>アクセスが必要です</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>写真を追加</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>許可</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>白紙のキャンバスから始める</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>カメラ</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>キャンセル</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>写真を選択</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>チャンネルカバー</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory はデザイン用の写真を撮るときだけカメラを使います。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>カメラへのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory は、ピクチャフォルダから選んだ画像を開いてデザインに追加します。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>画像へのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory は書き出したデザインをピクチャフォルダに保存します。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>画像の保存を許可しますか？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>写真を切り取る</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>ダウンロード中…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>完了</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>許可しない</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>画像</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>画像</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>言語</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>一致するカテゴリはありません</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>なし</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>写真</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>サポート</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>写真を撮る</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>テンプレート</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>写真を使用</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

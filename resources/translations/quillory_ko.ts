@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>AI로 만들기</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>접근 권한 필요</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>사진 추가</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>허용</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>배경</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>빈 캔버스에서 시작</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>카메라</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>취소</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>사진 선택</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>채널 커버</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>카메라 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory는 사진 폴더에서 선택한 사진을 열어 디자인에 추가합니다.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>사진 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory는 내보낸 디자인을 사진 폴더에 저장합니다.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>사진 저장을 허용할까요?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>사진 자르기</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>다운로드 중…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>완료</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>허용 안 함</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>이미지</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>이미지</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>일치하는 카테고리가 없습니다</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>없음</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>사진</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>지원</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>사진 찍기</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>템플릿</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>투명</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>사진 사용</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

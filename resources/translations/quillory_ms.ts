@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Cipta dengan AI</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Tambah Foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Benarkan</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Latar Belakang</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Mula dengan kanvas kosong</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Batal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Pilih Foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Kulit saluran</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Benarkan Akses kepada Kamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory membuka gambar yang anda pilih dari folder Gambar untuk ditambah ke reka bentuk anda.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Benarkan Akses kepada Gambar?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory menyimpan reka bentuk yang dieksport ke folder Gambar anda.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Pangkas Foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Sedang memuat turun…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Selesai</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Jangan Benarkan</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Imej</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imej</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Tiada kategori yang sepadan</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Tiada</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Sokongan</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Ambil Foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templat</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Lutsinar</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Guna Foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

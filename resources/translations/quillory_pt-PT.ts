@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Criar com IA</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permita o acesso às fotografias ou à câmara nas Definições para adicionar uma imagem.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Acesso necessário</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Adicionar fotografia</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Razoável</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fundo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Começar com uma tela em branco</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Câmara</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Escolher fotografia</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Capa do canal</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>O Quillory só usa a câmara enquanto tira uma fotografia para o seu design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Permitir acesso à câmara?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>O Quillory abre as imagens que escolher na pasta Imagens para as adicionar ao seu design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Permitir acesso às imagens?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>O Quillory guarda os designs exportados na pasta Imagens.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Permitir guardar imagens?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar fotografia</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>A transferir…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Não permitir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Imagem</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imagens</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Nenhuma categoria correspondente</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Nenhum</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotografias</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Suporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Tirar fotografia</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelos</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar fotografia</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Создать с ИИ</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Требуется доступ</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Добавить фото</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Разрешить</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Фон</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Начать с чистого холста</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Камера</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Отмена</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Выбрать фото</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Обложка канала</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory использует камеру, только пока вы делаете фото для дизайна.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Разрешить доступ к камере?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory открывает выбранные вами изображения из папки «Изображения», чтобы добавить их в дизайн.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Разрешить доступ к изображениям?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory сохраняет экспортированные дизайны в папку «Изображения».</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Разрешить сохранять изображения?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Обрезать фото</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Загрузка…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Готово</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Запретить</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Изображение</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Изображения</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Нет подходящих категорий</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Нет</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Фото</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Поддержка</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Сделать фото</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Шаблоны</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Прозрачный</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Использовать фото</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>สร้างด้วย AI</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>ต้องการสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>เพิ่มรูปภาพ</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>อนุญาต</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>พื้นหลัง</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>เริ่มจากผืนผ้าใบว่าง</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>กล้อง</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>ยกเลิก</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>เลือกรูปภาพ</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>ภาพปกช่อง</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory ใช้กล้องเฉพาะตอนที่คุณถ่ายรูปสำหรับงานออกแบบเท่านั้น</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>อนุญาตให้เข้าถึงกล้องหรือไม่</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory จะเปิดรูปภาพที่คุณเลือกจากโฟลเดอร์รูปภาพเพื่อเพิ่มลงในงานออกแบบ</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>อนุญาตให้เข้าถึงรูปภาพหรือไม่</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory จะบันทึกงานออกแบบที่ส่งออกไว้ในโฟลเดอร์รูปภาพ</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>ครอบตัดรูปภาพ</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>กำลังดาวน์โหลด…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>เสร็จ</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>ไม่อนุญาต</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>รูปภาพ</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>รูปภาพ</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>ไม่มี</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>รูปภาพ</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>ฝ่ายสนับสนุน</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>ถ่ายรูป</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>เทมเพลต</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>โปร่งใส</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>ใช้รูปนี้</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

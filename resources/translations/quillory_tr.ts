@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Yapay zekâ ile oluştur</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Fotoğraf Ekle</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>İzin Ver</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arka Plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Boş bir tuvalle başla</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>İptal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Fotoğraf Seç</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Kanal kapağı</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Kameraya erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory, Resimler klasörünüzden seçtiğiniz resimleri tasarımınıza eklemek için açar.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Resimlere erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory dışa aktarılan tasarımlarınızı Resimler klasörünüze kaydeder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Fotoğrafı Kırp</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>İndiriliyor…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Bitti</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>İzin Verme</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Görsel</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Resimler</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Eşleşen kategori yok</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Yok</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotoğraflar</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Destek</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Fotoğraf Çek</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Şablonlar</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Şeffaf</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Fotoğrafı Kullan</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

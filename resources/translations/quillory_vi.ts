@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>Tạo bằng AI</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Thêm ảnh</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Cho phép</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Nền</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>Bắt đầu từ khung trống</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Máy ảnh</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Hủy</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Chọn ảnh</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>Ảnh bìa kênh</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Cho phép truy cập máy ảnh?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory mở những hình bạn chọn từ thư mục Hình ảnh để thêm vào thiết kế.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Cho phép truy cập hình ảnh?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory lưu các thiết kế đã xuất vào thư mục Hình ảnh.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Cho phép lưu hình ảnh?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Cắt ảnh</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>Đang tải xuống…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>Xong</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Không cho phép</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>Hình ảnh</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Hình ảnh</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Không có danh mục phù hợp</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Không</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Ảnh</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>Hỗ trợ</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Chụp ảnh</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Mẫu</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trong suốt</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Dùng ảnh</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

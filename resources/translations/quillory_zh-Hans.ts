@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>用 AI 创作</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>请在设置中允许访问照片或相机以添加图片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要访问权限</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>添加照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允许</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>从空白画布开始</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相机</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>选择照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>频道封面</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 仅在你为设计拍照时使用相机。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允许使用相机？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 会打开你从图片文件夹中选择的图片，并将其添加到设计中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允许访问图片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 会将导出的设计保存到图片文件夹。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允许保存图片？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁剪照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>正在下载…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允许</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>图片</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>图片</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>语言</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>没有匹配的分类</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>无</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>支持</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>模板</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -6,10 +6,33 @@
     <message id="aiprompttitle">
       <source>aiprompttitle</source>
       <translation>用 AI 創作</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要存取權限</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>加入照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允許</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -22,6 +45,17 @@
     <message id="choosecanvas">
       <source>choosecanvas</source>
       <translation>從空白畫布開始</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相機</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>選擇照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -42,10 +76,37 @@
     <message id="cover">
       <source>cover</source>
       <translation>頻道封面</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 只在你為設計拍照時使用相機。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允許使用相機？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 會開啟你從圖片資料夾中選擇的圖片，並加入到設計中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允許存取圖片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 會將匯出的設計儲存到圖片資料夾。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允許儲存圖片？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁切照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -66,6 +127,13 @@
     <message id="downloading">
       <source>downloading</source>
       <translation>正在下載…</translation>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允許</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -119,6 +187,10 @@
       <source>image</source>
       <translation>圖片</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>圖片</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>語言</translation>
@@ -142,10 +214,17 @@
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>沒有相符的分類</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>無</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -219,6 +298,10 @@
       <source>support</source>
       <translation>支援</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>範本</translation>
@@ -250,6 +333,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

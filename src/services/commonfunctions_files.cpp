@@ -1,9 +1,10 @@
+#include "model/globalvariablemanager.h"
+#include "model/textinfo.h"
+#include "platform/documentpaths.h"
 #include "platform/fontregistry.h"
 #include "platform/log.h"
 #include "platform/utf8.h"
 #include "services/commonfunctions.h"
-#include "services/documentpaths.h"
-#include "services/globalvariablemanager.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,16 +82,7 @@ bool removeEntry(const QString& path, QString* error)
 
 TextAlignment CommonFunctions::textAlignment(const QString& name) const
 {
-    const QString upper = name.toUpper();
-    if (upper == QLatin1String("LEFT"))
-        return TextAlignment::Left;
-    if (upper == QLatin1String("CENTER"))
-        return TextAlignment::Center;
-    if (upper == QLatin1String("RIGHT"))
-        return TextAlignment::Right;
-    if (upper == QLatin1String("JUSTIFIED"))
-        return TextAlignment::Justified;
-    return TextAlignment::Natural;
+    return textAlignmentFromName(name);
 }
 
 std::optional<QString> CommonFunctions::readLocalTemplateJSON() const

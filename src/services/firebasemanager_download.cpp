@@ -1,11 +1,11 @@
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "platform/appsettings.h"
+#include "platform/documentpaths.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
-#include "services/documentpaths.h"
 #include "services/firebasemanager.h"
-#include "services/globalvariablemanager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,10 +1,10 @@
 #include "model/child.h"
+#include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/log.h"
 #include "services/firebasemanager.h"
-#include "services/globalvariablemanager.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "model/frame.h"
 #include "platform/appsettings.h"
+#include "platform/documentpaths.h"
 #include "platform/fontregistry.h"
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
-#include "services/documentpaths.h"
 #include "services/firebasemanager.h"
 #include "store/datamanager.h"
 

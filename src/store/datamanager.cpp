@@ -1,8 +1,8 @@
 #include "store/datamanager.h"
 
+#include "model/globalvariablemanager.h"
+#include "platform/documentpaths.h"
 #include "platform/utf8.h"
-#include "services/documentpaths.h"
-#include "services/globalvariablemanager.h"
 #include "store/fonts.h"
 #include "store/persistentstorage.h"
 #include "store/templates.h"

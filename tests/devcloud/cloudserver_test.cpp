@@ -23,6 +23,7 @@ protected:
         content = root.filePath(QStringLiteral("content"));
         QDir().mkpath(content + QStringLiteral("/v1/templates/Travel Vlog/jsons"));
         write(content + QStringLiteral("/templates.json"), R"({"templates":[]})");
+        write(content + QStringLiteral("/background.json"), R"({"url":"${cloudBase}/x"})");
         write(content + QStringLiteral("/v1/templates/Travel Vlog/jsons/1.json"), "{}");
         write(root.filePath(QStringLiteral("secret.txt")), "outside");
         QFile::link(
@@ -106,6 +107,13 @@ INSTANTIATE_TEST_SUITE_P(CloudServer,
         RefusedObject { "OtherBucket", "/v0/b/other/o/templates.json?alt=media" },
         RefusedObject { "UnknownRoute", "/v2/anything" }),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CloudServerTest, IndexFilesNameTheServersOwnAddress)
+{
+    ASSERT_TRUE(server->listen());
+    EXPECT_EQ(get(kObjects + "background.json?alt=media").body,
+        R"({"url":")" + server->baseUrl() + R"(/x"})");
+}
 
 TEST_F(CloudServerTest, RemoteConfigurationHandsOutTheAccessHeader)
 {

@@ -1,6 +1,6 @@
+#include "model/globalvariablemanager.h"
 #include "platform/apppaths.h"
 #include "services/commonfunctions.h"
-#include "services/globalvariablemanager.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 

@@ -1,10 +1,10 @@
+#include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/apppaths.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
 #include "services/firebasemanager.h"
-#include "services/globalvariablemanager.h"
 #include "support/logcapture.h"
 #include "support/scriptedhttpserver.h"
 

@@ -1,9 +1,9 @@
 #include "model/child.h"
+#include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "services/firebasemanager.h"
-#include "services/globalvariablemanager.h"
 #include "support/logcapture.h"
 
 #include <functional>

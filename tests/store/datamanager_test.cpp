@@ -1,5 +1,5 @@
+#include "model/globalvariablemanager.h"
 #include "platform/apppaths.h"
-#include "services/globalvariablemanager.h"
 #include "store/datamanager.h"
 #include "store/persistentstorage.h"
 #include "support/logcapture.h"

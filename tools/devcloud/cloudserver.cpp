@@ -171,6 +171,9 @@ HttpResponseMessage CloudServer::storageObject(const QByteArray& escapedObject) 
     HttpResponseMessage response;
     response.contentType = contentTypeOf(file);
     response.body = object.readAll();
+    // The root index files may name addresses of this server, whose port changes every run.
+    if (!objectPath.contains(QLatin1Char('/')) && objectPath.endsWith(QLatin1String(".json")))
+        response.body.replace("${cloudBase}", baseUrl());
     return response;
 }
 

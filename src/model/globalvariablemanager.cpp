@@ -1,4 +1,4 @@
-#include "services/globalvariablemanager.h"
+#include "model/globalvariablemanager.h"
 
 GlobalVariableManager& GlobalVariableManager::shared()
 {

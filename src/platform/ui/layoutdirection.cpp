@@ -1,4 +1,4 @@
-#include "settings/layoutdirection.h"
+#include "platform/ui/layoutdirection.h"
 
 #include <QGuiApplication>
 #include <QWidget>

@@ -1,4 +1,4 @@
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 
 #include "platform/view/view.h"
 
@@ -242,6 +242,11 @@ void ViewHost::syntheticStep(QPointF center, double scaleFactor, double rotation
     m_syntheticAngle += rotation;
     m_dispatcher.touchesMoved(syntheticTouches());
     m_syntheticIdle.start();
+}
+
+void ViewHost::setSyntheticIdleDelay(int milliseconds)
+{
+    m_syntheticIdle.setInterval(milliseconds);
 }
 
 void ViewHost::endSyntheticGesture()

@@ -1,4 +1,4 @@
-#include "services/documentpaths.h"
+#include "platform/documentpaths.h"
 
 #include "platform/apppaths.h"
 

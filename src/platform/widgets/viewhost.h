@@ -39,6 +39,8 @@ public:
     [[nodiscard]] TouchDispatcher& dispatcher() { return m_dispatcher; }
     // Lifts the synthetic fingers of a wheel or native gesture now instead of after the pause.
     void endSyntheticGesture();
+    // The pause after which the synthetic fingers lift (kSyntheticIdleMs unless changed).
+    void setSyntheticIdleDelay(int milliseconds);
 
     QSize sizeHint() const override;
 
