@@ -3,9 +3,6 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>أنشئ بالذكاء الاصطناعي</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>أنشئ بالذكاء الاصطناعي</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>تمويه</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>ابدأ من لوحة فارغة</translation>
     <message id="camera">
       <source>camera</source>
       <translation>الكاميرا</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>إلغاء</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>ابدأ من لوحة فارغة</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>غلاف القناة</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>غلاف القناة</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>جارٍ التنزيل…</translation>
     <message id="done">
       <source>done</source>
       <translation>تم</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>عدم السماح</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>جارٍ التنزيل…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>لا توجد فئات مطابقة</translation>
     <message id="none">
       <source>none</source>
       <translation>بلا</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>لا توجد فئات مطابقة</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -3,9 +3,6 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Mit KI erstellen</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Mit KI erstellen</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Mit einer leeren Fläche beginnen</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Kamera</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Abbrechen</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mit einer leeren Fläche beginnen</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Farbe</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Kanalbanner</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory nutzt die Kamera nur, während du ein Foto für dein Design aufnimmst.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanalbanner</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Wird geladen …</translation>
     <message id="done">
       <source>done</source>
       <translation>Fertig</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Wird geladen …</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Keine passenden Kategorien</translation>
     <message id="none">
       <source>none</source>
       <translation>Keiner</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Keine passenden Kategorien</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -3,9 +3,6 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Create with AI</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Choose a picture from your Pictures folder or take a new one.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Create with AI</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Blur</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Start from a blank canvas</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Camera</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancel</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Start from a blank canvas</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Channel cover</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory uses the camera only while you take a photo for your design.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Allow Saving Pictures?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Channel cover</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Downloading…</translation>
     <message id="done">
       <source>done</source>
       <translation>Done</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Don't Allow</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Downloading…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>No matching categories</translation>
     <message id="none">
       <source>none</source>
       <translation>None</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No matching categories</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

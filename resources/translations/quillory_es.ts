@@ -3,9 +3,6 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Crear con IA</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crear con IA</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Desenfoque</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Empieza con un lienzo en blanco</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Cámara</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancelar</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Empieza con un lienzo en blanco</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Portada del canal</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Portada del canal</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Descargando…</translation>
     <message id="done">
       <source>done</source>
       <translation>Listo</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>No permitir</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Descargando…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>No hay categorías que coincidan</translation>
     <message id="none">
       <source>none</source>
       <translation>Ninguno</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No hay categorías que coincidan</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

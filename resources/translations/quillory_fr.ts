@@ -3,9 +3,6 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Créer avec l'IA</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Créer avec l'IA</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Flou</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Partir d'une toile vierge</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Appareil photo</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Annuler</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Partir d'une toile vierge</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Couleur</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Bannière de chaîne</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Bannière de chaîne</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Téléchargement…</translation>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Refuser</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Téléchargement…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Aucune catégorie correspondante</translation>
     <message id="none">
       <source>none</source>
       <translation>Aucun</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Aucune catégorie correspondante</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

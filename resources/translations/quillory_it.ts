@@ -3,9 +3,6 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Crea con l'IA</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crea con l'IA</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Sfocatura</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Parti da una tela vuota</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Fotocamera</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Annulla</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Parti da una tela vuota</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Colore</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Copertina del canale</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory usa la fotocamera solo mentre scatti una foto per il tuo progetto.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Consentire il salvataggio delle immagini?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Copertina del canale</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Download in corso…</translation>
     <message id="done">
       <source>done</source>
       <translation>Fine</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Non consentire</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Download in corso…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Nessuna categoria corrispondente</translation>
     <message id="none">
       <source>none</source>
       <translation>Nessuno</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nessuna categoria corrispondente</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -3,9 +3,6 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>AIで作成</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AIで作成</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>ぼかし</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>白紙のキャンバスから始める</translation>
     <message id="camera">
       <source>camera</source>
       <translation>カメラ</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>キャンセル</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>白紙のキャンバスから始める</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>カラー</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>チャンネルカバー</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory はデザイン用の写真を撮るときだけカメラを使います。</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>チャンネルカバー</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>ダウンロード中…</translation>
     <message id="done">
       <source>done</source>
       <translation>完了</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>許可しない</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>ダウンロード中…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>一致するカテゴリはありません</translation>
     <message id="none">
       <source>none</source>
       <translation>なし</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>一致するカテゴリはありません</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

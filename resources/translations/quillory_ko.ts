@@ -3,9 +3,6 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>AI로 만들기</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AI로 만들기</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>흐림</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>빈 캔버스에서 시작</translation>
     <message id="camera">
       <source>camera</source>
       <translation>카메라</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>취소</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>빈 캔버스에서 시작</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>색상</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>채널 커버</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>채널 커버</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>다운로드 중…</translation>
     <message id="done">
       <source>done</source>
       <translation>완료</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>허용 안 함</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>다운로드 중…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>일치하는 카테고리가 없습니다</translation>
     <message id="none">
       <source>none</source>
       <translation>없음</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>일치하는 카테고리가 없습니다</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -3,9 +3,6 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Cipta dengan AI</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Cipta dengan AI</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Kabur</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Mula dengan kanvas kosong</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Kamera</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Batal</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mula dengan kanvas kosong</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Warna</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Kulit saluran</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kulit saluran</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Sedang memuat turun…</translation>
     <message id="done">
       <source>done</source>
       <translation>Selesai</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Sedang memuat turun…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Tiada kategori yang sepadan</translation>
     <message id="none">
       <source>none</source>
       <translation>Tiada</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Tiada kategori yang sepadan</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

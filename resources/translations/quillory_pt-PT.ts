@@ -3,9 +3,6 @@
 <TS version="2.1" language="pt_PT">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Criar com IA</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotografias ou à câmara nas Definições para adicionar uma imagem.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Criar com IA</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Desfocar</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Começar com uma tela em branco</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Câmara</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancelar</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Começar com uma tela em branco</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Capa do canal</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>O Quillory só usa a câmara enquanto tira uma fotografia para o seu design.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Permitir guardar imagens?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Capa do canal</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>A transferir…</translation>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Não permitir</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>A transferir…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Seguinte</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Nenhuma categoria correspondente</translation>
     <message id="none">
       <source>none</source>
       <translation>Nenhum</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nenhuma categoria correspondente</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

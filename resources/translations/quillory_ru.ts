@@ -3,9 +3,6 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Создать с ИИ</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Создать с ИИ</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Размытие</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Начать с чистого холста</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Камера</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Отмена</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Начать с чистого холста</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Цвет</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Обложка канала</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory использует камеру, только пока вы делаете фото для дизайна.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Разрешить сохранять изображения?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Обложка канала</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Загрузка…</translation>
     <message id="done">
       <source>done</source>
       <translation>Готово</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Запретить</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Загрузка…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Нет подходящих категорий</translation>
     <message id="none">
       <source>none</source>
       <translation>Нет</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Нет подходящих категорий</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

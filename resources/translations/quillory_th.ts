@@ -3,9 +3,6 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>สร้างด้วย AI</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>สร้างด้วย AI</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>เบลอ</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>เริ่มจากผืนผ้าใบว่าง</translation>
     <message id="camera">
       <source>camera</source>
       <translation>กล้อง</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>ยกเลิก</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>เริ่มจากผืนผ้าใบว่าง</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>สี</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>ภาพปกช่อง</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory ใช้กล้องเฉพาะตอนที่คุณถ่ายรูปสำหรับงานออกแบบเท่านั้น</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>ภาพปกช่อง</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>กำลังดาวน์โหลด…</translation>
     <message id="done">
       <source>done</source>
       <translation>เสร็จ</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>กำลังดาวน์โหลด…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
     <message id="none">
       <source>none</source>
       <translation>ไม่มี</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

@@ -3,9 +3,6 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Yapay zekâ ile oluştur</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Yapay zekâ ile oluştur</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Boş bir tuvalle başla</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Kamera</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>İptal</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Boş bir tuvalle başla</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Renk</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Kanal kapağı</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanal kapağı</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>İndiriliyor…</translation>
     <message id="done">
       <source>done</source>
       <translation>Bitti</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>İzin Verme</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>İndiriliyor…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Eşleşen kategori yok</translation>
     <message id="none">
       <source>none</source>
       <translation>Yok</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Eşleşen kategori yok</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

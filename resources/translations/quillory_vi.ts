@@ -3,9 +3,6 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>Tạo bằng AI</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Tạo bằng AI</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>Làm mờ</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>Bắt đầu từ khung trống</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Máy ảnh</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Hủy</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Bắt đầu từ khung trống</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>Màu</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>Ảnh bìa kênh</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Ảnh bìa kênh</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>Đang tải xuống…</translation>
     <message id="done">
       <source>done</source>
       <translation>Xong</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Không cho phép</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Đang tải xuống…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>Không có danh mục phù hợp</translation>
     <message id="none">
       <source>none</source>
       <translation>Không</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Không có danh mục phù hợp</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

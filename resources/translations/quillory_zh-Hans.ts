@@ -3,9 +3,6 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>用 AI 创作</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 创作</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>模糊</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>从空白画布开始</translation>
     <message id="camera">
       <source>camera</source>
       <translation>相机</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>从空白画布开始</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>颜色</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>频道封面</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory 仅在你为设计拍照时使用相机。</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>频道封面</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>正在下载…</translation>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允许</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下载…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>没有匹配的分类</translation>
     <message id="none">
       <source>none</source>
       <translation>无</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>没有匹配的分类</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

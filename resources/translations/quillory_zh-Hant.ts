@@ -3,9 +3,6 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
-    <message id="aiprompttitle">
-      <source>aiprompttitle</source>
-      <translation>用 AI 創作</translation>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -21,6 +18,10 @@
     <message id="addphotomsg">
       <source>addphotomsg</source>
       <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
+    </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 創作</translation>
     </message>
     <message id="allow">
       <source>allow</source>
@@ -42,9 +43,6 @@
       <source>blurbg</source>
       <translation>模糊</translation>
     </message>
-    <message id="choosecanvas">
-      <source>choosecanvas</source>
-      <translation>從空白畫布開始</translation>
     <message id="camera">
       <source>camera</source>
       <translation>相機</translation>
@@ -52,6 +50,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>從空白畫布開始</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -73,9 +75,6 @@
       <source>color</source>
       <translation>顏色</translation>
     </message>
-    <message id="cover">
-      <source>cover</source>
-      <translation>頻道封面</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory 只在你為設計拍照時使用相機。</translation>
@@ -99,6 +98,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>頻道封面</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -124,9 +127,6 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
-    <message id="downloading">
-      <source>downloading</source>
-      <translation>正在下載…</translation>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -134,6 +134,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允許</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下載…</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -211,12 +215,13 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
-    <message id="nosuggestions">
-      <source>nosuggestions</source>
-      <translation>沒有相符的分類</translation>
     <message id="none">
       <source>none</source>
       <translation>無</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>沒有相符的分類</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>

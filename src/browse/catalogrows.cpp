@@ -1,6 +1,6 @@
 #include "browse/catalogrows.h"
 
-#include "services/documentpaths.h"
+#include "platform/documentpaths.h"
 
 namespace {
 template<typename Entry>

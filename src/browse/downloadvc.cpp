@@ -2,7 +2,9 @@
 
 #include "app/vcroutes.h"
 #include "browse/starttemplates.h"
+#include "model/child.h"
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
 #include "model/viewdata.h"
 #include "platform/assets.h"
@@ -13,7 +15,6 @@
 #include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
 #include "services/fontmanager.h"
-#include "services/globalvariablemanager.h"
 #include "services/imagegenerator.h"
 #include "store/datamanager.h"
 #include "store/objectid.h"
@@ -149,7 +150,10 @@ void DownloadVC::fontsInstalled(const Frame& frame, bool success)
     // The store reports its own failure; the template still opens, and the next tap on it
     // downloads it again.
     DataManager::shared().saveTemplate();
-    finishWithEditor(TemplateData(frame));
+    const auto assetURL = [](const Child& child) {
+        return FirebaseManager::shared().templateAssetURL(child);
+    };
+    finishWithEditor(TemplateData(frame, assetURL));
 }
 
 void DownloadVC::finishWithEditor(const TemplateData& record)

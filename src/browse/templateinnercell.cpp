@@ -1,8 +1,8 @@
 #include "browse/templateinnercell.h"
 
 #include "browse/templatethumbnail.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -34,8 +34,13 @@ void TemplateInnerCell::showThumbnail(const QString& category, int index)
 {
     const std::optional<QUrl> url = TemplateThumbnail::url(category, index);
     if (!url)
-        return;
-    m_thumbnailUrl = *url;
+        return; // the picture stays as it was
+    m_img->setImageUrl(*url);
+}
+
+QUrl TemplateInnerCell::thumbnailUrl() const
+{
+    return m_img->imageUrl();
 }
 
 void TemplateInnerCell::resizeEvent(QResizeEvent* event)

@@ -23,7 +23,7 @@ public:
     // Shows item `index` of the category; without a URL the picture stays as it was.
     void showThumbnail(const QString& category, int index);
     // The address of the picture asked for last; empty before the first.
-    [[nodiscard]] QUrl thumbnailUrl() const { return m_thumbnailUrl; }
+    [[nodiscard]] QUrl thumbnailUrl() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,5 +33,4 @@ private:
     ImageWidget* m_img = nullptr;
     QLabel* m_nameLbl = nullptr;
     QLabel* m_templateNo = nullptr;
-    QUrl m_thumbnailUrl;
 };

@@ -2,12 +2,12 @@
 
 #include "app/screeninputs.h"
 #include "app/vcroutes.h"
+#include "model/globalvariablemanager.h"
 #include "model/thumbnaildata.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/ui/window.h"
-#include "services/globalvariablemanager.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 
