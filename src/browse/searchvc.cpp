@@ -103,6 +103,7 @@ void SearchVC::viewDidLoad()
     popularLayout->minimumInteritemSpacing = 10;
     popularLayout->minimumLineSpacing = 10;
     m_popularCollectionView->setLayout(std::move(popularLayout));
+    m_popularCollectionView->setScrollDirection(ScrollDirection::Horizontal);
     m_popularCollectionView->setItemCount([this] { return static_cast<int>(popularData.size()); });
     m_popularCollectionView->setItemSize([this](int index) {
         return QSizeF(

@@ -80,6 +80,7 @@ void SeeAllVC::viewDidLoad()
     strip->minimumInteritemSpacing = 8;
     strip->minimumLineSpacing = 8;
     m_categories->setLayout(std::move(strip));
+    m_categories->setScrollDirection(ScrollDirection::Horizontal);
     m_categories->setItemCount([this] { return static_cast<int>(tabs().size()); });
     m_categories->setItemSize([this](int index) {
         return QSizeF(FilterChips::nameWidth(tabs().value(index).name), m_categories->height());
@@ -129,6 +130,11 @@ void SeeAllVC::scrollToSelectedCategory()
     const int index = SeeAllTabs::indexOf(tabs(), selected);
     if (index < 0)
         return;
+    if (m_categories->width() <= 0) {
+        m_scrollPending = true; // not laid out yet: the first layout pass scrolls
+        return;
+    }
+    m_scrollPending = false;
     m_categories->scrollToItem(index, ScrollPosition::CenteredHorizontally, Animated::Yes);
 }
 
@@ -170,4 +176,6 @@ void SeeAllVC::layoutSubviews()
         kMargin / 2, gridTop, width - kMargin, qMax(0, root->height() - gridTop));
     m_categories->reloadData();
     m_templates->reloadData();
+    if (m_scrollPending)
+        scrollToSelectedCategory();
 }

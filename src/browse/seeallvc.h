@@ -54,4 +54,5 @@ private:
     QLabel* m_categoryNameLbl = nullptr;
     CollectionView* m_categories = nullptr;
     CollectionView* m_templates = nullptr;
+    bool m_scrollPending = false;
 };

@@ -4,12 +4,17 @@
 #include "app/vcroutes.h"
 #include "model/globalvariablemanager.h"
 #include "model/thumbnaildata.h"
+#include "model/userdefaultsmanager.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/imageloader.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/ui/window.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
+#include "support/scriptedhttpserver.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -90,6 +95,7 @@ class ScreenTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ImageLoader::shared().clearMemoryCache();
         VCRoutes::resetForTests();
         GlobalVariableManager::resetForTests();
         DataManager::resetForTests();
@@ -102,6 +108,11 @@ protected:
             done(true);
         };
         VCRoutes::shared().setDependenciesForTests(fakes);
+        // Every cloud address leads to this machine: thumbnails the test does not serve 404.
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, cloud.baseUrl());
+        UserDefaultsManager::shared().setString(
+            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
+        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
     }
 
     void TearDown() override
@@ -134,6 +145,7 @@ protected:
         return nav ? nav->presentedViewController() : nullptr;
     }
 
+    ScriptedHttpServer cloud;
     ScopedScreens screens;
     std::unique_ptr<Window> window;
     NavigationController* nav = nullptr;

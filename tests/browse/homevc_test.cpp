@@ -20,9 +20,6 @@ protected:
     {
         ScreenTest::SetUp();
         registerBrowseScreens(); // the home screen embeds the search panel
-        UserDefaultsManager::shared().setString(
-            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
-        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
         screens.add<DownloadStandIn>(QStringLiteral("DownloadVC"));
         screens.add<SeeAllStandIn>(QStringLiteral("SeeAllVC"));
         storeCatalog(catalogOf({ { "Abstract", 3 }, { "Empty", 0 }, { "Cinema", 5 } }));
