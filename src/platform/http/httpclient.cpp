@@ -260,10 +260,12 @@ HttpClient& HttpClient::shared()
         QCoreApplication* app = QCoreApplication::instance();
         auto* network = new QNetworkAccessManager;
         network->moveToThread(app->thread());
-        network->setParent(app);
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
+        // The client closes its open transfers when the application goes: their network
+        // manager must outlive it, so the client owns it.
+        network->setParent(client);
         return client;
     }();
     return *instance;
