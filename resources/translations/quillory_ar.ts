@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>أنشئ بالذكاء الاصطناعي</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>سماح</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>إلغاء</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>ابدأ من لوحة فارغة</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>غلاف القناة</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>عدم السماح</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>جارٍ التنزيل…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>عوامل</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>قلب</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>إنشاء</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>جارٍ الإنشاء…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>لم يتم العثور على ملصقات</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>لا توجد فئات مطابقة</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>ضعيف</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>الأكثر شيوعًا</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>صف الصورة التي تريدها…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>ابحث عن ملصقات</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ابحث في القوالب</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>عرض الكل</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>الملصقات</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>اقتراحات</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>نسيج</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>صورة مصغرة للفيديو</translation>
     </message>
     <message id="title1">
       <source>title1</source>

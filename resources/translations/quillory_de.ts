@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Mit KI erstellen</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Erlauben</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Abbrechen</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mit einer leeren Fläche beginnen</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanalbanner</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Wird geladen …</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filter</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Spiegeln</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Erstellen</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Wird erstellt …</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Keine Sticker gefunden</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Keine passenden Kategorien</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Schlecht</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Beliebt</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Beschreibe das gewünschte Bild …</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Sticker suchen</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Vorlagen suchen</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Alle ansehen</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Vorschläge</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video-Thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

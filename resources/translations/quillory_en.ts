@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Choose a picture from your Pictures folder or take a new one.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Create with AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Allow</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancel</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Start from a blank canvas</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Allow Saving Pictures?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Channel cover</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Don't Allow</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Downloading…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Drafts</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>The draft could not be saved</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filters</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Flip</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generate</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generating…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>No stickers found</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No matching categories</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Poor</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe the picture you want…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Search stickers</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Search templates</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>See all</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Select Language</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Stickers</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crear con IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancelar</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Empieza con un lienzo en blanco</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Portada del canal</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>No permitir</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Descargando…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Borradores</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>No se pudo guardar el borrador</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Voltear</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generando…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>No se encontraron pegatinas</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No hay categorías que coincidan</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Malo</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe la imagen que quieres…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Buscar pegatinas</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Buscar plantillas</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver todo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pegatinas</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugerencias</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

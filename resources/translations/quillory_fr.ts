@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Créer avec l'IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Autoriser</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Annuler</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Partir d'une toile vierge</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Bannière de chaîne</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Refuser</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Téléchargement…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtres</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Retourner</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Générer</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Génération…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Aucun autocollant trouvé</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Aucune catégorie correspondante</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Mauvais</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populaires</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Décrivez l'image souhaitée…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Rechercher des autocollants</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Rechercher des modèles</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tout voir</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Autocollants</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniature vidéo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crea con l'IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Consenti</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Annulla</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Parti da una tela vuota</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Consentire il salvataggio delle immagini?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Copertina del canale</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Non consentire</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Download in corso…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Impossibile salvare la bozza</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtri</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Capovolgi</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Genera</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generazione…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Nessun adesivo trovato</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nessuna categoria corrispondente</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Scarso</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popolari</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descrivi l'immagine che desideri…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Cerca adesivi</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cerca modelli</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Vedi tutti</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleziona lingua</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Adesivi</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggerimenti</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AIで作成</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>許可</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>キャンセル</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>白紙のキャンバスから始める</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>チャンネルカバー</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>許可しない</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>ダウンロード中…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>下書き</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>下書きを保存できませんでした</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>絞込み</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>反転</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>生成中…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>ステッカーが見つかりません</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>一致するカテゴリはありません</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>悪い</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>人気</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>作りたい画像を説明してください…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>ステッカーを検索</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>テンプレートを検索</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>すべて表示</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>おすすめ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>テクスチャ</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>動画サムネイル</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AI로 만들기</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>허용</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>취소</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>빈 캔버스에서 시작</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>채널 커버</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>허용 안 함</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>다운로드 중…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>임시 저장</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>임시 저장하지 못했습니다</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>필터</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>뒤집기</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>생성</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>생성 중…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>스티커를 찾을 수 없습니다</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>일치하는 카테고리가 없습니다</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>나쁨</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>인기</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>원하는 이미지를 설명하세요…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>스티커 검색</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>템플릿 검색</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>모두 보기</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>언어 선택</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>스티커</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>추천</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>텍스처</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>동영상 썸네일</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Cipta dengan AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Benarkan</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Batal</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mula dengan kanvas kosong</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kulit saluran</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Sedang memuat turun…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Draf</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Draf tidak dapat disimpan</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Tapis</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Balikkan</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Jana</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Sedang menjana…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Tiada pelekat ditemui</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Tiada kategori yang sepadan</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Lemah</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Terangkan gambar yang anda mahu…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Cari pelekat</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cari templat</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Lihat semua</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Cadangan</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Tekstur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Imej kecil video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Criar com IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancelar</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Começar com uma tela em branco</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir guardar imagens?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Capa do canal</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar miniatura</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Não permitir</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>A transferir…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Não foi possível guardar o rascunho</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Inverter</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Gerar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>A gerar…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Nenhum autocolante encontrado</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nenhuma categoria correspondente</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Fraco</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descreva a imagem que pretende…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Procurar autocolantes</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Pesquisar modelos</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver tudo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Autocolantes</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugestões</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

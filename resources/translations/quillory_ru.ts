@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Создать с ИИ</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Разрешить</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Отмена</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Начать с чистого холста</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Разрешить сохранять изображения?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Обложка канала</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Запретить</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Загрузка…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Черновики</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Не удалось сохранить черновик</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Фильтр</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Отразить</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Создать</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Создание…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Стикеры не найдены</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Нет подходящих категорий</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Плохо</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Популярное</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Опишите нужное изображение…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Поиск стикеров</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Поиск шаблонов</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Все</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Выберите язык</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Стикеры</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Предложения</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Текстура</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Обложка видео</translation>
     </message>
     <message id="title1">
       <source>title1</source>

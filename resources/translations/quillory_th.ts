@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>สร้างด้วย AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>อนุญาต</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>ยกเลิก</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>เริ่มจากผืนผ้าใบว่าง</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>ภาพปกช่อง</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>กำลังดาวน์โหลด…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>ตัวกรอง</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>พลิก</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>สร้าง</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>กำลังสร้าง…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>ไม่พบสติกเกอร์</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>แย่</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>ยอดนิยม</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>อธิบายภาพที่คุณต้องการ…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>ค้นหาสติกเกอร์</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ค้นหาเทมเพลต</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>ดูทั้งหมด</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>คำแนะนำ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>พื้นผิว</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>ภาพตัวอย่างวิดีโอ</translation>
     </message>
     <message id="title1">
       <source>title1</source>

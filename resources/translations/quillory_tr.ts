@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Yapay zekâ ile oluştur</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>İzin Ver</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>İptal</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Boş bir tuvalle başla</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanal kapağı</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>İzin Verme</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>İndiriliyor…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Taslak kaydedilemedi</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtre</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Çevir</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Oluştur</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Oluşturuluyor…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Çıkartma bulunamadı</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Eşleşen kategori yok</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Kötü</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popüler</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>İstediğiniz görseli tarif edin…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Çıkartma ara</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Şablon ara</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tümünü gör</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Çıkartmalar</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Öneriler</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Doku</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video küçük resmi</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Tạo bằng AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Cho phép</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Hủy</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Bắt đầu từ khung trống</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Ảnh bìa kênh</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>Không cho phép</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Đang tải xuống…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bản nháp</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>Không thể lưu bản nháp</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Lọc</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Lật</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Tạo</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Đang tạo…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>Không tìm thấy nhãn dán</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Không có danh mục phù hợp</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>Tệ</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Phổ biến</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Mô tả hình ảnh bạn muốn…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>Tìm nhãn dán</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Tìm mẫu</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Xem tất cả</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Gợi ý</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Họa tiết</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Ảnh thu nhỏ video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

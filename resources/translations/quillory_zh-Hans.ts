@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 创作</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>允许</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>从空白画布开始</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>频道封面</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>不允许</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下载…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>无法保存草稿</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>筛选</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻转</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>未找到贴纸</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>没有匹配的分类</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>较差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>热门</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的图片…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>搜索贴纸</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜索模板</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>选择语言</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推荐</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>纹理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>视频缩略图</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -59,6 +59,10 @@
       <source>addphotomsg</source>
       <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 創作</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>允許</translation>
@@ -86,6 +90,10 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>從空白畫布開始</translation>
     </message>
     <message id="choosephoto">
       <source>choosephoto</source>
@@ -131,6 +139,10 @@
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>頻道封面</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
@@ -167,6 +179,10 @@
       <source>dontallow</source>
       <translation>不允許</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下載…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -199,9 +215,21 @@
       <source>failedtosavedraft</source>
       <translation>無法儲存草稿</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>篩選</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻轉</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -255,6 +283,10 @@
       <source>nostickersfound</source>
       <translation>找不到貼紙</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>沒有相符的分類</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
@@ -267,9 +299,17 @@
       <source>poor</source>
       <translation>較差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>熱門</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的圖片…</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -315,6 +355,14 @@
       <source>searchstickers</source>
       <translation>搜尋貼紙</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜尋範本</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
@@ -334,6 +382,10 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>貼紙</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推薦</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -362,6 +414,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>紋理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>影片縮圖</translation>
     </message>
     <message id="title1">
       <source>title1</source>
