@@ -3,6 +3,18 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>تمويه</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>إلغاء</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>نسخ إلى الحافظة</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>حذف</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>حذف المسودة؟</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ستُحذف هذه المسودة نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>حذف الملف؟</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>سيُحذف هذا الملف من مشاريعك نهائيًا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>تنزيل</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>تعديل</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>تصدير نسخة</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>حفظ التصميم</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>صيغة الملف</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>اللغة</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>قصوى</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>متوسطة</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>لا توجد مسودات بعد</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>لا توجد ملفات محفوظة بعد</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>حسنًا</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>فتح بالتطبيق الافتراضي</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>تم حفظ ملف PDF في مشاريعك.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>اسمح لـ Quillory بإضافة الصور إلى مكتبة الصور لحفظ نسخة من أعمالك.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>يلزم الإذن</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>ضعيف</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>لا يمكن عرض هذا الملف.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>الجودة</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>قيّمنا</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>عادية</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>استبدال</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>يوجد ملف باسم "%1" بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>استبدال الملف؟</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>المحفوظة</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>لم يتم الحفظ</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>الإعدادات</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>الإعدادات</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>مشاركة</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>إظهار في مدير الملفات</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ملصق</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>تم بنجاح</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>تم حفظ الصورة في مشاريعك وفي الصور.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Abbrechen</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Farbe</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>In die Zwischenablage kopieren</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Löschen</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Entwurf löschen?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Dieser Entwurf wird endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Datei löschen?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Diese Datei wird endgültig aus „Meine Projekte“ entfernt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Herunterladen</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopie exportieren</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Cover speichern</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dateiformat</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Sprache</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maximal</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Mittel</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Weitere Apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Noch keine Entwürfe</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Noch keine gespeicherten Dateien</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mit Standard-App öffnen</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Dein PDF wurde in „Meine Projekte“ gespeichert.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Erlaube Quillory, Bilder zu deiner Fotomediathek hinzuzufügen, um eine Kopie deiner Arbeit zu behalten.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Berechtigung erforderlich</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Schlecht</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Für diese Datei ist keine Vorschau möglich.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualität</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Bewerte uns</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ersetzen</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Eine Datei namens „%1“ ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Datei ersetzen?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Einstellungen</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Einstellungen</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Teilen</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Im Dateimanager zeigen</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Erfolgreich</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Dein Bild wurde in „Meine Projekte“ und in deinen Fotos gespeichert.</translation>
     </message>
     <message id="super">
       <source>super</source>

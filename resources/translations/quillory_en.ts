@@ -3,6 +3,18 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Blur</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancel</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copy to the clipboard</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Delete</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Delete draft?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>This draft will be deleted for good. This cannot be undone.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Delete file?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>This file will be removed from My Projects for good. This cannot be undone.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Download</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Drafts</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Edit</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Export a copy</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Save your cover</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Failed to download. Please try again.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>File format</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Language</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Max</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Medium</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>More Apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>No drafts yet</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>No saved files yet</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Open with the default app</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Your PDF was saved to My Projects.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Allow Quillory to add pictures to your photo library to keep a copy of your work.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permission required</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Poor</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>This file can’t be previewed.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Quality</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Rate Us</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Regular</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Replace</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>A file named “%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Replace file?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Saved</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Not saved</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>The file could not be written. Check the free space and try again.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Select Language</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Settings</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Settings</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Share</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Show in the file manager</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Success</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Your image was saved to My Projects and to your photos.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desenfoque</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar al portapapeles</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>¿Eliminar borrador?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este borrador se eliminará para siempre. No se puede deshacer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>¿Eliminar archivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este archivo se quitará de Mis proyectos para siempre. No se puede deshacer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Descargar</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Borradores</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar una copia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Guarda tu portada</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato de archivo</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Media</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Más apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aún no hay borradores</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aún no hay archivos guardados</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Aceptar</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir con la app predeterminada</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tu PDF se guardó en Mis proyectos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permite que Quillory añada imágenes a tu fototeca para guardar una copia de tu trabajo.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Se necesita permiso</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Malo</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>No se puede previsualizar este archivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Calidad</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Califícanos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Reemplazar</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Ya existe un archivo llamado “%1”. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>¿Reemplazar archivo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>No se guardó</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ajustes</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartir</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Tu imagen se guardó en Mis proyectos y en tus fotos.</translation>
     </message>
     <message id="super">
       <source>super</source>

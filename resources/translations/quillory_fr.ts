@@ -3,6 +3,18 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Flou</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annuler</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Couleur</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Supprimer</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Supprimer le brouillon ?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Ce brouillon sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Supprimer le fichier ?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Ce fichier sera définitivement retiré de Mes projets. Cette action est irréversible.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Télécharger</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exporter une copie</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Enregistrer votre couverture</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format du fichier</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Langue</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Max</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Moyenne</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Plus d’apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aucun brouillon pour l’instant</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aucun fichier enregistré pour l’instant</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Ouvrir avec l’app par défaut</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Votre PDF a été enregistré dans Mes projets.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Autorisez Quillory à ajouter des images à votre photothèque pour garder une copie de votre travail.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Autorisation requise</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Mauvais</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Impossible d’afficher un aperçu de ce fichier.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualité</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Notez-nous</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Remplacer</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Remplacer le fichier ?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non enregistré</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Réglages</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Réglages</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Partager</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocollant</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Réussi</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Votre image a été enregistrée dans Mes projets et dans vos photos.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Sfocatura</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annulla</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Colore</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copia negli appunti</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Elimina</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Eliminare la bozza?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Questa bozza verrà eliminata definitivamente. L’azione non può essere annullata.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Eliminare il file?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Questo file verrà rimosso definitivamente da I miei progetti. L’azione non può essere annullata.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Scarica</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Esporta una copia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Salva la copertina</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato file</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Lingua</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Massima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Media</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Altre app</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Ancora nessuna bozza</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Ancora nessun file salvato</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Apri con l’app predefinita</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Il PDF è stato salvato in I miei progetti.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Consenti a Quillory di aggiungere immagini alla libreria foto per conservare una copia del tuo lavoro.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Autorizzazione necessaria</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Scarso</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Impossibile visualizzare l’anteprima di questo file.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualità</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Valutaci</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Sostituisci</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Esiste già un file chiamato “%1”. Vuoi sostituirlo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Sostituire il file?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non salvato</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleziona lingua</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Impostazioni</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Impostazioni</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Condividi</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostra nel gestore file</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Adesivo</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Fatto</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>L’immagine è stata salvata in I miei progetti e nelle foto.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>ぼかし</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>キャンセル</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>カラー</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>クリップボードにコピー</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>削除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>下書きを削除しますか？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>この下書きは完全に削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ファイルを削除しますか？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>このファイルはマイプロジェクトから完全に削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ダウンロード</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>下書き</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>コピーを書き出す</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>カバーを保存</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>ファイル形式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>言語</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>その他のアプリ</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>下書きはまだありません</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>保存したファイルはまだありません</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>デフォルトのアプリで開く</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDFをマイプロジェクトに保存しました。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>作品のコピーを残すには、Quillory が写真ライブラリに画像を追加できるようにしてください。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>許可が必要です</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>悪い</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>このファイルはプレビューできません。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>画質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>評価する</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>置き換える</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1”という名前のファイルはすでに存在します。置き換えますか？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>ファイルを置き換えますか？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>保存できませんでした</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>共有</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>ファイルマネージャで表示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>画像をマイプロジェクトと写真に保存しました。</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Kabur</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Batal</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Warna</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Salin ke papan klip</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Padam</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Padam draf?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Draf ini akan dipadam terus. Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Padam fail?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Fail ini akan dialih keluar terus dari Projek Saya. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Muat turun</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Draf</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Sunting</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Eksport salinan</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Simpan kulit anda</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Gagal memuat turun. Sila cuba lagi.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format fail</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Bahasa</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Sederhana</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Lebih Banyak Apl</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Belum ada draf</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Belum ada fail disimpan</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Buka dengan apl lalai</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF anda telah disimpan ke Projek Saya.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Benarkan Quillory menambah gambar ke pustaka foto anda untuk menyimpan salinan kerja anda.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Kebenaran diperlukan</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Lemah</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Fail ini tidak dapat dipratonton.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kualiti</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Nilai Kami</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Biasa</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ganti</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Fail bernama “%1” sudah wujud. Adakah anda mahu menggantikannya?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Ganti fail?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Disimpan</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Tidak disimpan</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Tetapan</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Tetapan</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Kongsi</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Tunjukkan dalam pengurus fail</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Berjaya</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Imej anda telah disimpan ke Projek Saya dan ke foto anda.</translation>
     </message>
     <message id="super">
       <source>super</source>

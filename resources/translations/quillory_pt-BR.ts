@@ -3,6 +3,18 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desfoque</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar thumbnail</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Excluir</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Excluir rascunho?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este rascunho será excluído para sempre. Não é possível desfazer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Excluir arquivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este arquivo será removido de Meus projetos para sempre. Não é possível desfazer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Baixar</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar uma cópia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Salvar sua capa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha no download. Tente novamente.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do arquivo</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Média</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Próximo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Nenhum rascunho ainda</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Nenhum arquivo salvo ainda</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir com o app padrão</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Seu PDF foi salvo em Meus projetos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permita que o Quillory adicione imagens à sua fototeca para manter uma cópia do seu trabalho.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permissão necessária</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Ruim</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Não é possível visualizar este arquivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualidade</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Substituir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Já existe um arquivo chamado “%1”. Deseja substituí-lo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Substituir arquivo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvos</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não salvo</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Configurações</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartilhar</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Figurinha</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Sucesso</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Sua imagem foi salva em Meus projetos e nas suas fotos.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="pt_PT">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Razoável</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desfocar</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar miniatura</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Eliminar rascunho?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este rascunho será eliminado definitivamente. Não é possível anular.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Eliminar ficheiro?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este ficheiro será removido definitivamente de Os meus projetos. Não é possível anular.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Transferir</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar uma cópia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Guardar a capa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha na transferência. Tente novamente.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do ficheiro</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Média</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Seguinte</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Ainda não há rascunhos</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Ainda não há ficheiros guardados</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir com a app predefinida</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>O PDF foi guardado em Os meus projetos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permita que a Quillory adicione imagens à fototeca para guardar uma cópia do seu trabalho.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permissão necessária</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Fraco</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Não é possível pré-visualizar este ficheiro.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualidade</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Substituir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Já existe um ficheiro chamado “%1”. Pretende substituí-lo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Substituir ficheiro?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não guardado</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível escrever o ficheiro. Verifique o espaço livre e tente novamente.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Definições</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Definições</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Partilhar</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar no gestor de ficheiros</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocolante</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Concluído</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>A imagem foi guardada em Os meus projetos e nas suas fotografias.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Размытие</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Отмена</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Цвет</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Скопировать в буфер обмена</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Удалить</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Удалить черновик?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Черновик будет удалён навсегда. Это действие нельзя отменить.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Удалить файл?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Файл будет навсегда удалён из «Мои проекты». Это действие нельзя отменить.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Скачать</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Черновики</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Изменить</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Экспортировать копию</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Сохранить обложку</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Формат файла</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Язык</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Максимум</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Среднее</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Другие приложения</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Черновиков пока нет</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Сохранённых файлов пока нет</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>ОК</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Открыть в приложении по умолчанию</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF сохранён в «Мои проекты».</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Разрешите Quillory добавлять изображения в медиатеку, чтобы сохранять копию вашей работы.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Требуется разрешение</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Плохо</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Предпросмотр этого файла недоступен.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Качество</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Оцените нас</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Обычное</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Заменить</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Заменить файл?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Сохранённые</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Не сохранено</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Выберите язык</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Настройки</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Настройки</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Поделиться</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Показать в файловом менеджере</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Стикер</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Готово</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Изображение сохранено в «Мои проекты» и в фото.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>เบลอ</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>ยกเลิก</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>สี</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>ลบ</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>ลบฉบับร่างหรือไม่</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ฉบับร่างนี้จะถูกลบถาวรและไม่สามารถเลิกทำได้</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ลบไฟล์หรือไม่</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>ไฟล์นี้จะถูกลบออกจากโปรเจกต์ของฉันถาวรและไม่สามารถเลิกทำได้</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ดาวน์โหลด</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>ส่งออกสำเนา</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>บันทึกปก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>รูปแบบไฟล์</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>ภาษา</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>สูงสุด</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>ปานกลาง</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>แอปอื่นๆ</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>ยังไม่มีฉบับร่าง</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>ยังไม่มีไฟล์ที่บันทึกไว้</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>ตกลง</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>เปิดด้วยแอปเริ่มต้น</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>บันทึก PDF ไปที่โปรเจกต์ของฉันแล้ว</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>อนุญาตให้ Quillory เพิ่มรูปภาพลงในคลังรูปภาพเพื่อเก็บสำเนาผลงานของคุณ</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>ต้องได้รับอนุญาต</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>แย่</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>ไม่สามารถแสดงตัวอย่างไฟล์นี้ได้</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>คุณภาพ</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>ปกติ</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>แทนที่</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>มีไฟล์ชื่อ “%1” อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>แทนที่ไฟล์หรือไม่</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>ไม่ได้บันทึก</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>การตั้งค่า</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>การตั้งค่า</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>แชร์</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>แสดงในตัวจัดการไฟล์</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>สำเร็จ</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>บันทึกรูปภาพไปที่โปรเจกต์ของฉันและรูปภาพแล้ว</translation>
     </message>
     <message id="super">
       <source>super</source>

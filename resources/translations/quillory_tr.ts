@@ -3,6 +3,18 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Vazgeç</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Renk</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Panoya kopyala</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Sil</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Taslak silinsin mi?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bu taslak kalıcı olarak silinecek. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Dosya silinsin mi?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Bu dosya Projelerim'den kalıcı olarak kaldırılacak. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>İndir</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopya dışa aktar</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Kapağını kaydet</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dosya biçimi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Dil</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Orta</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Diğer Uygulamalar</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Henüz taslak yok</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Henüz kayıtlı dosya yok</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Tamam</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Varsayılan uygulamayla aç</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF dosyan Projelerim'e kaydedildi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Çalışmanın bir kopyasını saklamak için Quillory'nin fotoğraf arşivine görsel eklemesine izin ver.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>İzin gerekli</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Kötü</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Bu dosya önizlenemiyor.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kalite</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Değiştir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1” adlı bir dosya zaten var. Değiştirmek istiyor musun?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Dosya değiştirilsin mi?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Kaydedilmedi</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ayarlar</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ayarlar</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Paylaş</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Çıkartma</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Başarılı</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Görselin Projelerim'e ve fotoğraflarına kaydedildi.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Làm mờ</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Hủy</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>Màu</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Sao chép vào bảng nhớ tạm</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Xóa</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Xóa bản nháp?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bản nháp này sẽ bị xóa vĩnh viễn và không thể hoàn tác.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Xóa tệp?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Tệp này sẽ bị xóa vĩnh viễn khỏi Dự án của tôi và không thể hoàn tác.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Tải xuống</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bản nháp</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Xuất bản sao</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Lưu ảnh bìa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Định dạng tệp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>Ngôn ngữ</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Tối đa</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Trung bình</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Ứng dụng khác</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Chưa có bản nháp nào</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Chưa có tệp nào được lưu</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mở bằng ứng dụng mặc định</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tệp PDF đã được lưu vào Dự án của tôi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Cho phép Quillory thêm ảnh vào thư viện ảnh để lưu bản sao tác phẩm của bạn.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Cần quyền truy cập</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>Tệ</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Không thể xem trước tệp này.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Chất lượng</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Thường</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Thay thế</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Đã có tệp tên “%1”. Bạn có muốn thay thế không?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Thay thế tệp?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Chưa lưu</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Cài đặt</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Cài đặt</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Chia sẻ</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Hiển thị trong trình quản lý tệp</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Thành công</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Ảnh đã được lưu vào Dự án của tôi và thư viện ảnh.</translation>
     </message>
     <message id="super">
       <source>super</source>

@@ -3,6 +3,18 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>颜色</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>复制到剪贴板</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>删除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>删除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿将被永久删除，且无法撤销。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>删除文件？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此文件将从“我的项目”中永久删除，且无法撤销。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下载</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>编辑</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>导出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>保存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下载失败，请重试。</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>文件格式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>语言</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多应用</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>还没有草稿</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>还没有已保存的文件</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用默认应用打开</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已保存到“我的项目”。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>请允许 Quillory 向照片图库添加照片，以便保存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要权限</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>较差</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>无法预览此文件。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>质量</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>给我们评分</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>标准</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>替换</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已存在名为“%1”的文件。要替换它吗？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>替换文件？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已保存</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未保存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>无法写入文件。请检查可用空间后重试。</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>选择语言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>设置</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>设置</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在文件管理器中显示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>图片已保存到“我的项目”和照片中。</translation>
     </message>
     <message id="super">
       <source>super</source>

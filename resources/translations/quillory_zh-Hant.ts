@@ -3,6 +3,18 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -14,6 +26,10 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,6 +47,10 @@
       <source>color</source>
       <translation>顏色</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>拷貝到剪貼簿</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
@@ -38,6 +58,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>刪除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>刪除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿將被永久刪除，且無法復原。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>刪除檔案？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此檔案將從「我的專案」中永久刪除，且無法復原。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -51,6 +87,10 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下載</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -63,6 +103,14 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>輸出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>儲存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -74,6 +122,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>檔案格式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -95,6 +147,14 @@
       <source>language</source>
       <translation>語言</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多應用程式</translation>
@@ -111,17 +171,53 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>還沒有草稿</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>還沒有已儲存的檔案</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用預設 App 開啟</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已儲存到「我的專案」。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>請允許 Quillory 將照片加入照片圖庫，以便儲存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要權限</translation>
     </message>
     <message id="poor">
       <source>poor</source>
       <translation>較差</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>無法預覽此檔案。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>品質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -139,17 +235,53 @@
       <source>rateus</source>
       <translation>為我們評分</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>取代</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已有名為「%1」的檔案。要取代它嗎？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>取代檔案？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未儲存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在檔案管理程式中顯示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -158,6 +290,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>貼圖</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>圖片已儲存到「我的專案」和照片中。</translation>
     </message>
     <message id="super">
       <source>super</source>
