@@ -70,7 +70,8 @@ std::optional<QImage> PdfDocument::render(int index, QSizeF pointSize, qreal sca
     const std::unique_ptr<Poppler::Page> page = m_document->page(index);
     const double xres = 72.0 * pixels.width() / size->width();
     const double yres = 72.0 * pixels.height() / size->height();
-    QImage image = page->renderToImage(xres, yres);
+    // Pages are drawn on white paper: nothing in them is see-through.
+    QImage image = page->renderToImage(xres, yres).convertToFormat(QImage::Format_RGB32);
     if (image.isNull())
         return std::nullopt;
     image.setDevicePixelRatio(scale);

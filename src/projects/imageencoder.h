@@ -9,8 +9,9 @@
 
 // The encodings of an exported picture.
 namespace ImageEncoder {
-// zlib level of the PNG files: level 1 writes the canvas about three times faster than the
-// default level 6, for files a few percent larger (see bench/projects).
+// zlib level of the PNG files. On a photo-like 2560 x 1440 canvas level 1 takes about a quarter
+// of the time of zlib's default level 6 for a file about a tenth larger, and level 3 already
+// half again as long for 6% less (bench/projects/export_bench).
 inline constexpr int kPngCompressionLevel = 1;
 
 // JPEG at a compression quality between 0 and 1; nothing when the image cannot be encoded.

@@ -109,11 +109,16 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
     return result;
 }
 
-bool ImageSaver::writeFile(
+bool ImageSaver::writeExport(
     const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
 {
-    if (format == SaveFormats::pdf)
-        return exportPDF(image, path);
+    if (format == SaveFormats::pdf) {
+        if (Status written = PdfImageWriter::writeFile(image, path); !written) {
+            logLine(QStringLiteral("Failed to create PDF: ") + written.error());
+            return false;
+        }
+        return true;
+    }
     const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
     if (!bytes) {
         logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
@@ -131,8 +136,9 @@ bool ImageSaver::saveImageFile(
         MainQueue::async([this] { showFailureAlert(); });
         return false;
     }
-    const bool written =
-        writeFile(image, format, quality, folder + QLatin1Char('/') + newFileName(format));
+    const QString path = folder + QLatin1Char('/') + newFileName(format);
+    const bool written = format == SaveFormats::pdf ? exportPDF(image, path)
+                                                    : writeExport(image, format, quality, path);
     QPointer<SaveImageVC> weakSheet(sheet);
     MainQueue::async([this, written, format, weakSheet] {
         if (!written) {
@@ -186,10 +192,8 @@ void ImageSaver::saveToPhotos(PhotoAccessStatus status,
 
 bool ImageSaver::exportPDF(const QImage& image, const QString& path)
 {
-    if (Status written = PdfImageWriter::writeFile(image, path); !written) {
-        logLine(QStringLiteral("Failed to create PDF: ") + written.error());
+    if (!writeExport(image, SaveFormats::pdf, SaveQualities::max, path))
         return false;
-    }
     auto picker = std::make_unique<DocumentPicker>(path);
     picker->setDirectory(dependencies().pickerDirectory);
     PresentationQueue::shared().enqueue(std::move(picker));
@@ -214,7 +218,7 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
         }
         written = exportPDF(picture, path);
     } else {
-        written = writeFile(image, format, quality, path);
+        written = writeExport(image, format, quality, path);
     }
     if (!written) {
         showFailureAlert();

@@ -58,6 +58,11 @@ public:
     // picker first); a copy that cannot be written brings the failure alert instead.
     void shareImage(const QImage& image, SaveFormats format, SaveQualities quality);
 
+    // Writes the picture encoding, or the PDF, of the image to the path atomically, with no
+    // alert and no picker: the file work of every export.
+    [[nodiscard]] static bool writeExport(
+        const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
+
     void showSuccessAlert(SaveFormats format, std::function<void()> handler);
     void showFailureAlert();
     void showPermissionAlert();
@@ -66,9 +71,6 @@ public:
 private:
     ImageSaver() = default;
     [[nodiscard]] Dependencies dependencies() const;
-    // Writes the picture encoding or the PDF of the format to the path.
-    [[nodiscard]] bool writeFile(
-        const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
 
     Dependencies m_dependencies;
 };

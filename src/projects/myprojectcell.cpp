@@ -31,6 +31,17 @@ QPushButton* roundButton(const QString& objectName, const QString& iconName, QWi
 }
 } // namespace
 
+void ProjectPicture::paintCheckerboard(QPainter& painter) const
+{
+    // See-through parts of a cover show as a light checkerboard, as image editors show them.
+    constexpr int kSquare = 8;
+    painter.fillRect(rect(), Qt::white);
+    const QColor dark(0xEC, 0xEA, 0xF2);
+    for (int y = 0; y < height(); y += kSquare)
+        for (int x = (y / kSquare % 2) * kSquare; x < width(); x += 2 * kSquare)
+            painter.fillRect(QRect(x, y, kSquare, kSquare), dark);
+}
+
 ProjectPicture::ProjectPicture(QWidget* parent)
     : QWidget(parent)
 {
@@ -60,15 +71,23 @@ void ProjectPicture::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     painter.setClipPath(clip);
+    if (!m_fits && m_image.hasAlphaChannel())
+        paintCheckerboard(painter);
     const QSizeF source = m_image.deviceIndependentSize();
     QRectF target;
     if (m_fits) {
         // Within the cell with room around it, never larger than it was drawn for.
-        QSizeF fitted = source.scaled(QSizeF(width() - 24, height() - 24), Qt::KeepAspectRatio);
+        // A page or an icon, whole, with room around it; never blown up past twice its size.
+        QSizeF fitted = source.scaled(QSizeF(width() - 20, height() - 20), Qt::KeepAspectRatio);
         if (fitted.width() > source.width() * 2)
             fitted = source * 2;
         target = QRectF(
             QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        if (!m_image.hasAlphaChannel()) {
+            painter.setPen(QPen(QColor(0, 0, 0, 30), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(target.adjusted(-0.5, -0.5, 0.5, 0.5));
+        }
     } else {
         const QSizeF filled = source.scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
         target = QRectF(

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QLabel;
+class QPainter;
 class QPushButton;
 
 // The rounded picture that fills a projects cell, cut to the cell's corners.
@@ -25,6 +26,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void paintCheckerboard(QPainter& painter) const;
+
     QImage m_image;
     bool m_fits = false;
 };

@@ -17,6 +17,7 @@
 #include "projects/projectsstyle.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
+#include "ui/leftalignedcollectionviewflowlayout.h"
 #include "ui/viewextensions.h"
 
 #include <QDateTime>
@@ -191,6 +192,8 @@ void MyProjectVC::buildDeletePopup(QWidget* root)
 void MyProjectVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
+    // A lone last item stays under the first column instead of moving to the middle.
+    m_collectionView->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
     m_collectionView->layout().minimumInteritemSpacing = 8;
     m_collectionView->layout().minimumLineSpacing = 14;
     m_collectionView->layout().sectionInset = QMarginsF(0, 4, 0, 24);
@@ -372,7 +375,7 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
         if (cached->isNull())
             cell->setImage(Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)), true);
         else
-            cell->setImage(*cached);
+            cell->setImage(*cached, true);
         return;
     }
     const QPointer<MyProjectCell> weakCell(cell);
@@ -386,7 +389,7 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
             if (!weakCell)
                 return;
             if (page)
-                weakCell->setThumbnail(itemKey, *page);
+                weakCell->setThumbnail(itemKey, *page, true);
             else
                 weakCell->setThumbnail(
                     itemKey, Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)), true);

@@ -52,14 +52,16 @@ protected:
     {
         QPainter painter(this);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QRectF target = rect();
+        const QSizeF fitted = m_pageSize.scaled(QSizeF(size()), Qt::KeepAspectRatio);
+        const QRectF target(
+            QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
         // Transparent pictures show on a light backing instead of the dark screen.
         painter.fillRect(target, QColor(0xF4, 0xF2, 0xFA));
         if (m_document) {
             const qreal scale = devicePixelRatioF();
-            if (m_rendered.isNull() || m_renderedWidth != width()) {
+            if (m_rendered.isNull() || m_renderedWidth != qRound(target.width())) {
                 m_rendered = m_document->render(m_index, target.size(), scale).value_or(QImage());
-                m_renderedWidth = width();
+                m_renderedWidth = qRound(target.width());
             }
             if (!m_rendered.isNull())
                 painter.drawImage(target, m_rendered);

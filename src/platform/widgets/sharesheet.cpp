@@ -86,10 +86,15 @@ std::unique_ptr<QWidget> ShareSheet::loadView()
     const QFileInfo info(m_filePath);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    auto* name = new QLabel(info.fileName(), m_card);
+    auto* name = new QLabel(m_card);
     name->setObjectName(QStringLiteral("fileNameLbl"));
     name->setFont(WidgetStyle::font(15, QFont::DemiBold));
     name->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
+    // Long names end in an ellipsis before the card's edge.
+    name->setText(QFontMetrics(name->font()).elidedText(info.fileName(), Qt::ElideMiddle, 280));
+    name->setToolTip(info.fileName());
+    name->setMinimumWidth(0);
+    name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* details = new QLabel(QLocale().formattedDataSize(info.size()), m_card);
     details->setFont(WidgetStyle::font(13));
     details->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
