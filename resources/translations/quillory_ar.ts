@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>إضافة صورة</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>سماح</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>الخلفية</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>تمويه</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>الكاميرا</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>إلغاء</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>اختيار صورة</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>نسخ إلى الحافظة</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>السماح بالوصول إلى الكاميرا؟</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>يفتح Quillory الصور التي تختارها من مجلد الصور لإضافتها إلى تصميمك.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>السماح بالوصول إلى الصور؟</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>يحفظ Quillory تصاميمك المصدّرة في مجلد الصور.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>السماح بحفظ الصور؟</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>اقتصاص الصورة</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>تنزيل</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>تجاهل التغييرات</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>تم</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>عدم السماح</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>حفظ التصميم</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>الخروج دون حفظ</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>صيغة الملف</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>تعذر حفظ المسودة</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>صورة</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>الصور</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>حسنًا</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>يلزم الإذن</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>الصور</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>استبدال الملف؟</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>سيتم تجاهل كل التغييرات التي أجريتها منذ فتح هذا التصميم.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>البدء من جديد؟</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>حفظ المسودة</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>احتفظ بهذا التصميم في مشاريعي وأكمله لاحقًا.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>الحفظ كمسودة؟</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>الدعم</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>التقاط صورة</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>القوالب</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>شفاف</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>استخدام الصورة</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Zugriff erforderlich</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Foto hinzufügen</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Erlauben</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Hintergrund</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Abbrechen</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Foto auswählen</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>In die Zwischenablage kopieren</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory nutzt die Kamera nur, während du ein Foto für dein Design aufnimmst.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Zugriff auf die Kamera erlauben?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory öffnet die Bilder, die du aus deinem Bilderordner wählst, und fügt sie deinem Design hinzu.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Zugriff auf Bilder erlauben?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory speichert deine exportierten Designs in deinem Bilderordner.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Speichern von Bildern erlauben?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Foto zuschneiden</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Herunterladen</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Änderungen verwerfen</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fertig</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Nicht erlauben</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Cover speichern</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Dateiformat</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Bild</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Bilder</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Keiner</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Berechtigung erforderlich</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Datei ersetzen?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Neu beginnen?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Entwurf speichern</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Behalte dieses Design in Meine Projekte und stelle es später fertig.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Als Entwurf speichern?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Foto aufnehmen</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Vorlagen</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Foto verwenden</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

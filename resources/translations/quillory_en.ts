@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Access Needed</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Add Photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choose a picture from your Pictures folder or take a new one.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Allow</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Background</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Blur</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Camera</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancel</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choose a Photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copy to the clipboard</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory uses the camera only while you take a photo for your design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Allow Access to the Camera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory opens the pictures you choose from your Pictures folder to add them to your design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Allow Access to Pictures?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory saves your exported designs to your Pictures folder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Allow Saving Pictures?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Crop Photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Download</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Discard changes</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Done</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Don't Allow</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Save your cover</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Exit without saving</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>File format</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>The draft could not be saved</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Image</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>None</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Permission required</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Replace file?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Every change you made since opening this design will be discarded.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Start over?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>The file could not be written. Check the free space and try again.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Save draft</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Keep this design in My Projects and finish it later.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Save as draft?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Take Photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templates</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Use Photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Se necesita acceso</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Añadir foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Desenfoque</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Cámara</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Elegir foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copiar al portapapeles</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>¿Permitir acceso a la cámara?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory abre las imágenes que elijas de tu carpeta Imágenes para añadirlas a tu diseño.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>¿Permitir acceso a las imágenes?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory guarda tus diseños exportados en tu carpeta Imágenes.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>¿Permitir guardar imágenes?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Descargar</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar cambios</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>No permitir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Guarda tu portada</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato de archivo</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>No se pudo guardar el borrador</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Imagen</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imágenes</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>Aceptar</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Ninguno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Se necesita permiso</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>¿Reemplazar archivo?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>¿Empezar de nuevo?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar borrador</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarda este diseño en Mis proyectos y termínalo más tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>¿Guardar como borrador?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Soporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Hacer foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Plantillas</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

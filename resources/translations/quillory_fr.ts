@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accès requis</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Ajouter une photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Autoriser</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arrière-plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Flou</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Appareil photo</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Annuler</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choisir une photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copier dans le presse-papiers</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Autoriser l'accès à la caméra ?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory ouvre les images que vous choisissez dans votre dossier Images pour les ajouter à votre création.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Autoriser l'accès aux images ?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory enregistre vos créations exportées dans votre dossier Images.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recadrer la photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Télécharger</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Annuler les modifications</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Refuser</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Enregistrer votre couverture</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Format du fichier</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Image</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Aucun</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Autorisation requise</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Remplacer le fichier ?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recommencer ?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Gardez ce design dans Mes projets et terminez-le plus tard.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Enregistrer comme brouillon ?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Assistance</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Prendre une photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modèles</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Utiliser la photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accesso necessario</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Aggiungi foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Consenti</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Sfondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Sfocatura</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Fotocamera</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Annulla</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Scegli una foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copia negli appunti</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory usa la fotocamera solo mentre scatti una foto per il tuo progetto.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Consentire l'accesso alla fotocamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory apre le immagini che scegli dalla cartella Immagini per aggiungerle al tuo progetto.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Consentire l'accesso alle immagini?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory salva i progetti esportati nella cartella Immagini.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Consentire il salvataggio delle immagini?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Ritaglia foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Scarica</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Scarta modifiche</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fine</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Non consentire</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Salva la copertina</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato file</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossibile salvare la bozza</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Immagine</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Immagini</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Nessuno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Autorizzazione necessaria</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Sostituire il file?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Ricominciare?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salva bozza</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Conserva questo design in I miei progetti e finiscilo più tardi.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvare come bozza?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Assistenza</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Scatta foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelli</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trasparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usa foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

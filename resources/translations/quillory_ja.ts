@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>アクセスが必要です</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>写真を追加</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>許可</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>ぼかし</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>カメラ</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>キャンセル</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>写真を選択</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>クリップボードにコピー</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory はデザイン用の写真を撮るときだけカメラを使います。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>カメラへのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory は、ピクチャフォルダから選んだ画像を開いてデザインに追加します。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>画像へのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory は書き出したデザインをピクチャフォルダに保存します。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>画像の保存を許可しますか？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>写真を切り取る</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>ダウンロード</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>変更を破棄</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完了</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>許可しない</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>カバーを保存</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>ファイル形式</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>下書きを保存できませんでした</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>画像</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>画像</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>なし</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>許可が必要です</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>写真</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>ファイルを置き換えますか？</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>最初からやり直しますか？</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>下書きを保存</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>このデザインをマイプロジェクトに残して、後で仕上げましょう。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>下書きとして保存しますか？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>サポート</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>写真を撮る</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>テンプレート</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>写真を使用</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>접근 권한 필요</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>사진 추가</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>허용</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>배경</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>흐림</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>카메라</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>취소</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>사진 선택</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>클립보드에 복사</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>카메라 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory는 사진 폴더에서 선택한 사진을 열어 디자인에 추가합니다.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>사진 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory는 내보낸 디자인을 사진 폴더에 저장합니다.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>사진 저장을 허용할까요?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>사진 자르기</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>다운로드</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>변경 사항 삭제</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>완료</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>허용 안 함</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>커버 저장</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>저장하지 않고 나가기</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>파일 형식</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>임시 저장하지 못했습니다</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>이미지</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>이미지</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>확인</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>없음</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>권한 필요</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>사진</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>파일을 대치할까요?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>이 디자인을 연 뒤의 모든 변경 사항이 삭제됩니다.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>처음부터 다시 할까요?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>임시 저장</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>이 디자인을 내 프로젝트에 보관하고 나중에 완성하세요.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>임시 저장할까요?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>지원</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>사진 찍기</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>템플릿</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>투명</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>사진 사용</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

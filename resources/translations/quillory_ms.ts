@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Tambah Foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Benarkan</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Latar Belakang</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Kabur</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Batal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Pilih Foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Salin ke papan klip</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Benarkan Akses kepada Kamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory membuka gambar yang anda pilih dari folder Gambar untuk ditambah ke reka bentuk anda.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Benarkan Akses kepada Gambar?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory menyimpan reka bentuk yang dieksport ke folder Gambar anda.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Pangkas Foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Muat turun</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Buang perubahan</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Selesai</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Jangan Benarkan</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Simpan kulit anda</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Keluar tanpa menyimpan</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Format fail</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Draf tidak dapat disimpan</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>Imej</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>Imej</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Tiada</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Kebenaran diperlukan</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Ganti fail?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Semua perubahan sejak reka bentuk ini dibuka akan dibuang.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Mula semula?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Simpan draf</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Simpan reka bentuk ini dalam Projek Saya dan siapkan kemudian.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Simpan sebagai draf?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Sokongan</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Ambil Foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templat</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Lutsinar</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Guna Foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

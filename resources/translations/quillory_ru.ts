@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Требуется доступ</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Добавить фото</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Разрешить</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Фон</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Размытие</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Камера</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Отмена</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Выбрать фото</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Скопировать в буфер обмена</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory использует камеру, только пока вы делаете фото для дизайна.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Разрешить доступ к камере?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory открывает выбранные вами изображения из папки «Изображения», чтобы добавить их в дизайн.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Разрешить доступ к изображениям?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory сохраняет экспортированные дизайны в папку «Изображения».</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Разрешить сохранять изображения?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Обрезать фото</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Скачать</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Отменить изменения</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Готово</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Запретить</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Сохранить обложку</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Выйти без сохранения</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Формат файла</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Не удалось сохранить черновик</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +217,10 @@
     <message id="image">
       <source>image</source>
       <translation>Изображение</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Изображения</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>ОК</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Нет</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Требуется разрешение</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Фото</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Заменить файл?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Все изменения с момента открытия этого дизайна будут отменены.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Начать заново?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Сохранить черновик</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Сохраните дизайн в «Моих проектах» и закончите позже.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Сохранить как черновик?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Поддержка</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Сделать фото</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Шаблоны</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Прозрачный</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Использовать фото</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>ต้องการสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>เพิ่มรูปภาพ</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>อนุญาต</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>พื้นหลัง</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>เบลอ</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>กล้อง</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>ยกเลิก</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>เลือกรูปภาพ</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory ใช้กล้องเฉพาะตอนที่คุณถ่ายรูปสำหรับงานออกแบบเท่านั้น</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>อนุญาตให้เข้าถึงกล้องหรือไม่</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory จะเปิดรูปภาพที่คุณเลือกจากโฟลเดอร์รูปภาพเพื่อเพิ่มลงในงานออกแบบ</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>อนุญาตให้เข้าถึงรูปภาพหรือไม่</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory จะบันทึกงานออกแบบที่ส่งออกไว้ในโฟลเดอร์รูปภาพ</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>ครอบตัดรูปภาพ</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>ดาวน์โหลด</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>เสร็จ</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>ไม่อนุญาต</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>บันทึกปก</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>รูปแบบไฟล์</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>รูปภาพ</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>รูปภาพ</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>ตกลง</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>ไม่มี</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>ต้องได้รับอนุญาต</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>รูปภาพ</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>แทนที่ไฟล์หรือไม่</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>เริ่มใหม่ไหม</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>บันทึกแบบร่าง</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>เก็บงานออกแบบนี้ไว้ในโปรเจกต์ของฉันแล้วทำต่อภายหลัง</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>บันทึกเป็นแบบร่างไหม</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>ฝ่ายสนับสนุน</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>ถ่ายรูป</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>เทมเพลต</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>โปร่งใส</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>ใช้รูปนี้</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

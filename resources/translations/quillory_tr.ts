@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Fotoğraf Ekle</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>İzin Ver</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arka Plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -30,6 +53,17 @@
     <message id="cancel">
       <source>cancel</source>
       <translation>Vazgeç</translation>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>İptal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Fotoğraf Seç</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +84,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Panoya kopyala</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Kameraya erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory, Resimler klasörünüzden seçtiğiniz resimleri tasarımınıza eklemek için açar.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Resimlere erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory dışa aktarılan tasarımlarınızı Resimler klasörünüze kaydeder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Fotoğrafı Kırp</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +151,17 @@
     <message id="download">
       <source>download</source>
       <translation>İndir</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Değişiklikleri sil</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Bitti</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>İzin Verme</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +182,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Kapağını kaydet</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +201,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Dosya biçimi</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Taslak kaydedilemedi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -142,6 +220,10 @@
     <message id="image">
       <source>image</source>
       <translation>Görsel</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Resimler</translation>
     </message>
     <message id="language">
       <source>language</source>
@@ -182,6 +264,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>Tamam</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Yok</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +287,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>İzin gerekli</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotoğraflar</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +338,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Dosya değiştirilsin mi?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Baştan başlansın mı?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +357,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Taslağı kaydet</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Bu tasarımı Projelerim'de tutun ve daha sonra bitirin.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Taslak olarak kaydedilsin mi?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +413,10 @@
       <source>support</source>
       <translation>Destek</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Fotoğraf Çek</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Şablonlar</translation>
@@ -334,6 +444,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Şeffaf</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Fotoğrafı Kullan</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Thêm ảnh</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Cho phép</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Nền</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>Làm mờ</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Máy ảnh</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>Hủy</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Chọn ảnh</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Sao chép vào bảng nhớ tạm</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Cho phép truy cập máy ảnh?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory mở những hình bạn chọn từ thư mục Hình ảnh để thêm vào thiết kế.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Cho phép truy cập hình ảnh?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory lưu các thiết kế đã xuất vào thư mục Hình ảnh.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Cho phép lưu hình ảnh?</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Cắt ảnh</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>Tải xuống</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Hủy thay đổi</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Xong</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Không cho phép</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Lưu ảnh bìa</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Định dạng tệp</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Không thể lưu bản nháp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>Hình ảnh</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>Hình ảnh</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>Không</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Cần quyền truy cập</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Ảnh</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Thay thế tệp?</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Bắt đầu lại?</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Lưu bản nháp</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Giữ thiết kế này trong Dự án của tôi và hoàn thành sau.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Lưu thành bản nháp?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>Hỗ trợ</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Chụp ảnh</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Mẫu</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trong suốt</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Dùng ảnh</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

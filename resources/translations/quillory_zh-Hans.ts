@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>请在设置中允许访问照片或相机以添加图片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要访问权限</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>添加照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允许</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>模糊</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相机</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>选择照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>复制到剪贴板</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 仅在你为设计拍照时使用相机。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允许使用相机？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 会打开你从图片文件夹中选择的图片，并将其添加到设计中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允许访问图片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 会将导出的设计保存到图片文件夹。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允许保存图片？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁剪照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>下载</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>放弃更改</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允许</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>保存作品</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不保存并退出</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>文件格式</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>无法保存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>图片</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>图片</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>无</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>需要权限</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>替换文件？</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自打开此设计以来的所有更改都将被放弃。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新开始？</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>无法写入文件。请检查可用空间后重试。</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>保存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>将此设计保存在“我的项目”中，稍后继续完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>保存为草稿？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>支持</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>模板</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -14,10 +14,33 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要存取權限</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>加入照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允許</translation>
     </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -27,9 +50,17 @@
       <source>blurbg</source>
       <translation>模糊</translation>
     </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相機</translation>
+    </message>
     <message id="cancel">
       <source>cancel</source>
       <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>選擇照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -50,10 +81,37 @@
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>拷貝到剪貼簿</translation>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 只在你為設計拍照時使用相機。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允許使用相機？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 會開啟你從圖片資料夾中選擇的圖片，並加入到設計中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允許存取圖片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 會將匯出的設計儲存到圖片資料夾。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允許儲存圖片？</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁切照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -90,6 +148,17 @@
     <message id="download">
       <source>download</source>
       <translation>下載</translation>
+    <message id="discard">
+      <source>discard</source>
+      <translation>捨棄變更</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允許</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -110,6 +179,9 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>儲存作品</translation>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -126,6 +198,9 @@
     <message id="fileformat">
       <source>fileformat</source>
       <translation>檔案格式</translation>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>無法儲存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -141,6 +216,10 @@
     </message>
     <message id="image">
       <source>image</source>
+      <translation>圖片</translation>
+    </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
       <translation>圖片</translation>
     </message>
     <message id="language">
@@ -182,6 +261,9 @@
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
+    <message id="none">
+      <source>none</source>
+      <translation>無</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -202,6 +284,9 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>需要權限</translation>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -250,6 +335,13 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>取代檔案？</translation>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新開始？</translation>
     </message>
     <message id="saved">
       <source>saved</source>
@@ -262,6 +354,17 @@
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>儲存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>將此設計保留在「我的專案」中，稍後再完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>儲存為草稿？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -307,6 +410,10 @@
       <source>support</source>
       <translation>支援</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>範本</translation>
@@ -334,6 +441,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -1,8 +1,8 @@
 #include "settings/basevc.h"
 
 #include "platform/localizer.h"
-#include "settings/imagewidget.h"
-#include "settings/layoutdirection.h"
+#include "platform/ui/layoutdirection.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QAbstractButton>

@@ -17,7 +17,14 @@ ImageView::ImageView(const QImage& image)
 void ImageView::setImage(const QImage& image)
 {
     m_image = image;
+    ++m_generation;
     setNeedsDisplay();
+}
+
+void ImageView::setImageUrl(const QUrl& url)
+{
+    m_url = url;
+    ++m_generation;
 }
 
 void ImageView::setContentMode(ContentMode mode)

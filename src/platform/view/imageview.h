@@ -36,7 +36,10 @@ public:
     void setContentMode(ContentMode mode);
     // The URL of the picture shown (or being loaded); empty when the image was set directly.
     [[nodiscard]] QUrl imageUrl() const { return m_url; }
-    void setImageUrl(const QUrl& url) { m_url = url; }
+    void setImageUrl(const QUrl& url);
+    // Grows with every change of the image or its URL, so that a late load can tell that the
+    // view was given something else meanwhile.
+    [[nodiscard]] quint64 contentGeneration() const { return m_generation; }
     // When valid, the image is drawn as a template: its alpha filled with this colour.
     [[nodiscard]] QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
@@ -57,5 +60,6 @@ private:
     QImage m_image;
     QUrl m_url;
     QColor m_tint;
+    quint64 m_generation = 0;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
 };

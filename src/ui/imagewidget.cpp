@@ -1,0 +1,60 @@
+#include "ui/imagewidget.h"
+
+#include "platform/imageloader.h"
+
+#include <QPainter>
+
+ImageWidget::ImageWidget(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void ImageWidget::setImage(const QImage& image)
+{
+    ++m_request;
+    m_url = QUrl();
+    m_image = image;
+    update();
+}
+
+void ImageWidget::setImageUrl(const QUrl& url, const QImage& placeholder)
+{
+    const quint64 request = ++m_request;
+    m_url = url;
+    m_image = placeholder;
+    update();
+    ImageLoader& loader = m_loader ? *m_loader : ImageLoader::shared();
+    loader.load(url, this, [this, request](const QImage& image, bool ok) {
+        if (!ok || request != m_request)
+            return;
+        m_image = image;
+        update();
+    });
+}
+
+void ImageWidget::setContentMode(ContentMode mode)
+{
+    m_contentMode = mode;
+    update();
+}
+
+void ImageWidget::setTintColor(const QColor& color)
+{
+    m_tint = color;
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent* event)
+{
+    Q_UNUSED(event);
+    if (m_image.isNull())
+        return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(rect());
+    const QSizeF natural = QSizeF(m_image.size()) / m_image.devicePixelRatio();
+    const QRectF target = ImageView::contentRect(m_contentMode, natural, QRectF(rect()));
+    ImageView::drawImage(painter, m_image, target, m_tint);
+}
