@@ -5,6 +5,7 @@
 #include "browse/browsescreens.h"
 #include "editor/editorscreens.h"
 #include "platform/device.h"
+#include "platform/privatetempfiles.h"
 #include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
 #include "ui/uihooks.h"
@@ -43,6 +44,9 @@ int main(int argc, char* argv[])
     if (options.idiom)
         Device::setIdiom(*options.idiom);
 
+    // Shared and previewed copies never outlive a run, even one that ended in a crash.
+    PrivateTempFiles::clear();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PrivateTempFiles::clear(); });
     installUiHooks();
     registerAppScreens();
     registerSettingsScreens();

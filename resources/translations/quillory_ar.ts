@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>سينما</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>نسخ إلى الحافظة</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>غلاف القناة</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>حذف</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>حذف المسودة؟</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ستُحذف هذه المسودة نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>حذف الملف؟</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>سيُحذف هذا الملف من مشاريعك نهائيًا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>عدم السماح</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>تنزيل</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>جارٍ التنزيل…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>الخروج دون حفظ</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>تصدير نسخة</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>حفظ التصميم</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>صيغة الملف</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>قصوى</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>متوسطة</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>لا توجد مسودات بعد</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>بلا</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>لا توجد ملفات محفوظة بعد</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>لا توجد فئات مطابقة</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>حسنًا</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>فتح بالتطبيق الافتراضي</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>تم حفظ ملف PDF في مشاريعك.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>اسمح لـ Quillory بإضافة الصور إلى مكتبة الصور لحفظ نسخة من أعمالك.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>يلزم الإذن</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>الأكثر شيوعًا</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>لا يمكن عرض هذا الملف.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>صف الصورة التي تريدها…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>الجودة</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>قيّمنا</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>عادية</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>استبدال</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>يوجد ملف باسم "%1" بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>استبدال الملف؟</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>الحفظ كمسودة؟</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>لم يتم الحفظ</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ابحث عن ملصقات</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>الإعدادات</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>الإعدادات</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>مشاركة</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>إظهار في مدير الملفات</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>الملصقات</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>تم بنجاح</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>تم حفظ الصورة في مشاريعك وفي الصور.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

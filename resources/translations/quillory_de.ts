@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Kino</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>In die Zwischenablage kopieren</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kanalbanner</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Löschen</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Entwurf löschen?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Dieser Entwurf wird endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Datei löschen?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Diese Datei wird endgültig aus „Meine Projekte“ entfernt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Herunterladen</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Wird geladen …</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Ohne Speichern beenden</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopie exportieren</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Cover speichern</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Der Entwurf konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dateiformat</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maximal</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Mittel</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Weitere Apps</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Noch keine Entwürfe</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Keiner</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Noch keine gespeicherten Dateien</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Keine passenden Kategorien</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mit Standard-App öffnen</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Dein PDF wurde in „Meine Projekte“ gespeichert.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Erlaube Quillory, Bilder zu deiner Fotomediathek hinzuzufügen, um eine Kopie deiner Arbeit zu behalten.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Berechtigung erforderlich</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Beliebt</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Für diese Datei ist keine Vorschau möglich.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Beschreibe das gewünschte Bild …</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualität</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Bewerte uns</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ersetzen</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Eine Datei namens „%1“ ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Datei ersetzen?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Als Entwurf speichern?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Sticker suchen</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Einstellungen</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Einstellungen</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Teilen</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Im Dateimanager zeigen</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Erfolgreich</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Dein Bild wurde in „Meine Projekte“ und in deinen Fotos gespeichert.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Cinema</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Allow Saving Pictures?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copy to the clipboard</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Channel cover</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Delete</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Delete draft?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>This draft will be deleted for good. This cannot be undone.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Delete file?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>This file will be removed from My Projects for good. This cannot be undone.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Don't Allow</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Download</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Downloading…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Exit without saving</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Export a copy</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Save your cover</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Failed to download. Please try again.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>The draft could not be saved</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>File format</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Max</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Medium</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>More Apps</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>No drafts yet</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>None</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>No saved files yet</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>No matching categories</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Open with the default app</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Your PDF was saved to My Projects.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Allow Quillory to add pictures to your photo library to keep a copy of your work.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permission required</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Popular</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>This file can’t be previewed.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Describe the picture you want…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Quality</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Rate Us</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Regular</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Replace</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>A file named “%1” already exists. Do you want to replace it?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Replace file?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Save as draft?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Not saved</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>The file could not be written. Check the free space and try again.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Search stickers</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Select Language</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Settings</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Settings</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Share</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Show in the file manager</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Stickers</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Success</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Your image was saved to My Projects and to your photos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

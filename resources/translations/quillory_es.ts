@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Cine</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar al portapapeles</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Portada del canal</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>¿Eliminar borrador?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este borrador se eliminará para siempre. No se puede deshacer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>¿Eliminar archivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este archivo se quitará de Mis proyectos para siempre. No se puede deshacer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>No permitir</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Descargar</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Descargando…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Salir sin guardar</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar una copia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Guarda tu portada</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>No se pudo guardar el borrador</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato de archivo</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Media</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Más apps</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aún no hay borradores</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Ninguno</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aún no hay archivos guardados</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>No hay categorías que coincidan</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Aceptar</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir con la app predeterminada</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tu PDF se guardó en Mis proyectos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permite que Quillory añada imágenes a tu fototeca para guardar una copia de tu trabajo.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Se necesita permiso</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Populares</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>No se puede previsualizar este archivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Describe la imagen que quieres…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Calidad</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Califícanos</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Reemplazar</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Ya existe un archivo llamado “%1”. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>¿Reemplazar archivo?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>¿Guardar como borrador?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>No se guardó</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Buscar pegatinas</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ajustes</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartir</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pegatinas</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Tu imagen se guardó en Mis proyectos y en tus fotos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

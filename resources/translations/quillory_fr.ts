@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Cinéma</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Bannière de chaîne</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Supprimer</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Supprimer le brouillon ?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Ce brouillon sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Supprimer le fichier ?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Ce fichier sera définitivement retiré de Mes projets. Cette action est irréversible.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Refuser</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Télécharger</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Téléchargement…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Quitter sans enregistrer</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exporter une copie</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Enregistrer votre couverture</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Impossible d'enregistrer le brouillon</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format du fichier</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Max</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Moyenne</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Plus d’apps</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aucun brouillon pour l’instant</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Aucun</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aucun fichier enregistré pour l’instant</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Aucune catégorie correspondante</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Ouvrir avec l’app par défaut</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Votre PDF a été enregistré dans Mes projets.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Autorisez Quillory à ajouter des images à votre photothèque pour garder une copie de votre travail.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Autorisation requise</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Populaires</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Impossible d’afficher un aperçu de ce fichier.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Décrivez l'image souhaitée…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualité</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Notez-nous</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Remplacer</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Remplacer le fichier ?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Enregistrer comme brouillon ?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non enregistré</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Rechercher des autocollants</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Réglages</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Réglages</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Partager</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Autocollants</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Réussi</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Votre image a été enregistrée dans Mes projets et dans vos photos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

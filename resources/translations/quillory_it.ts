@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Cinema</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Consentire il salvataggio delle immagini?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copia negli appunti</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Copertina del canale</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Elimina</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Eliminare la bozza?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Questa bozza verrà eliminata definitivamente. L’azione non può essere annullata.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Eliminare il file?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Questo file verrà rimosso definitivamente da I miei progetti. L’azione non può essere annullata.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Non consentire</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Scarica</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Download in corso…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Esci senza salvare</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Esporta una copia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Salva la copertina</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Impossibile salvare la bozza</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato file</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Massima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Media</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Altre app</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Ancora nessuna bozza</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Nessuno</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Ancora nessun file salvato</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Nessuna categoria corrispondente</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Apri con l’app predefinita</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Il PDF è stato salvato in I miei progetti.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Consenti a Quillory di aggiungere immagini alla libreria foto per conservare una copia del tuo lavoro.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Autorizzazione necessaria</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Popolari</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Impossibile visualizzare l’anteprima di questo file.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Descrivi l'immagine che desideri…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualità</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Valutaci</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Sostituisci</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Esiste già un file chiamato “%1”. Vuoi sostituirlo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Sostituire il file?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Salvare come bozza?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non salvato</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Cerca adesivi</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Seleziona lingua</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Impostazioni</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Impostazioni</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Condividi</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostra nel gestore file</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Adesivi</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Fatto</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>L’immagine è stata salvata in I miei progetti e nelle foto.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>映画</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>クリップボードにコピー</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>チャンネルカバー</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>削除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>下書きを削除しますか？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>この下書きは完全に削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ファイルを削除しますか？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>このファイルはマイプロジェクトから完全に削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>許可しない</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ダウンロード</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>ダウンロード中…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>保存せずに終了</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>コピーを書き出す</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>カバーを保存</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>ファイル形式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>その他のアプリ</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>下書きはまだありません</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>なし</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>保存したファイルはまだありません</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>一致するカテゴリはありません</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>デフォルトのアプリで開く</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDFをマイプロジェクトに保存しました。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>作品のコピーを残すには、Quillory が写真ライブラリに画像を追加できるようにしてください。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>許可が必要です</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>人気</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>このファイルはプレビューできません。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>作りたい画像を説明してください…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>画質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>評価する</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>置き換える</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1”という名前のファイルはすでに存在します。置き換えますか？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>ファイルを置き換えますか？</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>下書きとして保存しますか？</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>保存できませんでした</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ステッカーを検索</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>共有</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>ファイルマネージャで表示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>画像をマイプロジェクトと写真に保存しました。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

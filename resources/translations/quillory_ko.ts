@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>영화</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>클립보드에 복사</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>채널 커버</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>삭제</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>임시 저장본을 삭제할까요?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>이 임시 저장본은 영구적으로 삭제되며 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>파일을 삭제할까요?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>이 파일은 내 프로젝트에서 영구적으로 삭제되며 되돌릴 수 없습니다.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>허용 안 함</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>다운로드</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>다운로드 중…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>저장하지 않고 나가기</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>사본 내보내기</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>커버 저장</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>다운로드에 실패했습니다. 다시 시도해 주세요.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>임시 저장하지 못했습니다</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>파일 형식</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>최고</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>중간</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>더 많은 앱</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>아직 임시 저장본이 없습니다</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>없음</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>아직 저장된 파일이 없습니다</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>일치하는 카테고리가 없습니다</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>확인</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>기본 앱으로 열기</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF가 내 프로젝트에 저장되었습니다.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>작업 사본을 보관하려면 Quillory가 사진 보관함에 이미지를 추가하도록 허용하세요.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>권한 필요</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>인기</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>이 파일은 미리 볼 수 없습니다.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>원하는 이미지를 설명하세요…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>품질</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>평가하기</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>보통</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>대치</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1”(이)라는 이름의 파일이 이미 있습니다. 대치하시겠습니까?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>파일을 대치할까요?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>임시 저장할까요?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>저장되지 않음</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>스티커 검색</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>언어 선택</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>설정</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>설정</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>공유</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>파일 관리자에서 보기</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>스티커</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>성공</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>이미지가 내 프로젝트와 사진에 저장되었습니다.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Pawagam</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Salin ke papan klip</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kulit saluran</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Padam</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Padam draf?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Draf ini akan dipadam terus. Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Padam fail?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Fail ini akan dialih keluar terus dari Projek Saya. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Muat turun</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Sedang memuat turun…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Keluar tanpa menyimpan</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Eksport salinan</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Simpan kulit anda</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Gagal memuat turun. Sila cuba lagi.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Draf tidak dapat disimpan</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format fail</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Sederhana</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Lebih Banyak Apl</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Belum ada draf</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Tiada</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Belum ada fail disimpan</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Tiada kategori yang sepadan</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Buka dengan apl lalai</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF anda telah disimpan ke Projek Saya.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Benarkan Quillory menambah gambar ke pustaka foto anda untuk menyimpan salinan kerja anda.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Kebenaran diperlukan</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Popular</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Fail ini tidak dapat dipratonton.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Terangkan gambar yang anda mahu…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kualiti</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Nilai Kami</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Biasa</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ganti</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Fail bernama “%1” sudah wujud. Adakah anda mahu menggantikannya?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Ganti fail?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Simpan sebagai draf?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Tidak disimpan</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Cari pelekat</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Tetapan</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Tetapan</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Kongsi</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Tunjukkan dalam pengurus fail</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Berjaya</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Imej anda telah disimpan ke Projek Saya dan ke foto anda.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

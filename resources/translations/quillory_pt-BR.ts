@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Cinema</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir salvar imagens?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Capa do canal</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Excluir</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Excluir rascunho?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este rascunho será excluído para sempre. Não é possível desfazer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Excluir arquivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este arquivo será removido de Meus projetos para sempre. Não é possível desfazer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Não permitir</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Baixar</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Baixando…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Sair sem salvar</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar uma cópia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Salvar sua capa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha no download. Tente novamente.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do arquivo</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Média</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Próximo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Nenhum rascunho ainda</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Nenhum</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Nenhum arquivo salvo ainda</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Nenhuma categoria correspondente</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir com o app padrão</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Seu PDF foi salvo em Meus projetos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permita que o Quillory adicione imagens à sua fototeca para manter uma cópia do seu trabalho.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permissão necessária</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Populares</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Não é possível visualizar este arquivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Descreva a imagem que você quer…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualidade</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Avalie-nos</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Substituir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Já existe um arquivo chamado “%1”. Deseja substituí-lo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Substituir arquivo?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Salvar como rascunho?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não salvo</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Buscar figurinhas</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Configurações</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartilhar</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Figurinhas</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Sucesso</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Sua imagem foi salva em Meus projetos e nas suas fotos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Кино</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Разрешить сохранять изображения?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Скопировать в буфер обмена</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Обложка канала</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Удалить</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Удалить черновик?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Черновик будет удалён навсегда. Это действие нельзя отменить.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Удалить файл?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Файл будет навсегда удалён из «Мои проекты». Это действие нельзя отменить.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Запретить</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Скачать</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Загрузка…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Выйти без сохранения</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Экспортировать копию</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Сохранить обложку</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Не удалось сохранить черновик</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Формат файла</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Максимум</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Среднее</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Другие приложения</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Черновиков пока нет</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Нет</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Сохранённых файлов пока нет</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Нет подходящих категорий</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>ОК</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Открыть в приложении по умолчанию</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF сохранён в «Мои проекты».</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Разрешите Quillory добавлять изображения в медиатеку, чтобы сохранять копию вашей работы.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Требуется разрешение</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Популярное</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Предпросмотр этого файла недоступен.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Опишите нужное изображение…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Качество</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Оцените нас</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Обычное</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Заменить</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Файл «%1» уже существует. Заменить его?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Заменить файл?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Сохранить как черновик?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Не сохранено</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Поиск стикеров</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Выберите язык</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Настройки</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Настройки</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Поделиться</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Показать в файловом менеджере</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Стикеры</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Готово</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Изображение сохранено в «Мои проекты» и в фото.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>ภาพยนตร์</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>ภาพปกช่อง</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>ลบ</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>ลบฉบับร่างหรือไม่</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ฉบับร่างนี้จะถูกลบถาวรและไม่สามารถเลิกทำได้</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ลบไฟล์หรือไม่</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>ไฟล์นี้จะถูกลบออกจากโปรเจกต์ของฉันถาวรและไม่สามารถเลิกทำได้</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ดาวน์โหลด</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>กำลังดาวน์โหลด…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>ออกโดยไม่บันทึก</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>ส่งออกสำเนา</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>บันทึกปก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>รูปแบบไฟล์</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>สูงสุด</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>ปานกลาง</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>แอปอื่นๆ</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>ยังไม่มีฉบับร่าง</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>ไม่มี</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>ยังไม่มีไฟล์ที่บันทึกไว้</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>ตกลง</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>เปิดด้วยแอปเริ่มต้น</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>บันทึก PDF ไปที่โปรเจกต์ของฉันแล้ว</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>อนุญาตให้ Quillory เพิ่มรูปภาพลงในคลังรูปภาพเพื่อเก็บสำเนาผลงานของคุณ</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>ต้องได้รับอนุญาต</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>ยอดนิยม</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>ไม่สามารถแสดงตัวอย่างไฟล์นี้ได้</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>อธิบายภาพที่คุณต้องการ…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>คุณภาพ</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>ปกติ</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>แทนที่</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>มีไฟล์ชื่อ “%1” อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>แทนที่ไฟล์หรือไม่</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>บันทึกเป็นแบบร่างไหม</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>ไม่ได้บันทึก</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>ค้นหาสติกเกอร์</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>การตั้งค่า</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>การตั้งค่า</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>แชร์</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>แสดงในตัวจัดการไฟล์</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>สำเร็จ</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>บันทึกรูปภาพไปที่โปรเจกต์ของฉันและรูปภาพแล้ว</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Sinema</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Panoya kopyala</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kanal kapağı</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Sil</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Taslak silinsin mi?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bu taslak kalıcı olarak silinecek. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Dosya silinsin mi?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Bu dosya Projelerim'den kalıcı olarak kaldırılacak. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>İzin Verme</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>İndir</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>İndiriliyor…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Kaydetmeden çık</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopya dışa aktar</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Kapağını kaydet</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Taslak kaydedilemedi</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dosya biçimi</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Orta</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Diğer Uygulamalar</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Henüz taslak yok</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Yok</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Henüz kayıtlı dosya yok</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Eşleşen kategori yok</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Tamam</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Varsayılan uygulamayla aç</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF dosyan Projelerim'e kaydedildi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Çalışmanın bir kopyasını saklamak için Quillory'nin fotoğraf arşivine görsel eklemesine izin ver.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>İzin gerekli</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Popüler</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Bu dosya önizlenemiyor.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>İstediğiniz görseli tarif edin…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kalite</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Değiştir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1” adlı bir dosya zaten var. Değiştirmek istiyor musun?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Dosya değiştirilsin mi?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Taslak olarak kaydedilsin mi?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Kaydedilmedi</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Çıkartma ara</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ayarlar</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ayarlar</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Paylaş</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Çıkartmalar</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Başarılı</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Görselin Projelerim'e ve fotoğraflarına kaydedildi.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

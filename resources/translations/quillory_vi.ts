@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>Điện ảnh</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Sao chép vào bảng nhớ tạm</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Ảnh bìa kênh</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>Xóa</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Xóa bản nháp?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bản nháp này sẽ bị xóa vĩnh viễn và không thể hoàn tác.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Xóa tệp?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Tệp này sẽ bị xóa vĩnh viễn khỏi Dự án của tôi và không thể hoàn tác.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>Không cho phép</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Tải xuống</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>Đang tải xuống…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>Thoát không lưu</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Xuất bản sao</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Lưu ảnh bìa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Không thể lưu bản nháp</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Định dạng tệp</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Tối đa</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Trung bình</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Ứng dụng khác</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Chưa có bản nháp nào</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Không</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Chưa có tệp nào được lưu</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>Không có danh mục phù hợp</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mở bằng ứng dụng mặc định</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tệp PDF đã được lưu vào Dự án của tôi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Cho phép Quillory thêm ảnh vào thư viện ảnh để lưu bản sao tác phẩm của bạn.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Cần quyền truy cập</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>Phổ biến</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Không thể xem trước tệp này.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Mô tả hình ảnh bạn muốn…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Chất lượng</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Thường</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Thay thế</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Đã có tệp tên “%1”. Bạn có muốn thay thế không?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Thay thế tệp?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>Lưu thành bản nháp?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Chưa lưu</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>Tìm nhãn dán</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Cài đặt</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Cài đặt</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Chia sẻ</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Hiển thị trong trình quản lý tệp</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Thành công</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Ảnh đã được lưu vào Dự án của tôi và thư viện ảnh.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>电影</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>复制到剪贴板</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>频道封面</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>删除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>删除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿将被永久删除，且无法撤销。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>删除文件？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此文件将从“我的项目”中永久删除，且无法撤销。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>不允许</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下载</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>正在下载…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>不保存并退出</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>导出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>保存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下载失败，请重试。</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>无法保存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>文件格式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多应用</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>还没有草稿</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>无</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>还没有已保存的文件</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>没有匹配的分类</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用默认应用打开</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已保存到“我的项目”。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>请允许 Quillory 向照片图库添加照片，以便保存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要权限</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>热门</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>无法预览此文件。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>描述你想要的图片…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>质量</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>给我们评分</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>标准</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>替换</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已存在名为“%1”的文件。要替换它吗？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>替换文件？</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>保存为草稿？</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未保存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>无法写入文件。请检查可用空间后重试。</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>搜索贴纸</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>选择语言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>设置</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>设置</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在文件管理器中显示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>图片已保存到“我的项目”和照片中。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>

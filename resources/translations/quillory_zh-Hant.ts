@@ -39,6 +39,18 @@
       <source>Cinema</source>
       <translation>電影</translation>
     </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -139,6 +151,10 @@
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>拷貝到剪貼簿</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>頻道封面</translation>
@@ -154,6 +170,22 @@
     <message id="delete">
       <source>delete</source>
       <translation>刪除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>刪除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿將被永久刪除，且無法復原。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>刪除檔案？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此檔案將從「我的專案」中永久刪除，且無法復原。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -179,6 +211,10 @@
       <source>dontallow</source>
       <translation>不允許</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下載</translation>
+    </message>
     <message id="downloading">
       <source>downloading</source>
       <translation>正在下載…</translation>
@@ -199,6 +235,14 @@
       <source>exitwithoutsaving</source>
       <translation>不儲存並離開</translation>
     </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>輸出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>儲存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -214,6 +258,10 @@
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>無法儲存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>檔案格式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -259,6 +307,14 @@
       <source>layershint</source>
       <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
     </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多應用程式</translation>
@@ -275,9 +331,17 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>還沒有草稿</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>無</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>還沒有已儲存的檔案</translation>
     </message>
     <message id="nostickersfound">
       <source>nostickersfound</source>
@@ -287,9 +351,29 @@
       <source>nosuggestions</source>
       <translation>沒有相符的分類</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用預設 App 開啟</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已儲存到「我的專案」。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>請允許 Quillory 將照片加入照片圖庫，以便儲存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要權限</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -303,6 +387,10 @@
       <source>popular</source>
       <translation>熱門</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>無法預覽此檔案。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
@@ -310,6 +398,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>描述你想要的圖片…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>品質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -326,6 +418,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>為我們評分</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>取代</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已有名為「%1」的檔案。要取代它嗎？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>取代檔案？</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -351,6 +459,14 @@
       <source>savedrafttitle</source>
       <translation>儲存為草稿？</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未儲存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
+    </message>
     <message id="searchstickers">
       <source>searchstickers</source>
       <translation>搜尋貼紙</translation>
@@ -367,9 +483,21 @@
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在檔案管理程式中顯示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -382,6 +510,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>貼紙</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>圖片已儲存到「我的專案」和照片中。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
