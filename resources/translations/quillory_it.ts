@@ -23,6 +23,10 @@
       <source>allow</source>
       <translation>Consenti</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory è già in esecuzione con la cartella dati %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
@@ -51,9 +55,17 @@
       <source>choosephoto</source>
       <translation>Scegli una foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Cancella</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Svuota cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Verranno eliminati le copertine e le bozze salvate, i modelli e i font scaricati. L'operazione non può essere annullata.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -98,6 +110,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Ritaglia foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>non può essere creata</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory non può usare la sua cartella dati %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un file ha questo nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>non è possibile scriverci</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -242,6 +270,14 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Adesivo</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Non è stato possibile leggere i progetti precedenti, quindi Quillory ha creato un nuovo elenco vuoto. Il file danneggiato è stato conservato in %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Progetti non leggibili</translation>
     </message>
     <message id="super">
       <source>super</source>
