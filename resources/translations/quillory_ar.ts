@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>سماح</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory قيد التشغيل بالفعل باستخدام مجلد البيانات %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>اختيار صورة</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>مسح</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>سيؤدي هذا إلى حذف الأغلفة والمسودات المحفوظة والقوالب والخطوط التي تم تنزيلها. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>اقتصاص الصورة</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>لا يمكن إنشاؤه</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>لا يمكن لـ Quillory استخدام مجلد البيانات %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>يوجد ملف بالاسم نفسه</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>لا يمكن الكتابة فيه</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>الملصقات</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>تعذّرت قراءة مشاريعك السابقة، لذا بدأ Quillory قائمة جديدة فارغة. تم الاحتفاظ بالملف التالف في %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>تعذّرت قراءة المشاريع</translation>
     </message>
     <message id="success">
       <source>success</source>

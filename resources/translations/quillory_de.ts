@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Erlauben</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory läuft bereits mit dem Datenordner %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Foto auswählen</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Löschen</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Cache leeren</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Gespeicherte Cover und Entwürfe sowie heruntergeladene Vorlagen und Schriften werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Foto zuschneiden</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory kann seinen Datenordner %1 nicht verwenden: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>eine Datei trägt diesen Namen</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>in ihn kann nichts geschrieben werden</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Ihre bisherigen Projekte konnten nicht gelesen werden, daher hat Quillory eine neue, leere Liste angelegt. Die beschädigte Datei liegt unter %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projekte nicht lesbar</translation>
     </message>
     <message id="success">
       <source>success</source>

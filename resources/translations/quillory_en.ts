@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Allow</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory is already running with the data folder %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Choose a Photo</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Clear</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Clear Cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>This deletes your saved covers and drafts, and the downloaded templates and fonts. It cannot be undone.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Crop Photo</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>it cannot be created</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory cannot use its data folder %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>a file has its name</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>nothing can be written into it</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Stickers</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Your earlier projects could not be read, so Quillory started a new, empty list. The damaged file was kept at %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projects Could Not Be Read</translation>
     </message>
     <message id="success">
       <source>success</source>

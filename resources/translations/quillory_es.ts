@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Permitir</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory ya se está ejecutando con la carpeta de datos %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Elegir foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Borrar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Borrar caché</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Se eliminarán las portadas y borradores guardados, y las plantillas y fuentes descargadas. No se puede deshacer.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recortar foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>no se puede crear</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory no puede usar su carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un archivo tiene ese nombre</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>no se puede escribir en ella</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pegatinas</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>No se pudieron leer tus proyectos anteriores, así que Quillory empezó una lista nueva y vacía. El archivo dañado se guardó en %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>No se pudieron leer los proyectos</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Autoriser</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory est déjà ouvert avec le dossier de données %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Choisir une photo</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Effacer</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Vider le cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Vos couvertures et brouillons enregistrés, ainsi que les modèles et polices téléchargés, seront supprimés. Cette action est irréversible.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recadrer la photo</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>il ne peut pas être créé</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ne peut pas utiliser son dossier de données %1 : %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un fichier porte ce nom</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>rien ne peut y être écrit</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Autocollants</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Vos projets précédents n'ont pas pu être lus : Quillory a commencé une nouvelle liste vide. Le fichier endommagé a été conservé ici : %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projets illisibles</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Consenti</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory è già in esecuzione con la cartella dati %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Scegli una foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Cancella</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Svuota cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Verranno eliminati le copertine e le bozze salvate, i modelli e i font scaricati. L'operazione non può essere annullata.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Ritaglia foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>non può essere creata</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory non può usare la sua cartella dati %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un file ha questo nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>non è possibile scriverci</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Adesivi</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Non è stato possibile leggere i progetti precedenti, quindi Quillory ha creato un nuovo elenco vuoto. Il file danneggiato è stato conservato in %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Progetti non leggibili</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>許可</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory はデータフォルダー %1 ですでに実行中です。</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>写真を選択</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>消去</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>キャッシュを消去</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>保存したカバーと下書き、ダウンロードしたテンプレートとフォントが削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>写真を切り取る</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>フォルダーを作成できません</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory はデータフォルダー %1 を使用できません：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>同じ名前のファイルがあります</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>フォルダーに書き込めません</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>以前のプロジェクトを読み込めなかったため、新しい空のリストを作成しました。破損したファイルは %1 に保存されています。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>プロジェクトを読み込めません</translation>
     </message>
     <message id="success">
       <source>success</source>

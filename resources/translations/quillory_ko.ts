@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>허용</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory가 이미 데이터 폴더 %1(으)로 실행 중입니다.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>사진 선택</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>지우기</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>캐시 지우기</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>저장한 커버와 초안, 다운로드한 템플릿과 글꼴이 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>사진 자르기</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>폴더를 만들 수 없습니다</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory가 데이터 폴더 %1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>같은 이름의 파일이 있습니다</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>폴더에 쓸 수 없습니다</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>스티커</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>이전 프로젝트를 읽을 수 없어 새 빈 목록을 시작했습니다. 손상된 파일은 %1에 보관되어 있습니다.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>프로젝트를 읽을 수 없음</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Benarkan</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory sudah berjalan dengan folder data %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Pilih Foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Kosongkan</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Kosongkan Cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Ini akan memadam kulit dan draf yang disimpan, serta templat dan fon yang dimuat turun. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Pangkas Foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ia tidak dapat dicipta</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory tidak dapat menggunakan folder datanya %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>sebuah fail menggunakan nama itu</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>tiada apa boleh ditulis ke dalamnya</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Projek anda sebelum ini tidak dapat dibaca, jadi Quillory memulakan senarai baharu yang kosong. Fail yang rosak disimpan di %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projek Tidak Dapat Dibaca</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Permitir</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>O Quillory já está em execução com a pasta de dados %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Razoável</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Escolher fotografia</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Limpar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Limpar cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Isto apaga as capas e rascunhos guardados, bem como os modelos e tipos de letra transferidos. Não é possível anular.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recortar fotografia</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>não é possível criá-la</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>O Quillory não consegue usar a sua pasta de dados %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>um ficheiro tem esse nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>não é possível escrever nela</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Autocolantes</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Não foi possível ler os seus projetos anteriores, por isso o Quillory começou uma nova lista vazia. O ficheiro danificado foi guardado em %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Não foi possível ler os projetos</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Разрешить</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory уже запущен с папкой данных %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Выбрать фото</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Очистить</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Очистить кэш</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Будут удалены сохранённые обложки и черновики, а также загруженные шаблоны и шрифты. Это действие нельзя отменить.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Обрезать фото</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>её невозможно создать</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory не может использовать папку данных %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>файл с таким именем уже существует</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>в неё невозможно записывать</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Стикеры</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Не удалось прочитать прежние проекты, поэтому Quillory начал новый пустой список. Повреждённый файл сохранён: %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Не удалось прочитать проекты</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>อนุญาต</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>เลือกรูปภาพ</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>ล้าง</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>ล้างแคช</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>การดำเนินการนี้จะลบหน้าปกและฉบับร่างที่บันทึกไว้ รวมถึงเทมเพลตและฟอนต์ที่ดาวน์โหลด และไม่สามารถย้อนกลับได้</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>ครอบตัดรูปภาพ</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ไม่สามารถใช้โฟลเดอร์ข้อมูล %1 ได้: %2</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>มีไฟล์ที่ใช้ชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>ไม่สามารถเขียนข้อมูลลงในโฟลเดอร์ได้</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ก่อนหน้าได้ Quillory จึงเริ่มรายการใหม่ที่ว่างเปล่า ไฟล์ที่เสียหายถูกเก็บไว้ที่ %1</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ได้</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>İzin Ver</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory zaten %1 veri klasörüyle çalışıyor.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Fotoğraf Seç</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Temizle</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Önbelleği Temizle</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Kaydedilen kapaklar ve taslaklar ile indirilen şablonlar ve yazı tipleri silinir. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Fotoğrafı Kırp</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>oluşturulamıyor</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory veri klasörünü kullanamıyor (%1): %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>bu adda bir dosya var</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>içine yazılamıyor</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Çıkartmalar</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Önceki projeleriniz okunamadı, bu yüzden Quillory yeni ve boş bir liste başlattı. Bozuk dosya şurada saklandı: %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projeler Okunamadı</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>Cho phép</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory đang chạy với thư mục dữ liệu %1.</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Chọn ảnh</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Xoá</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Xóa bộ nhớ đệm</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Thao tác này sẽ xoá ảnh bìa và bản nháp đã lưu, cùng các mẫu và phông chữ đã tải. Không thể hoàn tác.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Cắt ảnh</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>không thể tạo thư mục</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory không thể dùng thư mục dữ liệu %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>đã có một tệp trùng tên</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>không thể ghi vào thư mục</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Không thể đọc các dự án trước đây nên Quillory đã tạo một danh sách mới trống. Tệp bị hỏng được giữ tại %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Không thể đọc dự án</translation>
     </message>
     <message id="success">
       <source>success</source>

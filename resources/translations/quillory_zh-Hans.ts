@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>允许</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用数据文件夹 %1 运行。</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>选择照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除缓存</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>这将删除已保存的封面和草稿，以及已下载的模板和字体，且无法撤销。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>裁剪照片</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>无法创建该文件夹</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 无法使用其数据文件夹 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名文件</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>无法写入该文件夹</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>无法读取你之前的项目，Quillory 已新建一个空列表。损坏的文件保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>无法读取项目</translation>
     </message>
     <message id="success">
       <source>success</source>

@@ -79,6 +79,10 @@
       <source>allow</source>
       <translation>允許</translation>
     </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用資料夾 %1 執行中。</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
@@ -111,9 +115,17 @@
       <source>choosephoto</source>
       <translation>選擇照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除快取</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>這將刪除已儲存的封面和草稿，以及已下載的範本和字型，且無法復原。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -166,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>裁切照片</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>無法建立該資料夾</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 無法使用其資料夾 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名檔案</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>無法寫入該資料夾</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -510,6 +538,14 @@
     <message id="stickers">
       <source>stickers</source>
       <translation>貼紙</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>無法讀取你先前的專案，Quillory 已建立新的空白清單。損壞的檔案保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>無法讀取專案</translation>
     </message>
     <message id="success">
       <source>success</source>
