@@ -182,3 +182,18 @@ TEST_F(EditorDrawingTest, LayersUnderThePictureShowThroughIt)
     const QPoint pixel = (onHost * shot.devicePixelRatio()).toPoint();
     EXPECT_EQ(QColor(shot.pixel(pixel)), QColor(Qt::red));
 }
+
+TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    const QPointF strokeStart = surface->drawing().strokes().first().points().first().location;
+    window->resize(kWindowSize.width() + 200, kWindowSize.height() - 150);
+    settle();
+    EXPECT_EQ(QRectF(surface->geometry()),
+        screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
+    // The strokes stay where they were on the canvas.
+    EXPECT_EQ(surface->drawing().strokes().first().points().first().location, strokeStart);
+    EXPECT_EQ(surface->viewToDrawingTransform().map(QPointF(0, 0)), QPointF(0, 0));
+}

@@ -74,7 +74,7 @@ void DrawingSurface::setToolPaletteVisible(bool visible)
 
 void DrawingSurface::setViewToDrawingTransform(const QTransform& transform)
 {
-    if (!transform.isInvertible())
+    if (!transform.isInvertible() || transform == m_viewToDrawing)
         return;
     m_viewToDrawing = transform;
     update();
