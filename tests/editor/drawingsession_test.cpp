@@ -3,6 +3,7 @@
 #include "app/routetestscreens.h"
 #include "editor/drawingsession.h"
 #include "editor/editortestsupport.h"
+#include "platform/widgets/colorpicker.h"
 #include "platform/widgets/drawingsurface.h"
 #include "platform/widgets/drawingtoolpalette.h"
 
@@ -80,6 +81,7 @@ protected:
     void SetUp() override { screen.host.show(); }
     void TearDown() override
     {
+        ColorPicker::setPresenterForTests({});
         session.end();
         drainEvents();
     }
@@ -144,8 +146,8 @@ TEST_F(DrawingSessionTest, PaletteSwitchesPenMarkerEraserColourAndWidth)
 {
     ASSERT_TRUE(session.begin(&screen.host, screen.canvas));
     DrawingSurface* surface = session.surface();
-    surface->toolPalette()->setColorChooser(
-        [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30, 90)); });
+    ColorPicker::setPresenterForTests(
+        [](const QColor&, ColorPicker::Chosen chosen) { chosen(QColor(10, 20, 30, 90)); });
 
     QTest::mouseClick(paletteControl(surface, "markerTool"), Qt::LeftButton);
     QTest::mouseClick(paletteControl(surface, "inkColor2"), Qt::LeftButton);
