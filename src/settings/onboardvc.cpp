@@ -74,6 +74,7 @@ void OnboardVC::viewDidLoad()
     connect(list, &CollectionView::didScroll, this, &OnboardVC::updatePageState);
 
     connect(m_nextBtn, &QPushButton::clicked, this, &OnboardVC::nextBtn);
+    setReturnKeyButton(m_nextBtn);
     connect(m_skip, &QPushButton::clicked, this, &OnboardVC::skipBtn);
     // Tapping the dots does not turn the page.
     connect(m_pageControl, &PageControl::clicked, this, [] {});

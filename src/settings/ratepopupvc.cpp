@@ -99,6 +99,7 @@ void RatePopupVC::viewDidLoad()
 
     connect(m_closeBtn, &QPushButton::clicked, this, &RatePopupVC::closeBtn);
     connect(m_rateUsBtn, &QPushButton::clicked, this, &RatePopupVC::rateUsBtn);
+    setReturnKeyButton(m_rateUsBtn);
 
     // The panel starts below the screen and springs up when the popup appears.
     m_offset = view()->height() > 0 ? view()->height() : Window::kDefaultSize.height();
@@ -197,6 +198,12 @@ void RatePopupVC::closeBtn()
     if (m_leaving)
         return;
     leave({});
+}
+
+bool RatePopupVC::escapeKeyPressed()
+{
+    closeBtn();
+    return true;
 }
 
 void RatePopupVC::rateUsBtn()

@@ -37,6 +37,8 @@ public:
     void rateUsBtn();
     // Slides the panel down off the screen, then runs `then`.
     void slideOut(std::function<void()> then);
+    // Escape closes the popup like its close button.
+    bool escapeKeyPressed() override;
 
     [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }

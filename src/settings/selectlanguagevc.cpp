@@ -64,6 +64,7 @@ void SelectLanguageVC::setupView()
         m_listPastBottom = true;
     }
     connect(m_nextBtn, &QPushButton::clicked, this, [] { VCRoutes::shared().openOnboarding(); });
+    setReturnKeyButton(m_nextBtn); // pressed only in the first-launch mode, where it shows
     connect(m_backBtn, &QPushButton::clicked, this, [this] {
         if (NavigationController* nav = navigationController())
             nav->popViewController(Animated::Yes);
