@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>アドレスをコピー</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>クリップボードにコピー</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>このコンピューターにはウェブページを開くアプリがありません。アドレスをコピーして、ブラウザーで開いてください。</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>ブラウザーが見つかりません</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>このコンピューターにはメールを書くアプリがありません。アドレスをコピーして、お使いのメールから送ってください。</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>メールアプリが見つかりません</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -3,6 +3,7 @@
 #include "platform/assets.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kCardWidth = 270;
 constexpr qreal kCardRadius = 14;
+constexpr int kButtonPadding = 10; // room each side of a button's title
 
 // The dimmed screen behind the card; it takes every click so nothing beneath reacts.
 class AlertBackdrop final : public QWidget
@@ -125,7 +129,7 @@ void AlertController::buildCard()
     addText(m_message, 13, false, QStringLiteral("alertMessage"));
     column->addLayout(texts);
 
-    const bool sideBySide = m_actions.size() == 2;
+    const bool sideBySide = m_actions.size() == 2 && titlesFitSideBySide();
     QBoxLayout* buttons = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout)
                                      : static_cast<QBoxLayout*>(new QVBoxLayout);
     buttons->setSpacing(0);
@@ -172,6 +176,18 @@ void AlertController::layoutSubviews()
         : m_card->sizeHint().height();
     m_card->setGeometry(
         (view()->width() - kCardWidth) / 2, (view()->height() - height) / 2, kCardWidth, height);
+}
+
+bool AlertController::titlesFitSideBySide() const
+{
+    QFont font;
+    font.setPixelSize(17);
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const int room = kCardWidth / 2 - 2 * kButtonPadding;
+    return std::all_of(m_actions.cbegin(), m_actions.cend(), [&](const Action& action) {
+        return metrics.horizontalAdvance(action.title) <= room;
+    });
 }
 
 int AlertController::defaultActionIndex() const

@@ -58,6 +58,8 @@ protected:
 
 private:
     void buildCard();
+    // Two buttons sit side by side when both titles fit half the card, else one above the other.
+    [[nodiscard]] bool titlesFitSideBySide() const;
     void trigger(int index);
 
     QString m_alertTitle;
