@@ -18,9 +18,12 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
-constexpr int kListHeight = 116;
+constexpr int kListHeight = 124; // room for a rating name on two lines
 constexpr int kPanelPadding = 24;
+constexpr int kListInset = 4; // the faces reach nearly to the panel's edges
 } // namespace
 
 RatePopupVC::RatePopupVC(ReviewPrompt& review, SupportMailHelper& mail)
@@ -145,7 +148,8 @@ void RatePopupVC::layoutSubviews()
     const int subtitleHeight = m_subtitleLbl->heightForWidth(inner);
     m_subtitleLbl->setGeometry(kPanelPadding, y, inner, subtitleHeight);
     y += subtitleHeight + 20;
-    m_collectionView->setGeometry(12, y, width - 24, kListHeight);
+    m_collectionView->setGeometry(kListInset, y, width - 2 * kListInset, kListHeight);
+    centreItems();
     y += kListHeight + 20;
     m_rateUsBtn->setGeometry(kPanelPadding, y, inner, m_rateUsBtn->height());
     y += m_rateUsBtn->height() + 32;
@@ -153,6 +157,20 @@ void RatePopupVC::layoutSubviews()
     const int restingTop = root->height() - y;
     m_mainView->setGeometry((root->width() - width) / 2, restingTop + qRound(m_offset), width, y);
     m_collectionView->reloadData();
+}
+
+qreal RatePopupVC::itemsWidth(QSizeF listSize)
+{
+    return 4 * itemSize(listSize, false).width() + itemSize(listSize, true).width();
+}
+
+void RatePopupVC::centreItems()
+{
+    // The items take less than the list's width (the selected one gains 10, the others lose
+    // 7 each): the rest is shared by both ends, so the row of faces sits in the middle.
+    const QSizeF list(m_collectionView->size());
+    const qreal side = std::max<qreal>(0, (list.width() - itemsWidth(list)) / 2);
+    m_collectionView->layout().sectionInset = QMarginsF(side, 0, side, 0);
 }
 
 void RatePopupVC::selectRate(int index)

@@ -31,6 +31,8 @@ public:
     // A rating's item in a list of that size: a fifth of the width less 5, plus 10 for the
     // selected rating and less 7 for the others; the list's full height.
     [[nodiscard]] static QSizeF itemSize(QSizeF listSize, bool selected);
+    // What the five items take together, one of them selected.
+    [[nodiscard]] static qreal itemsWidth(QSizeF listSize);
 
     void selectRate(int index);
     void closeBtn();
@@ -57,6 +59,7 @@ private:
 
     [[nodiscard]] QWidget* makeCell(int index) const;
     void setOffset(qreal offset);
+    void centreItems();
     void leave(std::function<void()> afterDismissal);
 
     ReviewPrompt& m_review;
