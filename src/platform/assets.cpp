@@ -81,6 +81,29 @@ QIcon Assets::icon(const QString& name)
     return QIcon(*path);
 }
 
+QSizeF Assets::naturalSize(const QString& name)
+{
+    const std::optional<QString> path = imagePath(name);
+    if (!path)
+        qFatal("Missing image asset: %s", qPrintable(name));
+    if (path->endsWith(QStringLiteral(".svg")))
+        return QSvgRenderer(*path).defaultSize();
+    return QImage(*path).size();
+}
+
+void Assets::drawImage(QPainter& painter, const QString& name, const QRectF& target)
+{
+    const std::optional<QString> path = imagePath(name);
+    if (!path)
+        qFatal("Missing image asset: %s", qPrintable(name));
+    if (path->endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(*path);
+        renderer.render(&painter, target);
+        return;
+    }
+    painter.drawImage(target, QImage(*path));
+}
+
 bool Assets::hasColor(const QString& name)
 {
     return namedColors().contains(name);

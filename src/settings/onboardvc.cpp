@@ -88,7 +88,9 @@ QWidget* OnboardVC::makeCell(int index) const
     cell->title()->setText(localized(onboardingTitleKeys().at(index)));
     cell->detail()->setText(localized(onboardingDetailKeys().at(index)));
     cell->img()->setImage(onboardingImages().at(index));
+    cell->img()->setVectorSource(onboardingImageNames().at(index)); // sharp at any size
     cell->configure(onboardingImageFits().at(index));
+    cell->setControlsTop(m_pageControl->geometry().top());
     return cell;
 }
 
@@ -98,20 +100,25 @@ void OnboardVC::layoutSubviews()
     const int width = root->width();
     const int height = root->height();
     const bool pad = Device::isPad();
+    // The controls first: the pages keep their texts above the dots.
+    const int skipWidth = m_skip->sizeHint().width() + 8;
+    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, 34));
+    const bool shortWindow = height < 640;
+    // On a pad the button is as wide as the page's text column.
+    const int buttonWidth = pad ? qMin(560, width - 80) : width - 40;
+    const int buttonTop = height - (shortWindow ? 20 : 32) - m_nextBtn->height();
+    m_nextBtn->setGeometry((width - buttonWidth) / 2, buttonTop, buttonWidth, m_nextBtn->height());
+    const QSize dots = m_pageControl->sizeHint();
+    m_pageControl->setGeometry((width - dots.width()) / 2,
+        buttonTop - (shortWindow ? 12 : 20) - dots.height(),
+        dots.width(),
+        dots.height());
+
     m_onboardCollectionView->setGeometry(root->rect());
     m_onboardCollectionView->layout().itemSize = m_onboardCollectionView->size();
     const int page = m_pageControl->currentPage();
     m_onboardCollectionView->reloadData();
     showPage(page);
-
-    const int skipWidth = m_skip->sizeHint().width() + 8;
-    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, 34));
-    const int buttonWidth = pad ? qMin(420, width - 40) : width - 40;
-    const int buttonTop = height - 32 - m_nextBtn->height();
-    m_nextBtn->setGeometry((width - buttonWidth) / 2, buttonTop, buttonWidth, m_nextBtn->height());
-    const QSize dots = m_pageControl->sizeHint();
-    m_pageControl->setGeometry(
-        (width - dots.width()) / 2, buttonTop - 20 - dots.height(), dots.width(), dots.height());
 }
 
 void OnboardVC::showPage(int page)
