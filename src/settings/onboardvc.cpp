@@ -38,14 +38,15 @@ std::unique_ptr<QWidget> OnboardVC::loadView()
 
     m_skip = new QPushButton(localized(QStringLiteral("skip")), view.get());
     m_skip->setObjectName(QStringLiteral("skip"));
-    m_skip->setFont(SettingsStyle::font(15, QFont::DemiBold));
+    m_skip->setFont(SettingsStyle::font(Device::isPad() ? 18 : 15, QFont::DemiBold));
     m_skip->setCursor(Qt::PointingHandCursor);
     m_skip->setFocusPolicy(Qt::NoFocus);
     m_skip->setStyleSheet(
         QStringLiteral("QPushButton { background: rgba(255,255,255,215); color: %1; border: none; "
-                       "border-radius: 17px; padding: 0 16px; }"
+                       "border-radius: %2px; padding: 0 16px; }"
                        "QPushButton:pressed { background: rgba(255,255,255,160); }")
-            .arg(SettingsStyle::ink().name()));
+            .arg(SettingsStyle::ink().name())
+            .arg(Device::isPad() ? 22 : 17));
 
     m_pageControl = new PageControl(view.get());
     m_pageControl->setObjectName(QStringLiteral("pageControl"));
@@ -102,7 +103,8 @@ void OnboardVC::layoutSubviews()
     const bool pad = Device::isPad();
     // The controls first: the pages keep their texts above the dots.
     const int skipWidth = m_skip->sizeHint().width() + 8;
-    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, 34));
+    const int skipHeight = pad ? 44 : 34;
+    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, skipHeight));
     const bool shortWindow = height < 640;
     // On a pad the button is as wide as the page's text column.
     const int buttonWidth = pad ? qMin(560, width - 80) : width - 40;

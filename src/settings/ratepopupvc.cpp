@@ -140,8 +140,9 @@ void RatePopupVC::layoutSubviews()
     const int width = pad ? qMin(560, root->width()) : root->width();
     const int inner = width - 2 * kPanelPadding;
 
-    SettingsStyle::place(m_closeBtn, QRect(width - 16 - 44, 16, 44, 44));
-    int y = 16 + 44 + 4;
+    const int side = SettingsStyle::headerButtonSide();
+    SettingsStyle::place(m_closeBtn, QRect(width - 16 - side, 16, side, side));
+    int y = 16 + side + 4;
     const int titleHeight = m_titleLbl->heightForWidth(inner);
     m_titleLbl->setGeometry(kPanelPadding, y, inner, titleHeight);
     y += titleHeight + 8;

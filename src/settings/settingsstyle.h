@@ -25,11 +25,16 @@ namespace SettingsStyle {
 
 // The named icon at a size, its single ink recoloured (line icons only).
 [[nodiscard]] QImage tintedIcon(const QString& name, QSize size, const QColor& color);
-// A 44-point round header button showing a line icon.
+// The side of a round header button: 44 points on a phone, 56 on a pad.
+[[nodiscard]] int headerButtonSide();
+// A round header button showing a line icon.
 [[nodiscard]] QPushButton* iconButton(const QString& objectName,
     const QString& iconName,
     QWidget* parent,
     const QColor& background = surface());
+// The header's back button: its chevron points to the reading start, so it is mirrored in a
+// right-to-left layout.
+[[nodiscard]] QPushButton* backButton(const QString& objectName, QWidget* parent);
 // Text alignment at the reading start of the widget's layout, whatever the script of the
 // text (a Latin name in a right-to-left interface still starts at the right).
 [[nodiscard]] Qt::Alignment leading(const QWidget* widget);

@@ -5,7 +5,10 @@
 #include "settings/pagecontrol.h"
 #include "settings/ratecell.h"
 #include "settings/ratepopupvc.h"
+#include "settings/selectlanguagevc.h"
 #include "settings/settingsfixture.h"
+#include "settings/settingsstyle.h"
+#include "settings/sidebarvc.h"
 #include "settings/supportmailhelper.h"
 #include "ui/imagewidget.h"
 
@@ -207,4 +210,111 @@ INSTANTIATE_TEST_SUITE_P(Screens,
     SettingsLayoutTest,
     ::testing::ValuesIn(layoutCases()),
     [](const ::testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+} // namespace
+
+namespace {
+// The header of the settings and language screens: a back chevron that points to the reading
+// start, and sizes that grow with the rows on a pad.
+struct HeaderCase
+{
+    const char* name;
+    const char* language;
+    Idiom idiom;
+    bool sideBar;
+};
+
+void PrintTo(const HeaderCase& row, std::ostream* out)
+{
+    *out << row.name;
+}
+
+class SettingsHeaderTest : public SettingsScreenTest,
+                           public ::testing::WithParamInterface<HeaderCase>
+{
+protected:
+    void SetUp() override
+    {
+        SettingsScreenTest::SetUp();
+        const HeaderCase& row = GetParam();
+        Localizer::shared().setCurrentLanguage(QString::fromLatin1(row.language));
+        LayoutDirection::shared().applyForLanguage(QString::fromLatin1(row.language));
+        Device::setIdiom(row.idiom);
+        window->resize(row.idiom == Idiom::Pad ? QSize(768, 1024) : QSize(390, 844));
+        drainEvents();
+    }
+
+    void TearDown() override
+    {
+        Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+        SettingsScreenTest::TearDown();
+    }
+};
+
+TEST_P(SettingsHeaderTest, BackChevronFollowsTheDirectionAndSizesFollowTheDevice)
+{
+    const HeaderCase& row = GetParam();
+    if (row.sideBar) {
+        nav->push(std::make_unique<SideBarVC>(), Animated::No);
+    } else {
+        auto languages = std::make_unique<SelectLanguageVC>();
+        languages->startLanguageScreen = row.idiom == Idiom::Pad; // shows the next button
+        nav->push(std::move(languages), Animated::No);
+    }
+    drainEvents();
+    QWidget* root = nav->topViewController()->view();
+    auto* back = root->findChild<QPushButton*>(QStringLiteral("backBtn"));
+    ASSERT_NE(back, nullptr);
+
+    const bool pad = row.idiom == Idiom::Pad;
+    const int side = pad ? 56 : 44;
+    EXPECT_EQ(back->size(), QSize(side, side));
+    const QSize iconSize = back->iconSize();
+    EXPECT_EQ(iconSize, QSize(side / 2, side / 2));
+    QImage expected =
+        SettingsStyle::tintedIcon(QStringLiteral("back"), iconSize, SettingsStyle::ink());
+    const bool rightToLeft = QString::fromLatin1(row.language) == QLatin1String("ar");
+    if (rightToLeft)
+        expected = expected.mirrored(true, false);
+    const QImage shown = back->icon().pixmap(iconSize, expected.devicePixelRatio()).toImage();
+    EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+        expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+        << "the chevron points to the reading start";
+    if (rightToLeft) {
+        EXPECT_GT(back->geometry().left(), root->width() / 2) << "and sits at the right";
+    }
+
+    auto* title = root->findChild<QLabel*>(QStringLiteral("titleLbl"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_GE(title->font().pixelSize(), pad ? 24 : 18);
+    if (row.sideBar) {
+        auto* list = root->findChild<CollectionView*>(QStringLiteral("collectionView"));
+        ASSERT_NE(list, nullptr);
+        const QWidget* cell = list->cellForItem(0);
+        ASSERT_NE(cell, nullptr);
+        QList<ImageWidget*> images = cell->findChildren<ImageWidget*>();
+        const auto chevron = std::find_if(images.begin(), images.end(), [](ImageWidget* image) {
+            return image->objectName() != QLatin1String("img");
+        });
+        ASSERT_NE(chevron, images.end());
+        EXPECT_EQ((*chevron)->width(), pad ? 24 : 18);
+    } else if (pad) {
+        auto* next = root->findChild<QPushButton*>(QStringLiteral("nextBtn"));
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->width(), root->width() - 40) << "as wide as the rows' cards";
+        EXPECT_EQ(next->height(), 64);
+    }
+    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
+    if (!folder.isEmpty())
+        window->grab().save(QDir(folder).filePath(QStringLiteral("header_%1.png").arg(row.name)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens,
+    SettingsHeaderTest,
+    ::testing::Values(HeaderCase { "SideBarPhoneEnglish", "en", Idiom::Phone, true },
+        HeaderCase { "SideBarPhoneArabic", "ar", Idiom::Phone, true },
+        HeaderCase { "SideBarPadArabic", "ar", Idiom::Pad, true },
+        HeaderCase { "LanguagesPhoneArabic", "ar", Idiom::Phone, false },
+        HeaderCase { "LanguagesPadEnglish", "en", Idiom::Pad, false },
+        HeaderCase { "LanguagesPadArabic", "ar", Idiom::Pad, false }),
+    [](const ::testing::TestParamInfo<HeaderCase>& info) { return std::string(info.param.name); });
 } // namespace
