@@ -461,7 +461,7 @@
     </message>
     <message id="ratetitle">
       <source>ratetitle</source>
-      <translation>Quillory を気に入っていただけましたか？</translation>
+      <translation>Quillory はいかがですか？</translation>
     </message>
     <message id="rateus">
       <source>rateus</source>
@@ -621,7 +621,7 @@
     </message>
     <message id="title3">
       <source>title3</source>
-      <translation>ワンタップで書き出し</translation>
+      <translation>ワンタップで保存</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -86,8 +86,9 @@ QWidget* OnboardVC::makeCell(int index) const
 {
     auto* cell = new OnBoardCell;
     cell->resize(m_onboardCollectionView->size()); // configure() measures at the page's width
-    cell->title()->setText(localized(onboardingTitleKeys().at(index)));
-    cell->detail()->setText(localized(onboardingDetailKeys().at(index)));
+    cell->title()->setText(SettingsStyle::displayText(localized(onboardingTitleKeys().at(index))));
+    cell->detail()->setText(
+        SettingsStyle::displayText(localized(onboardingDetailKeys().at(index))));
     cell->img()->setImage(onboardingImages().at(index));
     cell->img()->setVectorSource(onboardingImageNames().at(index)); // sharp at any size
     cell->configure(onboardingImageFits().at(index));

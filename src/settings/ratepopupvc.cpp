@@ -61,13 +61,15 @@ std::unique_ptr<QWidget> RatePopupVC::loadView()
 
     m_closeBtn =
         SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
-    m_titleLbl = new QLabel(localized(QStringLiteral("ratetitle")), m_mainView);
+    m_titleLbl =
+        new QLabel(SettingsStyle::displayText(localized(QStringLiteral("ratetitle"))), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setAlignment(Qt::AlignCenter);
     m_titleLbl->setWordWrap(true);
     m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
     m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
-    m_subtitleLbl = new QLabel(localized(QStringLiteral("ratesubtitle")), m_mainView);
+    m_subtitleLbl = new QLabel(
+        SettingsStyle::displayText(localized(QStringLiteral("ratesubtitle"))), m_mainView);
     m_subtitleLbl->setAlignment(Qt::AlignCenter);
     m_subtitleLbl->setWordWrap(true);
     m_subtitleLbl->setFont(SettingsStyle::font(Device::isPad() ? 17 : 15));

@@ -3,11 +3,18 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/fontregistry.h"
+#include "platform/localizer.h"
+#include "ui/linebreaks.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+
+QString SettingsStyle::displayText(const QString& text)
+{
+    return LineBreaks::forLanguage(text, Localizer::shared().currentLanguage());
+}
 
 QFont SettingsStyle::font(qreal pointSize, QFont::Weight weight)
 {

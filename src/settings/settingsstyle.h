@@ -12,6 +12,8 @@ class QWidget;
 // The look shared by the settings screens: one type family, the app's palette and the round
 // icon buttons of their headers.
 namespace SettingsStyle {
+// A text as it should wrap in the interface language (Japanese between phrases).
+[[nodiscard]] QString displayText(const QString& text);
 // The interface face at a size in points.
 [[nodiscard]] QFont font(qreal pointSize, QFont::Weight weight = QFont::Normal);
 // "Avenir-Medium" where it is installed, else the interface face's medium weight.
