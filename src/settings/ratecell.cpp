@@ -99,20 +99,15 @@ void RateCell::layoutName(int w)
     // than its item, and only a word that still does not fit makes the type smaller.
     const int room = qMax(0, w - kNameGap);
     QFont font = SettingsStyle::avenirMedium(m_fontSize);
-    QSize text = wrappedText(m_lbl->text(), font, room - 2 * kNamePadding);
-    while (text.height() > 1 && text.width() > room - 8 && font.pixelSize() > kSmallestNameFont) {
-        font.setPixelSize(font.pixelSize() - 1);
-        text = wrappedText(m_lbl->text(), font, room - 2 * kNamePadding);
-    }
     const int singleLine = QFontMetrics(font).horizontalAdvance(m_lbl->text());
-    const bool oneLine = singleLine + 2 * kNamePadding <= room;
     int lines = 1;
-    int box = qMin(room, singleLine + 2 * kNamePadding);
-    if (!oneLine) {
-        text = wrappedText(m_lbl->text(), font, room - 8);
-        while (text.width() > room - 8 && font.pixelSize() > kSmallestNameFont) {
+    int box = singleLine + 2 * kNamePadding;
+    if (box > room) {
+        const int textRoom = room - 8;
+        QSize text = wrappedText(m_lbl->text(), font, textRoom);
+        while (text.width() > textRoom && font.pixelSize() > kSmallestNameFont) {
             font.setPixelSize(font.pixelSize() - 1);
-            text = wrappedText(m_lbl->text(), font, room - 8);
+            text = wrappedText(m_lbl->text(), font, textRoom);
         }
         lines = text.height();
         box = qMin(room, text.width() + 8);
