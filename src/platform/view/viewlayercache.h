@@ -26,8 +26,9 @@ struct ViewLayerKey
 struct ViewLayer
 {
     ViewLayerKey key;
-    QImage image;
+    QImage image; // null when the view draws nothing there
     QPoint origin;
+    bool valid = false;
 };
 
 // The cached drawings of one view: the one on screen and one at another scale (an export or a
@@ -40,7 +41,7 @@ struct ViewLayerCache
     [[nodiscard]] const ViewLayer* find(const ViewLayerKey& key)
     {
         for (int i = 0; i < int(layers.size()); ++i) {
-            if (!layers[i].image.isNull() && layers[i].key == key) {
+            if (layers[i].valid && layers[i].key == key) {
                 newest = i;
                 return &layers[i];
             }

@@ -17,6 +17,9 @@ using Node = ViewSnapshot::Node;
 // Larger drawings (a view scaled far up) are drawn directly instead of kept.
 constexpr qint64 kMaxLayerPixels = 4096LL * 4096LL;
 
+// Below the row count at which Qt splits a blend across threads.
+constexpr int kBandRows = 88;
+
 constexpr QPainter::RenderHints kRenderHints =
     QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
 
@@ -73,11 +76,27 @@ void paintContent(QPainter& painter, const Node& node)
     painter.restore();
 }
 
-// Where a node's layers come from and go to.
+// Where a node's layers come from and go to, and the state of one pass over the nodes.
 class LayerStore
 {
 public:
     virtual ~LayerStore() = default;
+    // The target is not cleared yet: it is, just before anything is drawn, unless the first
+    // thing drawn is an opaque layer over all of it (a canvas's background photo).
+    bool clearPending = false;
+    void clearIfPending(QPainter& painter)
+    {
+        if (!clearPending)
+            return;
+        clearPending = false;
+        painter.save();
+        painter.resetTransform();
+        painter.setClipping(false);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(
+            QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::transparent);
+        painter.restore();
+    }
     [[nodiscard]] virtual const ViewLayer* find(const Node& node, const ViewLayerKey& key) = 0;
     virtual void store(const Node& node, const ViewLayer& layer) = 0;
 };
@@ -116,8 +135,7 @@ public:
 
     const ViewLayer* find(const Node& node, const ViewLayerKey& key) override
     {
-        return !node.prefetched.image.isNull() && node.prefetched.key == key ? &node.prefetched
-                                                                             : nullptr;
+        return node.prefetched.valid && node.prefetched.key == key ? &node.prefetched : nullptr;
     }
     void store(const Node& node, const ViewLayer& layer) override
     {
@@ -126,6 +144,47 @@ public:
 
     std::vector<Produced> produced;
 };
+
+// The layer cut to the pixels it covers; an opaque one is marked as such (its pixels are
+// those of an opaque image already), which lets Qt copy it instead of blending.
+ViewLayer tightened(ViewLayer layer)
+{
+    const QImage& image = layer.image;
+    // Rows and columns holding any pixel, found from both ends of each row.
+    int left = image.width(), right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        int first = 0;
+        while (first < image.width() && qAlpha(line[first]) == 0)
+            ++first;
+        if (first == image.width())
+            continue;
+        int last = image.width() - 1;
+        while (qAlpha(line[last]) == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last);
+        top = top < 0 ? y : top;
+        bottom = y;
+    }
+    if (right < 0) {
+        layer.image = QImage(); // nothing drawn: kept all the same, so it is not drawn again
+        return layer;
+    }
+    const QRect covered(QPoint(left, top), QPoint(right, bottom));
+    bool opaque = true;
+    for (int y = covered.top(); opaque && y <= covered.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = covered.left(); opaque && x <= covered.right(); ++x)
+            opaque = qAlpha(line[x]) == 255;
+    }
+    if (covered != image.rect())
+        layer.image = image.copy(covered);
+    if (opaque)
+        layer.image.reinterpretAsFormat(QImage::Format_RGB32);
+    layer.origin += covered.topLeft();
+    return layer;
+}
 
 ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
 {
@@ -146,7 +205,35 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
     paintContent(painter, node);
     paintBorder(painter, node);
     painter.end();
-    return { key, image, pixels.topLeft() };
+    return tightened({ key, image, pixels.topLeft(), true });
+}
+
+// Puts a layer's pixels at `topLeft` (device pixels) on a painter without a transform.
+// Qt hands the blending of more than about a hundred rows to its pool threads; for the many
+// small blends of a canvas that hand-off costs more than it saves, so the layer goes in bands
+// of fewer rows, and only the rows inside the clip.
+void compositeLayer(
+    QPainter& painter, const QImage& layer, QPoint topLeft, double ratio, LayerStore& store)
+{
+    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
+    const bool coversTarget = layer.format() == QImage::Format_RGB32 && painter.opacity() >= 1.0
+        && QRect(topLeft, layer.size()).contains(whole)
+        && (!painter.hasClipping() || painter.clipBoundingRect().toAlignedRect().contains(whole));
+    if (coversTarget)
+        store.clearPending = false; // every pixel is about to be replaced
+    store.clearIfPending(painter);
+    if (ratio != 1.0) {
+        painter.drawImage(QPointF(topLeft) / ratio, layer);
+        return;
+    }
+    QRect visible(topLeft, layer.size());
+    if (painter.hasClipping())
+        visible &= painter.clipBoundingRect().toAlignedRect();
+    for (int top = visible.top(); top <= visible.bottom(); top += kBandRows) {
+        const int rows = std::min(kBandRows, visible.bottom() + 1 - top);
+        const QRect band(visible.left(), top, visible.width(), rows);
+        painter.drawImage(band, layer, band.translated(-topLeft));
+    }
 }
 
 bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
@@ -160,17 +247,20 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
     ViewLayer drawn;
     if (!found) {
         drawn = drawLayer(node, key);
-        if (drawn.image.isNull())
-            return false;
-        drawn.image.setDevicePixelRatio(ratio);
+        if (!drawn.valid)
+            return false; // too large to keep: drawn directly
+        if (!drawn.image.isNull())
+            drawn.image.setDevicePixelRatio(ratio);
         store.store(node, drawn);
         found = &drawn;
     }
-    const QPointF whole(std::floor(device.dx()), std::floor(device.dy()));
+    if (found->image.isNull())
+        return true;
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
     painter.save();
     painter.resetTransform();
     painter.setOpacity(node.opacity);
-    painter.drawImage((whole + QPointF(found->origin)) / ratio, found->image);
+    compositeLayer(painter, found->image, whole + found->origin, ratio, store);
     painter.restore();
     return true;
 }
@@ -179,6 +269,9 @@ void paintNode(QPainter& painter, const Node& node, LayerStore& store)
 {
     if (node.layered && paintLayered(painter, node, store))
         return;
+    if (node.content || (node.background.isValid() && node.background.alpha() > 0)
+        || node.borderWidth > 0)
+        store.clearIfPending(painter);
     painter.save();
     painter.setTransform(node.transform);
     painter.setOpacity(node.opacity);
@@ -201,6 +294,7 @@ void paintNodes(QPainter& painter, const std::vector<Node>& nodes, LayerStore& s
         painter.setOpacity(opacity);
         paintNode(painter, node, store);
     }
+    store.clearIfPending(painter); // nothing was drawn at all
 }
 
 QRectF deviceArea(const QPainter& painter)
@@ -312,8 +406,9 @@ void ViewPainter::renderAsync(const View& view,
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
     MainQueue::background([nodes, pixelSize, keepLayers, guard, guarded, done = std::move(done)] {
-        QImage image = blankImage(pixelSize);
+        QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied); // cleared by the pass
         auto store = std::make_shared<FrozenStore>();
+        store->clearPending = true;
         QPainter painter(&image);
         painter.setRenderHints(kRenderHints);
         paintNodes(painter, *nodes, *store);
