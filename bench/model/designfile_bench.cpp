@@ -1,6 +1,7 @@
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
-#include "services/globalvariablemanager.h"
+#include "services/firebasemanager.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -89,8 +90,10 @@ void BM_ParseAndConvert(benchmark::State& state)
     qputenv("QUILLORY_HOME", home.path().toUtf8());
     const QString text = QString::fromUtf8(designFile());
     GlobalVariableManager::shared().selectedTemplateName = QStringLiteral("Travel Vlog");
+    GlobalVariableManager::shared().selectedTemplateNo = 1;
     for (auto _ : state) {
-        TemplateData data(*parseTemplateFrame(text));
+        TemplateData data(*parseTemplateFrame(text),
+            [](const Child& child) { return FirebaseManager::shared().templateAssetURL(child); });
         benchmark::DoNotOptimize(data);
     }
 }

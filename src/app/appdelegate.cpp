@@ -8,8 +8,8 @@
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/notificationcenter.h"
+#include "platform/ui/layoutdirection.h"
 #include "services/remoteconfigmanager.h"
-#include "settings/layoutdirection.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,17 +3,21 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/screeninputs.h"
+#include "app/startupchecks.h"
+#include "model/child.h"
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
+#include "platform/documentpaths.h"
 #include "platform/log.h"
+#include "platform/mainqueue.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
 #include "services/commonfunctions.h"
-#include "services/documentpaths.h"
-#include "services/globalvariablemanager.h"
+#include "services/firebasemanager.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
 
@@ -138,10 +142,11 @@ bool VCRoutes::openLocalTemplate()
     if (!frame) {
         // A stored file that no longer reads would block the template for good: remove it, so
         // that the record no longer counts, and download the template again.
-        const GlobalVariableManager& selection = GlobalVariableManager::shared();
-        const std::optional<QString> path =
-            DocumentPaths::templateJSONPath(selection.selectedTemplateName.value_or(QString()),
-                selection.selectedTemplateNo.value_or(0));
+        const std::optional<TemplateSelection> selected =
+            GlobalVariableManager::shared().validSelection();
+        const std::optional<QString> path = selected
+            ? DocumentPaths::templateJSONPath(selected->name, selected->number)
+            : std::nullopt;
         if (path)
             CommonFunctions::shared().deleteFile(QUrl::fromLocalFile(*path));
         return false;
@@ -160,7 +165,10 @@ bool VCRoutes::openLocalTemplate()
 
 void VCRoutes::localTemplateFontsInstalled(const Frame& frame)
 {
-    openEditor(TemplateData(frame), false, {}, ObjectID(), false, false);
+    const auto assetURL = [](const Child& child) {
+        return FirebaseManager::shared().templateAssetURL(child);
+    };
+    openEditor(TemplateData(frame, assetURL), false, {}, ObjectID(), false, false);
 }
 
 void VCRoutes::openDownload(bool generation)
@@ -326,6 +334,8 @@ void VCRoutes::setRootTabBar()
     auto shell = std::make_unique<CustomTabBarController>(std::move(tabs), 0);
     shell->setObjectName(QStringLiteral("customTabBarController"));
     installRoot(std::move(shell));
+    // Start-up news that needs a screen to stand on waits for the shell.
+    MainQueue::async([] { StartupChecks::presentDamagedStoreNotice(); });
 }
 
 void VCRoutes::setRootLanguageScreen()

@@ -1,8 +1,7 @@
 #include "model/templatedata.h"
 
 #include "model/frame.h"
-#include "services/commonfunctions.h"
-#include "services/firebasemanager.h"
+#include "model/textinfo.h"
 
 namespace {
 
@@ -31,31 +30,26 @@ TextInfo textInfo(const Child& child)
         info.fontStyle = child.fontName->style;
     }
     info.color = textColor(child);
-    info.textAlignHorizontal = CommonFunctions::shared().textAlignment(
-        child.textAlignHorizontal.value_or(QStringLiteral("LEFT")));
+    info.textAlignHorizontal =
+        textAlignmentFromName(child.textAlignHorizontal.value_or(QStringLiteral("LEFT")));
     info.textAlignVertical = child.textAlignVertical.value_or(QStringLiteral("CENTER"));
     return info;
 }
 
-ImageInfo imageInfo(const Child& child)
+ImageInfo imageInfo(const Child& child, const TemplateData::AssetURLBuilder& assetURL)
 {
-    return ImageInfo { child.type,
-        child.x,
-        child.y,
-        child.width,
-        child.height,
-        FirebaseManager::shared().templateAssetURL(child) };
+    return ImageInfo { child.type, child.x, child.y, child.width, child.height, assetURL(child) };
 }
 
 } // namespace
 
-TemplateData::TemplateData(const Frame& frame)
+TemplateData::TemplateData(const Frame& frame, const AssetURLBuilder& assetURL)
     : templateInfo { frame.x, frame.y, frame.width, frame.height }
 {
     for (const Child& child : frame.children) {
         if (child.isText())
             texts.append(textInfo(child));
         else
-            images.append(imageInfo(child));
+            images.append(imageInfo(child, assetURL));
     }
 }

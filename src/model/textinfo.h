@@ -23,3 +23,6 @@ struct TextInfo
 
     friend bool operator==(const TextInfo&, const TextInfo&) = default;
 };
+
+// "LEFT", "CENTER", "RIGHT" and "JUSTIFIED" in any case; anything else is natural.
+[[nodiscard]] TextAlignment textAlignmentFromName(const QString& name);

@@ -1,7 +1,7 @@
 #include "settings/basevc.h"
 
 #include "platform/localizer.h"
-#include "settings/layoutdirection.h"
+#include "platform/ui/layoutdirection.h"
 #include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 

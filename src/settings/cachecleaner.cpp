@@ -1,8 +1,8 @@
 #include "settings/cachecleaner.h"
 
+#include "platform/documentpaths.h"
 #include "platform/log.h"
 #include "services/commonfunctions.h"
-#include "services/documentpaths.h"
 #include "store/datamanager.h"
 #include "store/drafts.h"
 #include "store/fonts.h"

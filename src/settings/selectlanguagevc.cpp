@@ -4,9 +4,9 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/layoutdirection.h"
 #include "platform/ui/navigationcontroller.h"
 #include "settings/languagecell.h"
-#include "settings/layoutdirection.h"
 #include "settings/settingsstyle.h"
 
 #include <QLabel>

@@ -6,7 +6,7 @@
 #include "platform/firebase/firebaseoptions.h"
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
-#include "settings/layoutdirection.h"
+#include "platform/ui/layoutdirection.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 

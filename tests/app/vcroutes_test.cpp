@@ -8,13 +8,13 @@
 #include "editor/resettemplate.h"
 #include "editor/stickerdelegate.h"
 #include "editor/textdelegates.h"
+#include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
+#include "platform/documentpaths.h"
 #include "platform/localizer.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/window.h"
 #include "platform/view/view.h"
-#include "services/documentpaths.h"
-#include "services/globalvariablemanager.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/logcapture.h"
@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 using EditorVC = InputsVC<EditorInputs>;
@@ -134,6 +135,11 @@ struct TemplateRouteCase
     bool reachable;
     Shown shown;
 };
+
+void PrintTo(const TemplateRouteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TemplateRouteTest : public RoutesTest, public ::testing::WithParamInterface<TemplateRouteCase>
 { };
@@ -280,6 +286,11 @@ struct EditorCallerCase
     bool presented;
     bool transparentGiven;
 };
+
+void PrintTo(const EditorCallerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class OpenEditorTest : public RoutesTest, public ::testing::WithParamInterface<EditorCallerCase>
 { };

@@ -6,7 +6,7 @@
 #include "editor/undoredomanager.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>

@@ -1,7 +1,8 @@
 #include "model/frame.h"
+#include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
 #include "model/userdefaultsmanager.h"
-#include "services/globalvariablemanager.h"
+#include "services/firebasemanager.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 
@@ -26,7 +27,8 @@ protected:
     {
         const std::optional<Frame> frame = parseTemplateFrame(json);
         EXPECT_TRUE(frame);
-        return TemplateData(frame.value_or(Frame()));
+        return TemplateData(frame.value_or(Frame()),
+            [](const Child& child) { return FirebaseManager::shared().templateAssetURL(child); });
     }
 };
 

@@ -1,5 +1,5 @@
-#include "services/documentpaths.h"
-#include "services/globalvariablemanager.h"
+#include "model/globalvariablemanager.h"
+#include "platform/documentpaths.h"
 #include "settings/cachecleaner.h"
 #include "store/datamanager.h"
 #include "support/logcapture.h"

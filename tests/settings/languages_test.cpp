@@ -1,6 +1,6 @@
 #include "platform/localizer.h"
+#include "platform/ui/layoutdirection.h"
 #include "settings/languages.h"
-#include "settings/layoutdirection.h"
 
 #include <QGuiApplication>
 #include <QWidget>

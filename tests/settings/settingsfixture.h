@@ -2,11 +2,11 @@
 
 #include "app/vcroutes.h"
 #include "platform/device.h"
+#include "platform/ui/layoutdirection.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
 #include "platform/urlopener.h"
-#include "settings/layoutdirection.h"
 #include "settings/mailcomposer.h"
 #include "settings/reviewprompt.h"
 #include "settings/settingsscreens.h"

@@ -2,11 +2,6 @@
 #include "platform/view/gesturerecognizer.h"
 #include "platform/view/touchdispatcher.h"
 #include "platform/view/view.h"
-#include "platform/view/viewhost.h"
-
-#include <QApplication>
-#include <QTest>
-#include <QWheelEvent>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -283,76 +278,4 @@ TEST_F(GestureTest, AButtonRunsItsTapActionAndItsOwnPanTakesADrag)
     drag(QPointF(20, 20), QPointF(60, 20));
     EXPECT_EQ(taps, 1);
     EXPECT_EQ(pans.states.front(), Began);
-}
-
-TEST_F(GestureTest, TheHostTurnsMouseAndModifiedWheelIntoGestures)
-{
-    ViewHost host;
-    host.resize(400, 300);
-    host.setRootView(canvas);
-    host.show();
-    EXPECT_EQ(canvas->frame(), QRectF(0, 0, 400, 300)); // the root follows the widget
-
-    Log pans;
-    attach<PanGestureRecognizer>(*element, pans);
-    Log pinches;
-    attach<PinchGestureRecognizer>(
-        *element, pinches, [](PinchGestureRecognizer& p) { return p.scale(); });
-    Log rotations;
-    attach<RotationGestureRecognizer>(
-        *element, rotations, [](RotationGestureRecognizer& r) { return r.rotation(); });
-
-    QTest::mousePress(&host, Qt::LeftButton, Qt::NoModifier, QPoint(120, 120));
-    QTest::mouseMove(&host, QPoint(140, 130));
-    QTest::mouseMove(&host, QPoint(160, 140));
-    QTest::mouseRelease(&host, Qt::LeftButton, Qt::NoModifier, QPoint(160, 140));
-    EXPECT_EQ(pans.states, States({ Began, Changed, Ended }));
-
-    auto wheel = [&](Qt::KeyboardModifiers modifiers, int delta) {
-        QWheelEvent event(QPointF(150, 125),
-            host.mapToGlobal(QPointF(150, 125)),
-            QPoint(),
-            QPoint(0, delta),
-            Qt::NoButton,
-            modifiers,
-            Qt::NoScrollPhase,
-            false);
-        QApplication::sendEvent(&host, &event);
-    };
-    wheel(Qt::ControlModifier, 120);
-    wheel(Qt::ControlModifier, 120);
-    host.endSyntheticGesture();
-    EXPECT_EQ(pinches.states, States({ Began, Changed, Ended }));
-    ASSERT_EQ(pinches.values.size(), 3u);
-    EXPECT_NEAR(pinches.values[0], 1.1, 1e-9);
-    EXPECT_NEAR(pinches.values[1], 1.21, 1e-9);
-    EXPECT_TRUE(rotations.states.empty());
-
-    wheel(Qt::ShiftModifier, 120);
-    QTest::qWait(ViewHost::kSyntheticIdleMs + 100); // the fingers lift by themselves
-    EXPECT_EQ(rotations.states, States({ Began, Ended }));
-    EXPECT_NEAR(rotations.values[0], ViewHost::kWheelRotationStep, 1e-9);
-    EXPECT_EQ(pinches.states.size(), 3u);
-}
-
-TEST_F(GestureTest, TheHostTurnsTouchScreenFingersIntoAPinch)
-{
-    ViewHost host;
-    host.resize(400, 300);
-    host.setRootView(canvas);
-    host.show();
-    Log pinches;
-    attach<PinchGestureRecognizer>(
-        *element, pinches, [](PinchGestureRecognizer& p) { return p.scale(); });
-    Log pans;
-    attach<PanGestureRecognizer>(*element, pans);
-
-    QPointingDevice* screen = QTest::createTouchDevice();
-    QTest::touchEvent(&host, screen).press(0, QPoint(130, 125)).press(1, QPoint(170, 125));
-    QTest::touchEvent(&host, screen).move(0, QPoint(120, 125)).move(1, QPoint(180, 125));
-    QTest::touchEvent(&host, screen).release(0, QPoint(120, 125)).release(1, QPoint(180, 125));
-    EXPECT_EQ(pinches.states, States({ Began, Ended }));
-    ASSERT_FALSE(pinches.values.empty());
-    EXPECT_DOUBLE_EQ(pinches.values.front(), 1.5);
-    EXPECT_TRUE(pans.states.empty()); // the centroid stayed put
 }

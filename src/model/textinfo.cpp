@@ -1,0 +1,15 @@
+#include "model/textinfo.h"
+
+TextAlignment textAlignmentFromName(const QString& name)
+{
+    const QString upper = name.toUpper();
+    if (upper == QLatin1String("LEFT"))
+        return TextAlignment::Left;
+    if (upper == QLatin1String("CENTER"))
+        return TextAlignment::Center;
+    if (upper == QLatin1String("RIGHT"))
+        return TextAlignment::Right;
+    if (upper == QLatin1String("JUSTIFIED"))
+        return TextAlignment::Justified;
+    return TextAlignment::Natural;
+}
