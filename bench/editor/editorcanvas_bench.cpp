@@ -4,10 +4,11 @@
 #include "editor/configuration.h"
 #include "editor/stickerview.h"
 #include "model/frame.h"
-#include "platform/view/viewhost.h"
 #include "platform/view/viewpainter.h"
+#include "platform/widgets/viewhost.h"
 #include "support/realisticcanvas.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -20,6 +21,18 @@
 
 namespace {
 constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
+
+// The host is a widget: a QApplication for the whole run, made before anything else.
+void ensureWidgetApplication()
+{
+    static int argc = 1;
+    static char name[] = "editorcanvas_bench";
+    static char* argv[] = { name, nullptr };
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+}
 
 std::shared_ptr<View> stickerWrap(const std::shared_ptr<View>& content)
 {
@@ -68,7 +81,7 @@ protected:
 
 void BM_RepaintWhileOneElementMoves(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     ShownCanvas shown(int(state.range(0)));
     auto moving = std::static_pointer_cast<StickerView>(
         shown.canvas.elements[shown.canvas.elements.size() / 2]);
@@ -94,7 +107,7 @@ BENCHMARK(BM_RepaintWhileOneElementMoves)
 // For comparison: the whole window painted after each move (layers kept).
 void BM_FullRepaintAfterAMove(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     ShownCanvas shown(int(state.range(0)));
     const auto& moving = shown.canvas.elements[shown.canvas.elements.size() / 2];
     int step = 0;
@@ -112,7 +125,7 @@ BENCHMARK(BM_FullRepaintAfterAMove)
 // For comparison: the window's picture drawn with nothing kept, as every paint did before.
 void BM_FullRepaintNothingKept(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     const ViewPainter painter(ViewPainter::Transient::Include, ViewPainter::Caching::Off);
     for (auto _ : state) {
@@ -151,7 +164,7 @@ QImage exportImage(const View& canvas)
 // then encoded. Exports after the first reuse the layers the first one drew.
 void BM_ExportRenderAndJpeg(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits()); // the first export
     for (auto _ : state) {
@@ -164,7 +177,7 @@ BENCHMARK(BM_ExportRenderAndJpeg)->Arg(30)->MeasureProcessCPUTime()->Unit(benchm
 // The render alone, to see where the export's time goes.
 void BM_ExportRenderOnly(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
     for (auto _ : state)
@@ -175,7 +188,7 @@ BENCHMARK(BM_ExportRenderOnly)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark
 // The same with every element changed before each export: nothing can be reused.
 void BM_ExportRenderAndJpegAfterChanges(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     for (auto _ : state) {
         state.PauseTiming();
@@ -197,7 +210,7 @@ BENCHMARK(BM_ExportRenderAndJpegAfterChanges)
 // The bare encode of the same pixels: what the export is measured against.
 void BM_BareJpegOfTheExport(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     const QImage pixels = exportImage(*canvas.canvas);
     for (auto _ : state) {
@@ -244,7 +257,7 @@ QByteArray designFile(int layers)
 // image loader's memory), and paint the window once.
 void BM_OpenTemplate(benchmark::State& state)
 {
-    bench::ensureApplication();
+    ensureWidgetApplication();
     const QByteArray file = designFile(int(state.range(0)));
     ViewHost host;
     host.resize(kWindow);

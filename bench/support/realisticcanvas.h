@@ -8,7 +8,7 @@
 #include "platform/view/label.h"
 #include "platform/view/view.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -22,7 +22,8 @@ namespace bench {
 
 inline constexpr QSizeF kCanvasSize(2560, 1440);
 
-// Widgets and fonts need an application: one for the whole run, never destroyed.
+// Fonts need a gui application: one for the whole run, never destroyed. Programs that show
+// widgets make their QApplication first.
 inline void ensureApplication()
 {
     static int argc = 1;
@@ -31,7 +32,7 @@ inline void ensureApplication()
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    new QGuiApplication(argc, argv);
 }
 
 // Soft gradients, shapes and grain: compresses and scales like a photograph, not like a flat
