@@ -287,3 +287,24 @@ void BM_OpenTemplate(benchmark::State& state)
 }
 BENCHMARK(BM_OpenTemplate)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 } // namespace
+
+namespace {
+// The open without its first paint: decoding the design file and building the canvas.
+void BM_DecodeAndBuildTemplate(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const QByteArray file = designFile(int(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<Frame> frame = parseTemplateFrame(file);
+        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
+        benchmark::DoNotOptimize(canvas.canvas.get());
+        state.PauseTiming();
+        canvas = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DecodeAndBuildTemplate)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+} // namespace

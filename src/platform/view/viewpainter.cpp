@@ -202,7 +202,11 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
     painter.setRenderHints(QPainter::RenderHints(key.hints));
     painter.setTransform(normal * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
     paintBackground(painter, node);
+    painter.save();
+    if (node.clips)
+        painter.setClipPath(boundsPath(node), Qt::IntersectClip);
     paintContent(painter, node);
+    painter.restore();
     paintBorder(painter, node);
     painter.end();
     return tightened({ key, image, pixels.topLeft(), true });

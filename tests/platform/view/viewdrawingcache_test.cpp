@@ -168,6 +168,25 @@ TEST(ViewDrawingCache, CachedDrawingEqualsAFreshOneThroughEveryChange)
     }
 }
 
+TEST(ViewDrawingCache, AKeptPictureStaysInsideTheBoundsOfAClippingView)
+{
+    auto root = std::make_shared<View>(QRectF(0, 0, 100, 100));
+    auto photo = std::make_shared<ImageView>(QRectF(20, 40, 60, 20));
+    QImage square(50, 50, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::red);
+    photo->setImage(square);
+    photo->setContentMode(ContentMode::ScaleAspectFill); // 60 x 60: overflows above and below
+    photo->setClipsToBounds(true);
+    root->addSubview(photo);
+    for (const ViewPainter::Caching caching :
+        { ViewPainter::Caching::On, ViewPainter::Caching::Off }) {
+        const QImage image = ViewPainter(ViewPainter::Transient::Include, caching).render(*root);
+        EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(50, 35).alpha(), 0); // the cut-off overflow
+        EXPECT_EQ(image.pixelColor(50, 65).alpha(), 0);
+    }
+}
+
 // A view whose paint() counts its calls.
 class CountingView final : public View
 {
