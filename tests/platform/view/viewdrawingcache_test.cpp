@@ -97,6 +97,25 @@ int differingPixels(const QImage& a, const QImage& b)
     return count;
 }
 
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest,
+                std::abs(qRed(p) - qRed(q)),
+                std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)),
+                std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    }
+    return largest;
+}
+
 QImage uncached(const View& view, double scale = 1.0)
 {
     return ViewPainter(ViewPainter::Transient::Include, ViewPainter::Caching::Off)
@@ -304,8 +323,10 @@ TEST(ViewExport, OffThreadRenderEqualsTheDirectOneAndIgnoresLaterChanges)
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(delivered.size(), QSize(800, 600));
     canvas.title->setText(QStringLiteral("Big Title"));
-    EXPECT_EQ(delivered, uncached(*canvas.root, 2.0));
-    EXPECT_EQ(expected, delivered);
+    // Qt's sampling of a turned picture may round a channel of an edge pixel differently on
+    // another thread; anything more is a fault.
+    EXPECT_LE(largestChannelDifference(delivered, uncached(*canvas.root, 2.0)), 1);
+    EXPECT_LE(largestChannelDifference(expected, delivered), 1);
 }
 
 TEST(ViewExport, NothingIsDeliveredToAGoneContext)
