@@ -161,32 +161,39 @@ QImage exportImage(const View& canvas)
 }
 
 // The export hand-off: the canvas rendered at the template's size off the interface thread,
-// then encoded. Exports after the first reuse the layers the first one drew.
-void BM_ExportRenderAndJpeg(benchmark::State& state)
+// then encoded, after the user moved one element (the usual case: a later export draws again
+// only the boxes that changed and reuses the layers of the rest).
+void BM_ExportAfterAMove(benchmark::State& state)
 {
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits()); // the first export
+    const auto& moving = canvas.elements[canvas.elements.size() / 2];
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ % 2 == 0) ? 37.3 : -37.3;
+        moving->setCenter(moving->center() + QPointF(dx, dx / 3));
+        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ExportAfterAMove)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// Exporting again with nothing changed.
+void BM_ExportUnchanged(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
     for (auto _ : state) {
         QByteArray bytes = jpeg(exportImage(*canvas.canvas));
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_ExportRenderAndJpeg)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-
-// The render alone, to see where the export's time goes.
-void BM_ExportRenderOnly(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
-    benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
-}
-BENCHMARK(BM_ExportRenderOnly)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportUnchanged)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
 // The same with every element changed before each export: nothing can be reused.
-void BM_ExportRenderAndJpegAfterChanges(benchmark::State& state)
+void BM_ExportAfterEveryElementChanged(benchmark::State& state)
 {
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
@@ -202,7 +209,7 @@ void BM_ExportRenderAndJpegAfterChanges(benchmark::State& state)
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_ExportRenderAndJpegAfterChanges)
+BENCHMARK(BM_ExportAfterEveryElementChanged)
     ->Arg(30)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 namespace {
 using Node = ViewSnapshot::Node;
@@ -188,9 +189,9 @@ ViewLayer tightened(ViewLayer layer)
 
 ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
 {
-    // Drawn under the transform's linear part and translation fraction; the whole pixels of
-    // the translation only place it.
-    const QTransform normal(key.m11, key.m12, key.m21, key.m22, key.fractionX, key.fractionY);
+    // Drawn under the transform's linear part; the translation, rounded to whole pixels, only
+    // places it.
+    const QTransform normal(key.m11, key.m12, key.m21, key.m22, 0.0, 0.0);
     const QRectF box = normal.mapRect(node.bounds).adjusted(-1, -1, 1, 1); // antialiased edges
     const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
         QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
@@ -260,7 +261,7 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
     }
     if (found->image.isNull())
         return true;
-    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    const QPoint whole(qRound(device.dx()), qRound(device.dy()));
     painter.save();
     painter.resetTransform();
     painter.setOpacity(node.opacity);
@@ -327,6 +328,83 @@ QTransform boundsToImage(const View& view, QSize pixels)
     const double sx = bounds.width() > 0 ? pixels.width() / bounds.width() : 1.0;
     const double sy = bounds.height() > 0 ? pixels.height() / bounds.height() : 1.0;
     return QTransform::fromTranslate(-bounds.left(), -bounds.top()) * QTransform::fromScale(sx, sy);
+}
+
+void flatten(const std::vector<Node>& nodes, std::vector<ViewPaintRecord>& out)
+{
+    for (const Node& node : nodes) {
+        ViewPaintRecord record;
+        record.view = node.owner;
+        record.version = node.version;
+        record.transform = node.transform;
+        record.opacity = node.opacity;
+        record.bounds = node.bounds;
+        record.background = node.background;
+        record.cornerRadius = node.cornerRadius;
+        record.borderWidth = node.borderWidth;
+        record.borderColor = node.borderColor;
+        record.clips = node.clips;
+        record.children = node.children.size();
+        record.extent = node.extent;
+        out.push_back(std::move(record));
+        flatten(node.children, out);
+    }
+}
+
+// Where a drawing of `records` differs from the previous one: the old and the new extent of
+// every view that draws differently. Nothing when it must be drawn whole (another size, views
+// added, removed or reordered).
+std::optional<QRegion> changedArea(const ViewComposite* previous,
+    QSize size,
+    bool excludeTransient,
+    const std::vector<ViewPaintRecord>& records)
+{
+    if (!previous || previous->size != size || previous->excludeTransient != excludeTransient
+        || previous->records.size() != records.size())
+        return std::nullopt;
+    const auto pixels = [](const QRectF& extent) {
+        return extent.toAlignedRect().adjusted(-2, -2, 2, 2); // antialiased edges
+    };
+    QRegion area;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const ViewPaintRecord& before = previous->records[i];
+        const ViewPaintRecord& now = records[i];
+        if (!before.isSameView(now))
+            return std::nullopt;
+        if (!before.drawsTheSame(now)) {
+            area += pixels(before.extent);
+            area += pixels(now.extent);
+        }
+    }
+    return area & QRect(QPoint(), size);
+}
+
+// Draws the previous image again where it changed.
+QImage redrawChanged(const ViewComposite& previous,
+    const QRegion& area,
+    const std::vector<Node>& nodes,
+    LayerStore& store)
+{
+    QImage image = previous.image;
+    if (area.isEmpty())
+        return image;
+    QPainter painter(&image);
+    painter.setRenderHints(kRenderHints);
+    const auto redraw = [&](const QRect& rect) {
+        painter.setClipRect(rect);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.fillRect(rect, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        paintNodes(painter, nodes, store);
+    };
+    if (area.rectCount() > 8) {
+        redraw(area.boundingRect());
+    } else {
+        for (const QRect& rect : area)
+            redraw(rect);
+    }
+    painter.end();
+    return image;
 }
 
 QImage blankImage(QSize pixels)
@@ -406,27 +484,55 @@ void ViewPainter::renderAsync(const View& view,
     options.renderHints = int(kRenderHints);
     auto nodes = std::make_shared<std::vector<Node>>();
     ViewSnapshot::captureBounds(view, boundsToImage(view, pixelSize), options, *nodes);
-    const bool keepLayers = m_caching == Caching::On;
+    const bool keep = m_caching == Caching::On;
+    auto records = std::make_shared<std::vector<ViewPaintRecord>>();
+    flatten(*nodes, *records);
+    std::shared_ptr<const ViewComposite> previous = keep ? view.layerCache().composite : nullptr;
+    const std::optional<QRegion> area =
+        changedArea(previous.get(), pixelSize, options.excludeTransient, *records);
+    if (!area)
+        previous.reset();
+    const std::weak_ptr<const View> root = view.weak_from_this();
+    const bool excludeTransient = options.excludeTransient;
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    MainQueue::background([nodes, pixelSize, keepLayers, guard, guarded, done = std::move(done)] {
-        QImage image(pixelSize, QImage::Format_ARGB32_Premultiplied); // cleared by the pass
+    MainQueue::background([nodes,
+                              records,
+                              previous,
+                              area,
+                              root,
+                              pixelSize,
+                              excludeTransient,
+                              keep,
+                              guard,
+                              guarded,
+                              done = std::move(done)] {
         auto store = std::make_shared<FrozenStore>();
-        store->clearPending = true;
-        QPainter painter(&image);
-        painter.setRenderHints(kRenderHints);
-        paintNodes(painter, *nodes, *store);
-        painter.end();
-        MainQueue::async([nodes, image, store, keepLayers, guard, guarded, done] {
-            if (keepLayers) {
-                for (const FrozenStore::Produced& produced : store->produced) {
-                    const std::shared_ptr<const View> owner = produced.owner.lock();
-                    if (owner && owner->contentVersion() == produced.layer.key.version)
-                        owner->layerCache().store(produced.layer);
+        QImage image;
+        if (previous) {
+            image = redrawChanged(*previous, *area, *nodes, *store);
+        } else {
+            image = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied); // cleared by the pass
+            store->clearPending = true;
+            QPainter painter(&image);
+            painter.setRenderHints(kRenderHints);
+            paintNodes(painter, *nodes, *store);
+        }
+        MainQueue::async(
+            [records, root, image, store, pixelSize, excludeTransient, keep, guard, guarded, done] {
+                if (keep) {
+                    for (const FrozenStore::Produced& produced : store->produced) {
+                        const std::shared_ptr<const View> owner = produced.owner.lock();
+                        if (owner && owner->contentVersion() == produced.layer.key.version)
+                            owner->layerCache().store(produced.layer);
+                    }
+                    if (const std::shared_ptr<const View> tree = root.lock()) {
+                        tree->layerCache().composite = std::make_shared<ViewComposite>(
+                            ViewComposite { pixelSize, excludeTransient, *records, image });
+                    }
                 }
-            }
-            if (done && (!guarded || guard))
-                done(image);
-        });
+                if (done && (!guarded || guard))
+                    done(image);
+            });
     });
 }

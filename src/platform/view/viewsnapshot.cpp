@@ -15,10 +15,12 @@ void captureNode(const View& view,
         return;
     if (view.isTransient() && options.excludeTransient)
         return;
-    if (!options.cull.isNull() && !transform.mapRect(view.paintedRect()).intersects(options.cull))
+    const QRectF extent = transform.mapRect(view.paintedRect());
+    if (!options.cull.isNull() && !extent.intersects(options.cull))
         return;
     ViewSnapshot::Node node;
     node.transform = transform;
+    node.extent = extent;
     node.opacity = parentOpacity * view.alpha();
     node.bounds = view.bounds();
     node.background = view.backgroundColor();
@@ -75,8 +77,6 @@ ViewLayerKey ViewSnapshot::layerKey(const Node& node, const QTransform& device, 
     key.m12 = device.m12();
     key.m21 = device.m21();
     key.m22 = device.m22();
-    key.fractionX = device.dx() - std::floor(device.dx());
-    key.fractionY = device.dy() - std::floor(device.dy());
     key.hints = renderHints;
     return key;
 }

@@ -21,6 +21,7 @@ struct ViewSnapshot
     struct Node
     {
         QTransform transform; // bounds coordinates to the painter's coordinates
+        QRectF extent; // where the view and its subviews may draw, in painter coordinates
         double opacity = 1.0;
         QRectF bounds;
         QColor background;

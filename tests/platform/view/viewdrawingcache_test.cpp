@@ -329,6 +329,63 @@ TEST(ViewExport, OffThreadRenderEqualsTheDirectOneAndIgnoresLaterChanges)
     EXPECT_LE(largestChannelDifference(expected, delivered), 1);
 }
 
+QImage exportOf(const ViewPainter& painter, const View& view, QSize size)
+{
+    QImage result;
+    QObject context;
+    painter.renderAsync(view, size, &context, [&](const QImage& image) { result = image; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !result.isNull(); }, 10'000));
+    return result;
+}
+
+// A later export draws again only where views changed; it must give the pixels of a whole new
+// drawing.
+TEST(ViewExport, ALaterExportRedrawsWhatChangedAsAWholeDrawingWould)
+{
+    Canvas canvas;
+    const ViewPainter kept(ViewPainter::Transient::Exclude);
+    const ViewPainter fresh(ViewPainter::Transient::Exclude, ViewPainter::Caching::Off);
+    const QSize size(800, 600);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        { "unchanged",
+            [] {
+            } },
+        { "moved",
+            [&] {
+                canvas.photo->setCenter(canvas.photo->center() + QPointF(31.3, 9.6));
+            } },
+        { "text changed",
+            [&] {
+                canvas.caption->setText(QStringLiteral("Other words"));
+            } },
+        { "faded",
+            [&] {
+                canvas.title->setAlpha(0.4);
+            } },
+        { "hidden",
+            [&] {
+                canvas.title->setHidden(true);
+            } },
+        { "brought to front",
+            [&] {
+                canvas.root->bringSubviewToFront(canvas.photo.get());
+            } },
+    };
+    (void)exportOf(kept, *canvas.root, size);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(differingPixels(
+                      exportOf(kept, *canvas.root, size), exportOf(fresh, *canvas.root, size)),
+            0);
+    }
+}
+
 TEST(ViewExport, NothingIsDeliveredToAGoneContext)
 {
     Canvas canvas;
