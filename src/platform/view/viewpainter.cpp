@@ -179,11 +179,16 @@ ViewLayer tightened(ViewLayer layer)
         for (int x = covered.left(); opaque && x <= covered.right(); ++x)
             opaque = qAlpha(line[x]) == 255;
     }
-    if (covered != image.rect())
+    // Cut when that spares a good part of every later blend, or makes the layer opaque.
+    const qint64 coveredArea = qint64(covered.width()) * covered.height();
+    const qint64 wholeArea = qint64(image.width()) * image.height();
+    const bool cut = covered != image.rect() && (opaque || coveredArea * 10 < wholeArea * 7);
+    if (cut) {
         layer.image = image.copy(covered);
-    if (opaque)
+        layer.origin += covered.topLeft();
+    }
+    if (opaque && (cut || covered == image.rect()))
         layer.image.reinterpretAsFormat(QImage::Format_RGB32);
-    layer.origin += covered.topLeft();
     return layer;
 }
 
@@ -192,7 +197,15 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
     // Drawn under the transform's linear part; the translation, rounded to whole pixels, only
     // places it.
     const QTransform normal(key.m11, key.m12, key.m21, key.m22, 0.0, 0.0);
-    const QRectF box = normal.mapRect(node.bounds).adjusted(-1, -1, 1, 1); // antialiased edges
+    const QRectF exact = normal.mapRect(node.bounds);
+    const auto whole = [](double value) {
+        return std::abs(value - std::round(value)) < 1e-6;
+    };
+    // Edges between pixels bleed into none; others are antialiased into the pixel beside.
+    const bool aligned = normal.type() <= QTransform::TxScale && whole(exact.left())
+        && whole(exact.top()) && whole(exact.right()) && whole(exact.bottom());
+    const double margin = aligned ? 0.0 : 1.0;
+    const QRectF box = exact.adjusted(-margin, -margin, margin, margin);
     const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
         QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
     if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxLayerPixels)
@@ -210,7 +223,7 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
     painter.restore();
     paintBorder(painter, node);
     painter.end();
-    return tightened({ key, image, pixels.topLeft(), true });
+    return tightened({ key, std::move(image), pixels.topLeft(), true });
 }
 
 // Puts a layer's pixels at `topLeft` (device pixels) on a painter without a transform.
