@@ -443,6 +443,7 @@ void ViewPainter::paintArea(QPainter& painter, const View& view, const QRectF& a
     ViewSnapshot::Options options;
     options.excludeTransient = m_transient == Transient::Exclude;
     options.cull = area;
+    options.opacity = painter.opacity();
     std::vector<Node> nodes;
     ViewSnapshot::capture(view, painter.transform(), options, nodes);
     ViewCacheStore store(m_caching == Caching::On);
@@ -454,6 +455,7 @@ void ViewPainter::paintBounds(QPainter& painter, const View& view) const
     ViewSnapshot::Options options;
     options.excludeTransient = m_transient == Transient::Exclude;
     options.cull = deviceArea(painter);
+    options.opacity = painter.opacity();
     const QPointF origin = view.bounds().topLeft();
     std::vector<Node> nodes;
     ViewSnapshot::captureBounds(view,

@@ -59,13 +59,13 @@ void captureNode(const View& view,
 void ViewSnapshot::capture(
     const View& view, const QTransform& base, const Options& options, std::vector<Node>& out)
 {
-    captureNode(view, view.transformToSuperview() * base, 1.0, options, out);
+    captureNode(view, view.transformToSuperview() * base, options.opacity, options, out);
 }
 
 void ViewSnapshot::captureBounds(
     const View& view, const QTransform& transform, const Options& options, std::vector<Node>& out)
 {
-    captureNode(view, transform, 1.0, options, out);
+    captureNode(view, transform, options.opacity, options, out);
 }
 
 ViewLayerKey ViewSnapshot::layerKey(const Node& node, const QTransform& device, int renderHints)

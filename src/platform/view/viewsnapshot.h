@@ -46,6 +46,8 @@ struct ViewSnapshot
         // Views whose painted rect misses this rectangle (painter coordinates) are left out;
         // a null rectangle keeps them all.
         QRectF cull;
+        // The painter's own opacity, which every view's opacity multiplies.
+        double opacity = 1.0;
         // For the keys of frozen layers: the device pixel ratio and the render hints drawn with.
         double devicePixelRatio = 1.0;
         int renderHints = 0;

@@ -206,6 +206,21 @@ TEST(ViewDrawingCache, AKeptPictureStaysInsideTheBoundsOfAClippingView)
     }
 }
 
+TEST(ViewDrawingCache, ThePaintersOwnOpacityStillApplies)
+{
+    auto picture = std::make_shared<ImageView>(QRectF(0, 0, 20, 20));
+    QImage red(4, 4, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    picture->setImage(red);
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setOpacity(0.5);
+    ViewPainter().paint(painter, *picture);
+    painter.end();
+    EXPECT_NEAR(image.pixelColor(10, 10).alpha(), 128, 2);
+}
+
 // A view whose paint() counts its calls.
 class CountingView final : public View
 {
