@@ -1,5 +1,6 @@
 // Painting the realistic 2560 x 1440 canvas into an image: the path of every export and draft
-// preview, with nothing kept and with the layers kept from the drawing before.
+// preview, with nothing kept and with the layers kept from the drawing before. Process CPU
+// time: Qt's pool threads blend too.
 #include "platform/view/viewpainter.h"
 #include "support/realisticcanvas.h"
 
@@ -22,13 +23,21 @@ void BM_PaintCanvasNothingKept(benchmark::State& state)
 {
     paintCanvas(state, ViewPainter::Caching::Off, 1.0);
 }
-BENCHMARK(BM_PaintCanvasNothingKept)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintCanvasNothingKept)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PaintCanvasLayersKept(benchmark::State& state)
 {
     paintCanvas(state, ViewPainter::Caching::On, 1.0);
 }
-BENCHMARK(BM_PaintCanvasLayersKept)->Arg(10)->Arg(30)->Arg(100)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintCanvasLayersKept)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 void BM_PaintCanvasAtWindowSizeNothingKept(benchmark::State& state)
 {
@@ -38,5 +47,6 @@ BENCHMARK(BM_PaintCanvasAtWindowSizeNothingKept)
     ->Arg(10)
     ->Arg(30)
     ->Arg(100)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 } // namespace

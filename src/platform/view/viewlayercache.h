@@ -83,7 +83,8 @@ struct ViewLayerCache
 {
     std::array<ViewLayer, 2> layers;
     int newest = 0;
-    std::shared_ptr<const ViewComposite> composite; // on a root that was exported
+    // On a root that was exported; the next export takes it out and puts its own back.
+    std::shared_ptr<ViewComposite> composite;
 
     [[nodiscard]] const ViewLayer* find(const ViewLayerKey& key)
     {

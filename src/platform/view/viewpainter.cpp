@@ -393,12 +393,11 @@ std::optional<QRegion> changedArea(const ViewComposite* previous,
 }
 
 // Draws the previous image again where it changed.
-QImage redrawChanged(const ViewComposite& previous,
-    const QRegion& area,
-    const std::vector<Node>& nodes,
-    LayerStore& store)
+QImage redrawChanged(
+    ViewComposite& previous, const QRegion& area, const std::vector<Node>& nodes, LayerStore& store)
 {
-    QImage image = previous.image;
+    // Taken, not shared: unless the caller still holds the last export, no pixel is copied.
+    QImage image = std::move(previous.image);
     if (area.isEmpty())
         return image;
     QPainter painter(&image);
@@ -502,7 +501,8 @@ void ViewPainter::renderAsync(const View& view,
     const bool keep = m_caching == Caching::On;
     auto records = std::make_shared<std::vector<ViewPaintRecord>>();
     flatten(*nodes, *records);
-    std::shared_ptr<const ViewComposite> previous = keep ? view.layerCache().composite : nullptr;
+    std::shared_ptr<ViewComposite> previous =
+        keep ? std::move(view.layerCache().composite) : nullptr;
     const std::optional<QRegion> area =
         changedArea(previous.get(), pixelSize, options.excludeTransient, *records);
     if (!area)
