@@ -3,9 +3,73 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>إكسسوارات</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>حيوانات</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>فن</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>أطفال</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>جمال</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>أعمال</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>احتفال</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>عيد الميلاد</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>سينما</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>إضافة صورة</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>سماح</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>متوسط</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>الخلفية</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>تمويه</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>الكاميرا</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>إلغاء</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>اختيار صورة</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>السماح بالوصول إلى الكاميرا؟</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>يفتح Quillory الصور التي تختارها من مجلد الصور لإضافتها إلى تصميمك.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>السماح بالوصول إلى الصور؟</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>يحفظ Quillory تصاميمك المصدّرة في مجلد الصور.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>السماح بحفظ الصور؟</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>اقتصاص الصورة</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>تجاهل التغييرات</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>تم</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>عدم السماح</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>تعديل</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>الخروج دون حفظ</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>تعذر حفظ المسودة</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>صورة</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>الصور</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>الصور</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>قيّمنا</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>سيتم تجاهل كل التغييرات التي أجريتها منذ فتح هذا التصميم.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>البدء من جديد؟</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>المحفوظة</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>حفظ المسودة</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>احتفظ بهذا التصميم في مشاريعي وأكمله لاحقًا.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>الحفظ كمسودة؟</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ابحث عن ملصقات</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>ملصق</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>الملصقات</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>رائع</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>الدعم</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>التقاط صورة</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>القوالب</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>شفاف</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>استخدام الصورة</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

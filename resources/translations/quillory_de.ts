@@ -3,9 +3,73 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Tiere</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Kunst</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Feier</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Weihnachten</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Kino</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Zugriff erforderlich</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Foto hinzufügen</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Erlauben</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Mittel</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Hintergrund</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Weichzeichnen</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Abbrechen</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Foto auswählen</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Farbe</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory nutzt die Kamera nur, während du ein Foto für dein Design aufnimmst.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Zugriff auf die Kamera erlauben?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory öffnet die Bilder, die du aus deinem Bilderordner wählst, und fügt sie deinem Design hinzu.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Zugriff auf Bilder erlauben?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory speichert deine exportierten Designs in deinem Bilderordner.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Speichern von Bildern erlauben?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Foto zuschneiden</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Änderungen verwerfen</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fertig</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Nicht erlauben</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Bild</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Bilder</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Keiner</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Keine Sticker gefunden</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Bewerte uns</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Neu beginnen?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Entwurf speichern</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Behalte dieses Design in Meine Projekte und stelle es später fertig.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Als Entwurf speichern?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Sticker suchen</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Sticker</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Super</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Foto aufnehmen</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Vorlagen</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Foto verwenden</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

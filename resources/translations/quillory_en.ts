@@ -3,9 +3,73 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessories</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animals</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebration</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Christmas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Access Needed</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element button</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Add Photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choose a picture from your Pictures folder or take a new one.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Allow</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Average</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Background</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Blur</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Camera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancel</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choose a Photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory uses the camera only while you take a photo for your design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Allow Access to the Camera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory opens the pictures you choose from your Pictures folder to add them to your design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Allow Access to Pictures?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory saves your exported designs to your Pictures folder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Allow Saving Pictures?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Crop Photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Discard changes</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Done</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Don't Allow</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Drafts</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Edit</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Exit without saving</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Failed to download. Please try again.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>The draft could not be saved</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Image</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Language</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Layers</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Next</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>None</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No stickers found</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Rate Us</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Every change you made since opening this design will be discarded.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Start over?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Saved</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Save draft</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Keep this design in My Projects and finish it later.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Save as draft?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Search stickers</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Stickers</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Super</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Support</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Take Photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templates</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Text colour</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Use Photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accesorios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animales</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Belleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negocios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebración</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Navidad</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cine</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Se necesita acceso</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Añadir foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desenfoque</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Cámara</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Elegir foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>¿Permitir acceso a la cámara?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory abre las imágenes que elijas de tu carpeta Imágenes para añadirlas a tu diseño.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>¿Permitir acceso a las imágenes?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory guarda tus diseños exportados en tu carpeta Imágenes.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>¿Permitir guardar imágenes?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar cambios</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>No permitir</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Borradores</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>No se pudo guardar el borrador</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Imagen</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imágenes</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Ninguno</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No se encontraron pegatinas</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Califícanos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>¿Empezar de nuevo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar borrador</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarda este diseño en Mis proyectos y termínalo más tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>¿Guardar como borrador?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar pegatinas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pegatinas</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Genial</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Soporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Hacer foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Plantillas</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animaux</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bébé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauté</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affaires</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Fête</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noël</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinéma</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accès requis</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Ajouter une photo</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Autoriser</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Moyen</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arrière-plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Flou</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Appareil photo</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annuler</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Choisir une photo</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Couleur</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Autoriser l'accès à la caméra ?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory ouvre les images que vous choisissez dans votre dossier Images pour les ajouter à votre création.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Autoriser l'accès aux images ?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory enregistre vos créations exportées dans votre dossier Images.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Autoriser l'enregistrement d'images ?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recadrer la photo</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Annuler les modifications</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Refuser</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Image</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Images</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Aucun</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Photos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Notez-nous</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recommencer ?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Gardez ce design dans Mes projets et terminez-le plus tard.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Enregistrer comme brouillon ?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Rechercher des autocollants</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Autocollant</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocollants</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Super</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Assistance</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Prendre une photo</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modèles</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texte</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparent</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Utiliser la photo</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

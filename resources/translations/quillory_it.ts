@@ -3,9 +3,73 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animali</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bambini</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Bellezza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affari</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Festa</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natale</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Accesso necessario</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Pulsante dell’elemento</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Aggiungi foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Consenti</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Nella media</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Sfondo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Sfocatura</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Fotocamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Annulla</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Scegli una foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Colore</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory usa la fotocamera solo mentre scatti una foto per il tuo progetto.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Consentire l'accesso alla fotocamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory apre le immagini che scegli dalla cartella Immagini per aggiungerle al tuo progetto.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Consentire l'accesso alle immagini?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory salva i progetti esportati nella cartella Immagini.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Consentire il salvataggio delle immagini?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Ritaglia foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Scarta modifiche</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Fine</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Non consentire</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossibile salvare la bozza</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Immagine</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Immagini</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Livelli</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Avanti</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Nessuno</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nessun adesivo trovato</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Valutaci</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Ricominciare?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salva bozza</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Conserva questo design in I miei progetti e finiscilo più tardi.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvare come bozza?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cerca adesivi</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Adesivo</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Adesivi</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Fantastico</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Assistenza</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Scatta foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelli</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Testo</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Colore del testo</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trasparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usa foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

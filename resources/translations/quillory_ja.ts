@@ -3,9 +3,73 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>アクセサリー</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>アート</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>ベビー</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ビューティー</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ビジネス</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>お祝い</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>クリスマス</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>映画</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>アクセスが必要です</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>写真を追加</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>許可</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>ぼかし</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>カメラ</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>キャンセル</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>写真を選択</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>カラー</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory はデザイン用の写真を撮るときだけカメラを使います。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>カメラへのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory は、ピクチャフォルダから選んだ画像を開いてデザインに追加します。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>画像へのアクセスを許可しますか？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory は書き出したデザインをピクチャフォルダに保存します。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>画像の保存を許可しますか？</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>写真を切り取る</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>変更を破棄</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完了</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>許可しない</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>下書き</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>下書きを保存できませんでした</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>画像</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>画像</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>言語</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>なし</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ステッカーが見つかりません</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>写真</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>評価する</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>最初からやり直しますか？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>下書きを保存</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>このデザインをマイプロジェクトに残して、後で仕上げましょう。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>下書きとして保存しますか？</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ステッカーを検索</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>ステッカー</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>ステッカー</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>最高</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>サポート</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>写真を撮る</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>テンプレート</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>写真を使用</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

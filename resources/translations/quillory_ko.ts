@@ -3,9 +3,73 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>액세서리</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>동물</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>아트</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>아기</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>뷰티</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>비즈니스</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>축하</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>크리스마스</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>영화</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>접근 권한 필요</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>사진 추가</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>허용</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>보통</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>배경</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>흐림</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>카메라</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>취소</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>사진 선택</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>색상</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>카메라 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory는 사진 폴더에서 선택한 사진을 열어 디자인에 추가합니다.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>사진 접근을 허용할까요?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory는 내보낸 디자인을 사진 폴더에 저장합니다.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>사진 저장을 허용할까요?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>사진 자르기</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>변경 사항 삭제</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>완료</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>허용 안 함</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>임시 저장</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>편집</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>저장하지 않고 나가기</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>다운로드에 실패했습니다. 다시 시도해 주세요.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>임시 저장하지 못했습니다</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>이미지</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>이미지</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>없음</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>스티커를 찾을 수 없습니다</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>사진</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>평가하기</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>이 디자인을 연 뒤의 모든 변경 사항이 삭제됩니다.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>처음부터 다시 할까요?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>저장됨</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>임시 저장</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>이 디자인을 내 프로젝트에 보관하고 나중에 완성하세요.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>임시 저장할까요?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>스티커 검색</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>스티커</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>스티커</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>최고</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>지원</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>사진 찍기</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>템플릿</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>투명</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>사진 사용</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

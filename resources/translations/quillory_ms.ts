@@ -3,9 +3,73 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Haiwan</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Seni</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bayi</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Kecantikan</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Perniagaan</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Sambutan</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Krismas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Pawagam</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Tambah Foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Benarkan</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Sederhana</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Latar Belakang</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Kabur</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Batal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Pilih Foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Warna</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Benarkan Akses kepada Kamera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory membuka gambar yang anda pilih dari folder Gambar untuk ditambah ke reka bentuk anda.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Benarkan Akses kepada Gambar?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory menyimpan reka bentuk yang dieksport ke folder Gambar anda.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Benarkan Menyimpan Gambar?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Pangkas Foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Buang perubahan</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Selesai</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Jangan Benarkan</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Draf</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Sunting</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Keluar tanpa menyimpan</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Gagal memuat turun. Sila cuba lagi.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Draf tidak dapat disimpan</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Imej</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imej</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Tiada</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Tiada pelekat ditemui</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Foto</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Nilai Kami</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Semua perubahan sejak reka bentuk ini dibuka akan dibuang.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Mula semula?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Disimpan</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Simpan draf</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Simpan reka bentuk ini dalam Projek Saya dan siapkan kemudian.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Simpan sebagai draf?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cari pelekat</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Pelekat</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pelekat</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Hebat</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Sokongan</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Ambil Foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Templat</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Lutsinar</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Guna Foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebê</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Acesso necessário</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Adicionar foto</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Permitir</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Regular</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Fundo</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Desfoque</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Câmera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Cancelar</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Escolher foto</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>O Quillory só usa a câmera enquanto você tira uma foto para o seu design.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Permitir acesso à câmera?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>O Quillory abre as imagens que você escolher na pasta Imagens para adicioná-las ao seu design.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Permitir acesso às imagens?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>O Quillory salva os designs exportados na pasta Imagens.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Permitir salvar imagens?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar thumbnail</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Recortar foto</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar alterações</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>OK</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Não permitir</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem salvar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha no download. Tente novamente.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Não foi possível salvar o rascunho</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Imagem</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Imagens</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Próximo</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Nenhum</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhuma figurinha encontrada</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotos</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Todas as alterações feitas desde que você abriu este design serão descartadas.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recomeçar?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvos</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salvar rascunho</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarde este design em Meus projetos e termine depois.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvar como rascunho?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar figurinhas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Figurinha</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Figurinhas</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Excelente</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Suporte</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Tirar foto</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Modelos</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Transparente</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Usar foto</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Аксессуары</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Животные</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Искусство</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Малыши</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Красота</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Бизнес</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Праздник</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Рождество</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Кино</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Требуется доступ</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Кнопка элемента</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Добавить фото</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Разрешить</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Средне</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Фон</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Размытие</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Камера</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Отмена</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Выбрать фото</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Цвет</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory использует камеру, только пока вы делаете фото для дизайна.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Разрешить доступ к камере?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory открывает выбранные вами изображения из папки «Изображения», чтобы добавить их в дизайн.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Разрешить доступ к изображениям?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory сохраняет экспортированные дизайны в папку «Изображения».</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Разрешить сохранять изображения?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Обрезать фото</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Отменить изменения</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Готово</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Запретить</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Черновики</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Изменить</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Выйти без сохранения</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Не удалось сохранить черновик</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Изображение</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Изображения</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Слои</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Далее</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Нет</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Стикеры не найдены</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Фото</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Оцените нас</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Все изменения с момента открытия этого дизайна будут отменены.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Начать заново?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Сохранённые</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Сохранить черновик</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Сохраните дизайн в «Моих проектах» и закончите позже.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Сохранить как черновик?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Поиск стикеров</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Стикер</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Стикеры</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Отлично</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Поддержка</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Сделать фото</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Шаблоны</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Текст</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Цвет текста</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Прозрачный</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Использовать фото</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

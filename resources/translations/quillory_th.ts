@@ -3,9 +3,73 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>เครื่องประดับ</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>สัตว์</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>ศิลปะ</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>เด็กทารก</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ความงาม</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ธุรกิจ</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>การเฉลิมฉลอง</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>คริสต์มาส</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>ภาพยนตร์</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>ต้องการสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>เพิ่มรูปภาพ</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>อนุญาต</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>ปานกลาง</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>พื้นหลัง</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>เบลอ</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>กล้อง</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>ยกเลิก</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>เลือกรูปภาพ</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>สี</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory ใช้กล้องเฉพาะตอนที่คุณถ่ายรูปสำหรับงานออกแบบเท่านั้น</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>อนุญาตให้เข้าถึงกล้องหรือไม่</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory จะเปิดรูปภาพที่คุณเลือกจากโฟลเดอร์รูปภาพเพื่อเพิ่มลงในงานออกแบบ</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>อนุญาตให้เข้าถึงรูปภาพหรือไม่</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory จะบันทึกงานออกแบบที่ส่งออกไว้ในโฟลเดอร์รูปภาพ</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>ครอบตัดรูปภาพ</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>เสร็จ</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>ไม่อนุญาต</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>รูปภาพ</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>รูปภาพ</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>ไม่มี</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ไม่พบสติกเกอร์</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>รูปภาพ</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>เริ่มใหม่ไหม</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>บันทึกแบบร่าง</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>เก็บงานออกแบบนี้ไว้ในโปรเจกต์ของฉันแล้วทำต่อภายหลัง</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>บันทึกเป็นแบบร่างไหม</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ค้นหาสติกเกอร์</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>สติกเกอร์</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>สติกเกอร์</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>ยอดเยี่ยม</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>ฝ่ายสนับสนุน</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>ถ่ายรูป</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>เทมเพลต</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>โปร่งใส</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>ใช้รูปนี้</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesuarlar</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Hayvanlar</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Sanat</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebek</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Güzellik</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>İş</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Kutlama</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noel</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Sinema</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Fotoğraf Ekle</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>İzin Ver</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Orta</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Arka Plan</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Kamera</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>İptal</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Fotoğraf Seç</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Renk</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Kameraya erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory, Resimler klasörünüzden seçtiğiniz resimleri tasarımınıza eklemek için açar.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Resimlere erişime izin verilsin mi?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory dışa aktarılan tasarımlarınızı Resimler klasörünüze kaydeder.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Resim kaydetmeye izin verilsin mi?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Fotoğrafı Kırp</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Değişiklikleri sil</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Bitti</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>İzin Verme</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Taslak kaydedilemedi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Görsel</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Resimler</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Yok</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Çıkartma bulunamadı</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Fotoğraflar</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Baştan başlansın mı?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Taslağı kaydet</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Bu tasarımı Projelerim'de tutun ve daha sonra bitirin.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Taslak olarak kaydedilsin mi?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Çıkartma ara</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Çıkartma</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Çıkartmalar</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Harika</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Destek</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Fotoğraf Çek</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Şablonlar</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Şeffaf</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Fotoğrafı Kullan</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

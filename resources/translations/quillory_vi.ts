@@ -3,9 +3,73 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Phụ kiện</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Động vật</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Nghệ thuật</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Em bé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Làm đẹp</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Kinh doanh</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Lễ kỷ niệm</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Giáng sinh</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Điện ảnh</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>Thêm ảnh</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>Cho phép</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>Trung bình</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>Nền</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>Làm mờ</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>Máy ảnh</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>Hủy</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>Chọn ảnh</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>Màu</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>Cho phép truy cập máy ảnh?</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory mở những hình bạn chọn từ thư mục Hình ảnh để thêm vào thiết kế.</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>Cho phép truy cập hình ảnh?</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory lưu các thiết kế đã xuất vào thư mục Hình ảnh.</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>Cho phép lưu hình ảnh?</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>Cắt ảnh</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Hủy thay đổi</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>Xong</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>Không cho phép</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bản nháp</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Không thể lưu bản nháp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>Hình ảnh</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>Hình ảnh</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Không</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Không tìm thấy nhãn dán</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>Ảnh</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Bắt đầu lại?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Lưu bản nháp</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Giữ thiết kế này trong Dự án của tôi và hoàn thành sau.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Lưu thành bản nháp?</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Tìm nhãn dán</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>Nhãn dán</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Nhãn dán</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>Tuyệt vời</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>Hỗ trợ</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>Chụp ảnh</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>Mẫu</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>Trong suốt</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>Dùng ảnh</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

@@ -3,9 +3,73 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配饰</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>动物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>艺术</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>婴儿</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妆</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商务</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>庆祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>圣诞节</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>电影</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>请在设置中允许访问照片或相机以添加图片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要访问权限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>添加照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允许</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>一般</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相机</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>选择照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>颜色</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 仅在你为设计拍照时使用相机。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允许使用相机？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 会打开你从图片文件夹中选择的图片，并将其添加到设计中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允许访问图片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 会将导出的设计保存到图片文件夹。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允许保存图片？</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁剪照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>放弃更改</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允许</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>编辑</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不保存并退出</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下载失败，请重试。</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>无法保存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>图片</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>图片</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>语言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>无</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>未找到贴纸</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>给我们评分</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自打开此设计以来的所有更改都将被放弃。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新开始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已保存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>保存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>将此设计保存在“我的项目”中，稍后继续完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>保存为草稿？</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜索贴纸</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>贴纸</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>贴纸</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>超赞</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>支持</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>模板</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

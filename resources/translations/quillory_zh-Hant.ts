@@ -3,9 +3,73 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配飾</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>藝術</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>嬰兒</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妝</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商務</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>慶祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>聖誕節</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>電影</translation>
+    </message>
+    <message id="accessmsg">
+      <source>accessmsg</source>
+      <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
+    </message>
+    <message id="accessneeded">
+      <source>accessneeded</source>
+      <translation>需要存取權限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按鈕</translation>
+    </message>
+    <message id="addphoto">
+      <source>addphoto</source>
+      <translation>加入照片</translation>
+    </message>
+    <message id="addphotomsg">
+      <source>addphotomsg</source>
+      <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
+    </message>
+    <message id="allow">
+      <source>allow</source>
+      <translation>允許</translation>
+    </message>
     <message id="average">
       <source>average</source>
       <translation>普通</translation>
+    </message>
+    <message id="background">
+      <source>background</source>
+      <translation>背景</translation>
     </message>
     <message id="bg">
       <source>bg</source>
@@ -14,6 +78,18 @@
     <message id="blurbg">
       <source>blurbg</source>
       <translation>模糊</translation>
+    </message>
+    <message id="camera">
+      <source>camera</source>
+      <translation>相機</translation>
+    </message>
+    <message id="cancel">
+      <source>cancel</source>
+      <translation>取消</translation>
+    </message>
+    <message id="choosephoto">
+      <source>choosephoto</source>
+      <translation>選擇照片</translation>
     </message>
     <message id="clearcache">
       <source>clearcache</source>
@@ -31,9 +107,37 @@
       <source>color</source>
       <translation>顏色</translation>
     </message>
+    <message id="consentcameramsg">
+      <source>consentcameramsg</source>
+      <translation>Quillory 只在你為設計拍照時使用相機。</translation>
+    </message>
+    <message id="consentcameratitle">
+      <source>consentcameratitle</source>
+      <translation>允許使用相機？</translation>
+    </message>
+    <message id="consentphotosmsg">
+      <source>consentphotosmsg</source>
+      <translation>Quillory 會開啟你從圖片資料夾中選擇的圖片，並加入到設計中。</translation>
+    </message>
+    <message id="consentphotostitle">
+      <source>consentphotostitle</source>
+      <translation>允許存取圖片？</translation>
+    </message>
+    <message id="consentsavemsg">
+      <source>consentsavemsg</source>
+      <translation>Quillory 會將匯出的設計儲存到圖片資料夾。</translation>
+    </message>
+    <message id="consentsavetitle">
+      <source>consentsavetitle</source>
+      <translation>允許儲存圖片？</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
+    </message>
+    <message id="cropphoto">
+      <source>cropphoto</source>
+      <translation>裁切照片</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -51,6 +155,18 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>捨棄變更</translation>
+    </message>
+    <message id="done">
+      <source>done</source>
+      <translation>完成</translation>
+    </message>
+    <message id="dontallow">
+      <source>dontallow</source>
+      <translation>不允許</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -63,6 +179,10 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -74,6 +194,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>無法儲存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -91,9 +215,21 @@
       <source>image</source>
       <translation>圖片</translation>
     </message>
+    <message id="imagefiles">
+      <source>imagefiles</source>
+      <translation>圖片</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>語言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>圖層</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -111,9 +247,21 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>無</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>找不到貼紙</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="photos">
+      <source>photos</source>
+      <translation>照片</translation>
     </message>
     <message id="poor">
       <source>poor</source>
@@ -139,9 +287,33 @@
       <source>rateus</source>
       <translation>為我們評分</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新開始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>儲存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>將此設計保留在「我的專案」中，稍後再完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>儲存為草稿？</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜尋貼紙</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -159,6 +331,10 @@
       <source>sticker</source>
       <translation>貼圖</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>貼紙</translation>
+    </message>
     <message id="super">
       <source>super</source>
       <translation>超讚</translation>
@@ -167,6 +343,10 @@
       <source>support</source>
       <translation>支援</translation>
     </message>
+    <message id="takephoto">
+      <source>takephoto</source>
+      <translation>拍照</translation>
+    </message>
     <message id="templates">
       <source>templates</source>
       <translation>範本</translation>
@@ -174,6 +354,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字顏色</translation>
     </message>
     <message id="texture">
       <source>texture</source>
@@ -194,6 +378,10 @@
     <message id="transparent">
       <source>transparent</source>
       <translation>透明</translation>
+    </message>
+    <message id="usephoto">
+      <source>usephoto</source>
+      <translation>使用照片</translation>
     </message>
     <message id="watercolor">
       <source>watercolor</source>

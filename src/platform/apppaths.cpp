@@ -57,6 +57,16 @@ QString AppPaths::tempFolder()
     return folder(dataFolder() + QStringLiteral("/tmp"));
 }
 
+QString AppPaths::cachesFolder()
+{
+    return folder(dataFolder() + QStringLiteral("/Caches"));
+}
+
+QString AppPaths::imageCacheFolder()
+{
+    return folder(cachesFolder() + QStringLiteral("/Images"));
+}
+
 QString AppPaths::userDefaultsFile()
 {
     return dataFolder() + QStringLiteral("/UserDefaults.ini");

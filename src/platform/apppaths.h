@@ -11,6 +11,8 @@ public:
     [[nodiscard]] static QString documentsFolder(); // <data>/Documents
     [[nodiscard]] static QString fontsFolder(); // <documents>/Fonts
     [[nodiscard]] static QString tempFolder(); // <data>/tmp
+    [[nodiscard]] static QString cachesFolder(); // <data>/Caches: may be emptied at any time
+    [[nodiscard]] static QString imageCacheFolder(); // <caches>/Images
     [[nodiscard]] static QString userDefaultsFile(); // <data>/UserDefaults.ini
     [[nodiscard]] static QString settingsFile(); // <data>/Settings.ini
 

@@ -2,7 +2,7 @@
 
 #include "platform/localizer.h"
 #include "platform/ui/layoutdirection.h"
-#include "settings/imagewidget.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 
 #include "platform/assets.h"
 #include "platform/device.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,8 +1,8 @@
 #include "settings/onboardcell.h"
 
 #include "platform/device.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
 
 #include <QFontMetricsF>
 #include <QLabel>

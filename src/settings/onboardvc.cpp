@@ -5,11 +5,11 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
-#include "settings/imagewidget.h"
 #include "settings/onboardcell.h"
 #include "settings/pagecontrol.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
+#include "ui/imagewidget.h"
 
 #include <QLabel>
 #include <QPushButton>

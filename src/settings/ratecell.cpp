@@ -2,8 +2,8 @@
 
 #include "model/colortext.h"
 #include "platform/assets.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
 
 #include <QFontMetrics>
 #include <QLabel>

@@ -7,11 +7,11 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
 #include "settings/blurbackdrop.h"
-#include "settings/imagewidget.h"
 #include "settings/ratecell.h"
 #include "settings/reviewprompt.h"
 #include "settings/settingsstyle.h"
 #include "settings/supportmailhelper.h"
+#include "ui/imagewidget.h"
 #include "ui/keywindow.h"
 
 #include <QLabel>

@@ -6,11 +6,11 @@
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/navigationcontroller.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsstyle.h"
 #include "settings/sidebarcell.h"
 #include "settings/supportmailhelper.h"
 #include "ui/appurls.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,7 @@
 #include "ui/uihooks.h"
 
 #include "platform/ui/viewcontroller.h"
+#include "platform/widgets/mediaconsentprompt.h"
 #include "services/toasthook.h"
 #include "ui/keywindow.h"
 #include "ui/toastview.h"
@@ -30,4 +31,5 @@ void presentToast(const ToastRequest& request)
 void installUiHooks()
 {
     ToastHook::install(presentToast);
+    installMediaConsentPrompt(currentPresenter);
 }

@@ -1,7 +1,7 @@
 #include "platform/localizer.h"
 #include "settings/basevc.h"
-#include "settings/imagewidget.h"
 #include "settings/settingsfixture.h"
+#include "ui/imagewidget.h"
 
 #include <QLabel>
 #include <QPixmap>

@@ -1,11 +1,11 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
-#include "settings/imagewidget.h"
 #include "settings/onboardcell.h"
 #include "settings/onboardvc.h"
 #include "settings/pagecontrol.h"
 #include "settings/settingsfixture.h"
+#include "ui/imagewidget.h"
 
 #include <QLabel>
 #include <QPushButton>

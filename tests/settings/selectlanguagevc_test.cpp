@@ -1,11 +1,11 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
-#include "settings/imagewidget.h"
 #include "settings/languagecell.h"
 #include "settings/onboardvc.h"
 #include "settings/selectlanguagevc.h"
 #include "settings/settingsfixture.h"
+#include "ui/imagewidget.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -2,7 +2,6 @@
 #include "platform/localizer.h"
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/collectionview.h"
-#include "settings/imagewidget.h"
 #include "settings/ratepopupvc.h"
 #include "settings/selectlanguagevc.h"
 #include "settings/settingsfixture.h"
@@ -10,6 +9,7 @@
 #include "settings/sidebarvc.h"
 #include "settings/supportmailhelper.h"
 #include "ui/appurls.h"
+#include "ui/imagewidget.h"
 
 #include <QLabel>
 #include <QPushButton>

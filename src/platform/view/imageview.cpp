@@ -17,7 +17,14 @@ ImageView::ImageView(const QImage& image)
 void ImageView::setImage(const QImage& image)
 {
     m_image = image;
+    ++m_generation;
     setNeedsDisplay();
+}
+
+void ImageView::setImageUrl(const QUrl& url)
+{
+    m_url = url;
+    ++m_generation;
 }
 
 void ImageView::setContentMode(ContentMode mode)
@@ -113,4 +120,15 @@ void ImageView::drawImage(
 void ImageView::paint(QPainter& painter) const
 {
     drawImage(painter, m_image, contentRect(m_contentMode, imageSize(), bounds()), m_tint);
+}
+
+std::function<void(QPainter&)> ImageView::contentSnapshot() const
+{
+    if (m_image.isNull())
+        return {};
+    return [image = m_image,
+               target = contentRect(m_contentMode, imageSize(), bounds()),
+               tint = m_tint](QPainter& painter) {
+        drawImage(painter, image, target, tint);
+    };
 }

@@ -36,7 +36,10 @@ public:
     void setContentMode(ContentMode mode);
     // The URL of the picture shown (or being loaded); empty when the image was set directly.
     [[nodiscard]] QUrl imageUrl() const { return m_url; }
-    void setImageUrl(const QUrl& url) { m_url = url; }
+    void setImageUrl(const QUrl& url);
+    // Grows with every change of the image or its URL, so that a late load can tell that the
+    // view was given something else meanwhile.
+    [[nodiscard]] quint64 contentGeneration() const { return m_generation; }
     // When valid, the image is drawn as a template: its alpha filled with this colour.
     [[nodiscard]] QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
@@ -45,6 +48,8 @@ public:
     [[nodiscard]] QSizeF imageSize() const;
     QSizeF sizeThatFits(QSizeF size) const override;
     void paint(QPainter& painter) const override;
+    [[nodiscard]] bool cachesDrawing() const override { return true; }
+    [[nodiscard]] std::function<void(QPainter&)> contentSnapshot() const override;
 
     // Where an image of `imageSize` lands in `bounds` under `mode`.
     [[nodiscard]] static QRectF contentRect(
@@ -57,5 +62,6 @@ private:
     QImage m_image;
     QUrl m_url;
     QColor m_tint;
+    quint64 m_generation = 0;
     ContentMode m_contentMode = ContentMode::ScaleToFill;
 };

@@ -4,7 +4,10 @@
 
 #include <QColor>
 #include <QImage>
+#include <QUrl>
 #include <QWidget>
+
+class ImageLoader;
 
 // An image view for screens: draws its image by a content mode, optionally as a template
 // filled with a tint colour. Clips to its bounds, so an aspect-filled image is cut at the edges.
@@ -15,7 +18,15 @@ public:
     explicit ImageWidget(QWidget* parent = nullptr);
 
     [[nodiscard]] const QImage& image() const { return m_image; }
+    // Shows the image at once and forgets any pending URL.
     void setImage(const QImage& image);
+    // Shows `placeholder`, then the picture of `url` through the image loader. Only the latest
+    // request counts, so a reused cell never shows the picture of its previous item.
+    void setImageUrl(const QUrl& url, const QImage& placeholder = {});
+    // The URL last asked for; empty after setImage().
+    [[nodiscard]] QUrl imageUrl() const { return m_url; }
+    // The loader used by setImageUrl (the shared one unless set); not owned.
+    void setImageLoader(ImageLoader* loader) { m_loader = loader; }
     [[nodiscard]] ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
     // Invalid: the image keeps its own colours.
@@ -27,6 +38,9 @@ protected:
 
 private:
     QImage m_image;
+    QUrl m_url;
+    quint64 m_request = 0;
+    ImageLoader* m_loader = nullptr;
     QColor m_tint;
     ContentMode m_contentMode = ContentMode::ScaleAspectFit;
 };

@@ -1,4 +1,6 @@
-#include "settings/imagewidget.h"
+#include "ui/imagewidget.h"
+
+#include "platform/imageloader.h"
 
 #include <QPainter>
 
@@ -10,8 +12,25 @@ ImageWidget::ImageWidget(QWidget* parent)
 
 void ImageWidget::setImage(const QImage& image)
 {
+    ++m_request;
+    m_url = QUrl();
     m_image = image;
     update();
+}
+
+void ImageWidget::setImageUrl(const QUrl& url, const QImage& placeholder)
+{
+    const quint64 request = ++m_request;
+    m_url = url;
+    m_image = placeholder;
+    update();
+    ImageLoader& loader = m_loader ? *m_loader : ImageLoader::shared();
+    loader.load(url, this, [this, request](const QImage& image, bool ok) {
+        if (!ok || request != m_request)
+            return;
+        m_image = image;
+        update();
+    });
 }
 
 void ImageWidget::setContentMode(ContentMode mode)

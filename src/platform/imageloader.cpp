@@ -1,0 +1,331 @@
+#include "platform/imageloader.h"
+
+#include "platform/apppaths.h"
+#include "platform/http/httpclient.h"
+#include "platform/imagediskcache.h"
+#include "platform/log.h"
+#include "platform/mainqueue.h"
+#include "platform/view/imageview.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHostAddress>
+
+namespace {
+QString keyOf(const QUrl& url)
+{
+    return url.toString(QUrl::FullyEncoded);
+}
+
+// The URL as a log line may show it: no query, fragment or user information.
+QString shown(const QUrl& url)
+{
+    return url.toString(QUrl::RemoveQuery | QUrl::RemoveFragment | QUrl::RemoveUserInfo);
+}
+
+bool isLoopbackHost(const QString& host)
+{
+    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        return true;
+    const QHostAddress address(host);
+    return !address.isNull() && address.isLoopback();
+}
+
+bool isUnder(const QString& path, const QString& folder)
+{
+    return !folder.isEmpty() && path.startsWith(QDir::cleanPath(folder) + QLatin1Char('/'));
+}
+
+// Inside one of the folders both as written and with every link resolved.
+bool isInsideFolders(const QString& localPath, const QStringList& folders)
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(localPath).absoluteFilePath());
+    const QString resolved = QFileInfo(cleaned).canonicalFilePath(); // empty when missing
+    for (const QString& folder : folders) {
+        const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
+        if (isUnder(cleaned, folder) && (resolved.isEmpty() || isUnder(resolved, resolvedFolder)))
+            return true;
+    }
+    return false;
+}
+
+int costKb(const QImage& image)
+{
+    return int(image.sizeInBytes() / 1024) + 1;
+}
+
+QString failureLine(const QUrl& url, const QString& reason)
+{
+    return QStringLiteral("Image load failed: %1 (%2)").arg(shown(url), reason);
+}
+} // namespace
+
+ImageLoader::ImageLoader(Dependencies dependencies)
+    : m_deps(std::move(dependencies))
+{
+    m_memory.setMaxCost(m_deps.limits.memoryCacheKb);
+}
+
+ImageLoader::~ImageLoader()
+{
+    m_alive.reset();
+    if (m_deps.http) {
+        for (const quint64 id : std::as_const(m_downloads))
+            m_deps.http->cancel(id);
+    }
+}
+
+ImageLoader& ImageLoader::shared()
+{
+    static ImageLoader* const instance = new ImageLoader(Dependencies {
+        &HttpClient::shared(),
+        [] { return AppPaths::imageCacheFolder(); },
+        [] { return QStringList { AppPaths::dataFolder() }; },
+        {},
+    });
+    return *instance;
+}
+
+ImageLoader::Source ImageLoader::sourceOf(const QUrl& url) const
+{
+    if (url.isEmpty())
+        return Source::Ignored;
+    if (!url.isValid())
+        return Source::Refused;
+    const QString scheme = url.scheme().toLower();
+    if (scheme == QLatin1String("file")) {
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            return Source::Ignored;
+        const QStringList folders = m_deps.fileFolders ? m_deps.fileFolders() : QStringList();
+        return isInsideFolders(path, folders) ? Source::LocalFile : Source::Refused;
+    }
+    if (scheme == QLatin1String("qrc"))
+        return url.path().isEmpty() ? Source::Refused : Source::Resource;
+    if (url.host().isEmpty() || !m_deps.http)
+        return Source::Refused;
+    if (scheme == QLatin1String("https"))
+        return Source::Network;
+    if (scheme == QLatin1String("http") && isLoopbackHost(url.host()))
+        return Source::Network;
+    return Source::Refused;
+}
+
+bool ImageLoader::isAllowed(const QUrl& url) const
+{
+    const Source source = sourceOf(url);
+    return source != Source::Ignored && source != Source::Refused;
+}
+
+QImage ImageLoader::cachedImage(const QUrl& url) const
+{
+    const QImage* hit = m_memory.object(keyOf(url));
+    return hit ? *hit : QImage();
+}
+
+void ImageLoader::clearMemoryCache()
+{
+    m_memory.clear();
+}
+
+bool ImageLoader::isLoading(const QUrl& url) const
+{
+    const auto it = m_pending.constFind(keyOf(url));
+    return it != m_pending.cend() && !it->waiters.isEmpty();
+}
+
+void ImageLoader::setImage(const std::shared_ptr<ImageView>& view,
+    const QUrl& url,
+    const QImage& placeholder,
+    Completion done)
+{
+    if (!view)
+        return;
+    cancel(*view);
+    const QImage hit = cachedImage(url);
+    if (!hit.isNull()) {
+        view->setImage(hit);
+        view->setImageUrl(url);
+        if (done)
+            done(hit, true);
+        return;
+    }
+    view->setImage(placeholder);
+    view->setImageUrl(url);
+    Waiter waiter;
+    waiter.view = view;
+    waiter.viewKey = view.get();
+    waiter.generation = view->contentGeneration();
+    waiter.done = std::move(done);
+    request(url, std::move(waiter));
+}
+
+void ImageLoader::load(const QUrl& url, QObject* context, Completion done)
+{
+    const QImage hit = cachedImage(url);
+    if (!hit.isNull()) {
+        if (done)
+            done(hit, true);
+        return;
+    }
+    Waiter waiter;
+    waiter.guarded = context != nullptr;
+    waiter.context = context;
+    waiter.done = std::move(done);
+    request(url, std::move(waiter));
+}
+
+void ImageLoader::cancel(const ImageView& view)
+{
+    for (Pending& pending : m_pending) {
+        pending.waiters.removeIf([&view](const Waiter& waiter) { return waiter.viewKey == &view; });
+    }
+}
+
+void ImageLoader::request(const QUrl& url, Waiter waiter)
+{
+    const Source source = sourceOf(url);
+    if (source == Source::Ignored || source == Source::Refused) {
+        if (source == Source::Refused)
+            logLine(QStringLiteral("Image refused: ") + shown(url));
+        deliver(waiter, QImage(), false);
+        return;
+    }
+    const QString key = keyOf(url);
+    const bool started = m_pending.contains(key);
+    m_pending[key].waiters.append(std::move(waiter));
+    if (started)
+        return;
+    switch (source) {
+    case Source::Resource:
+        readLocal(key, url, QLatin1Char(':') + url.path());
+        break;
+    case Source::LocalFile:
+        readLocal(key, url, url.toLocalFile());
+        break;
+    default:
+        readDiskCacheOrDownload(key, url);
+        break;
+    }
+}
+
+void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& path)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const Limits limits = m_deps.limits;
+    MainQueue::background([this, alive, limits, key, path, url] {
+        QFile file(path);
+        QString failure;
+        QImage image;
+        if (!file.open(QIODevice::ReadOnly)) {
+            failure = failureLine(url, QStringLiteral("not readable"));
+        } else if (file.size() > limits.maxDownloadBytes) {
+            failure = failureLine(url, QStringLiteral("file too large"));
+        } else {
+            const Expected<QImage> decoded = ImageDecoder::decode(file.readAll(), limits.decode);
+            if (decoded)
+                image = decoded.value();
+            else
+                failure = failureLine(url, decoded.error());
+        }
+        MainQueue::async([this, alive, key, image, failure] {
+            if (!alive.expired())
+                finish(key, image, failure);
+        });
+    });
+}
+
+void ImageLoader::readDiskCacheOrDownload(const QString& key, const QUrl& url)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ImageDecoder::Limits limits = m_deps.limits.decode;
+    const QString folder = m_deps.diskCacheFolder ? m_deps.diskCacheFolder() : QString();
+    MainQueue::background([this, alive, limits, key, url, folder] {
+        const ImageDiskCache disk(folder);
+        const QByteArray stored = disk.read(key);
+        QImage image;
+        if (!stored.isEmpty()) {
+            const Expected<QImage> decoded = ImageDecoder::decode(stored, limits);
+            if (decoded)
+                image = decoded.value();
+            else
+                disk.remove(key); // a damaged copy: fetch it again
+        }
+        MainQueue::async([this, alive, key, url, folder, image] {
+            if (alive.expired())
+                return;
+            if (!image.isNull())
+                finish(key, image, {});
+            else
+                download(key, url, folder);
+        });
+    });
+}
+
+void ImageLoader::download(const QString& key, const QUrl& url, const QString& diskFolder)
+{
+    HttpRequest request;
+    request.url = url;
+    request.maxBodyBytes = m_deps.limits.maxDownloadBytes;
+    request.idleTimeoutMs = m_deps.limits.idleTimeoutMs;
+    request.totalTimeoutMs = m_deps.limits.totalTimeoutMs;
+    const std::weak_ptr<int> alive = m_alive;
+    const ImageDecoder::Limits limits = m_deps.limits.decode;
+    const quint64 id = m_deps.http->send(
+        request, [this, alive, limits, key, url, diskFolder](const HttpResult& result) {
+            if (alive.expired())
+                return;
+            m_downloads.remove(key);
+            if (result.isError())
+                return finish(key, {}, failureLine(url, result.error().text));
+            if (!result.response().isSuccess()) {
+                const QString status = QStringLiteral("HTTP %1").arg(result.response().status);
+                return finish(key, {}, failureLine(url, status));
+            }
+            const QByteArray body = result.response().body;
+            MainQueue::background([this, alive, limits, key, url, diskFolder, body] {
+                const Expected<QImage> decoded = ImageDecoder::decode(body, limits);
+                if (decoded)
+                    ImageDiskCache(diskFolder).write(key, body);
+                const QImage image = decoded ? decoded.value() : QImage();
+                const QString failure = decoded ? QString() : failureLine(url, decoded.error());
+                MainQueue::async([this, alive, key, image, failure] {
+                    if (!alive.expired())
+                        finish(key, image, failure);
+                });
+            });
+        });
+    m_downloads.insert(key, id);
+}
+
+void ImageLoader::finish(const QString& key, const QImage& image, const QString& failure)
+{
+    const auto it = m_pending.find(key);
+    if (it == m_pending.end())
+        return;
+    const QList<Waiter> waiters = std::move(it->waiters);
+    m_pending.erase(it);
+    const bool ok = !image.isNull() && failure.isEmpty();
+    if (ok)
+        m_memory.insert(key, new QImage(image), costKb(image));
+    else
+        logLine(failure);
+    for (const Waiter& waiter : waiters)
+        deliver(waiter, image, ok);
+}
+
+void ImageLoader::deliver(const Waiter& waiter, const QImage& image, bool ok)
+{
+    if (waiter.viewKey) {
+        const std::shared_ptr<ImageView> view = waiter.view.lock();
+        if (!view || view->contentGeneration() != waiter.generation)
+            return;
+        if (ok)
+            view->setImage(image);
+    } else if (waiter.guarded && !waiter.context) {
+        return;
+    }
+    if (waiter.done)
+        waiter.done(ok ? image : QImage(), ok);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QJsonObject>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// What a template category of the sample catalogue is made from (catalogue.json).
+struct CategoryRecipe
+{
+    QString name;
+    QString value;
+    QString photoTheme;
+    QList<QColor> palette; // dark, accent, light, highlight
+    QString headlineFamily, headlineStyle;
+    QString bodyFamily, bodyStyle;
+    QString kicker;
+    QList<QStringList> titles; // two lines per template
+    QStringList badges;
+};
+
+// One picture that a design file names; it is stored as assets/<file>.
+struct DesignAsset
+{
+    QString file;
+    QImage image;
+};
+
+// A design file of a 1280 x 720 cover and the pictures it names.
+struct Design
+{
+    QJsonObject json;
+    QList<DesignAsset> assets;
+};
+
+inline constexpr int kDesignsPerCategory = 6;
+
+// The design of template `index` (0-based) of a category: one of six cover layouts, filled with
+// the category's palette, fonts, titles and pictures.
+[[nodiscard]] Design buildDesign(const CategoryRecipe& recipe, int index);
