@@ -1,6 +1,7 @@
 #include "model/draftcoding.h"
 
 #include "model/jsonrecordreader.h"
+#include "platform/fileurl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,8 +89,9 @@ QJsonObject LayerWriter::image(const ImageViewData& image)
     QJsonObject object { { "alpha"_L1, number(image.alpha, "alpha"_L1) } };
     if (image.imageData)
         object.insert("imageData"_L1, QString::fromLatin1(image.imageData->toBase64()));
-    // An empty URL would not read back, and would make the whole draft unreadable.
-    if (image.imageSrc && image.imageSrc->isValid() && !image.imageSrc->isEmpty())
+    // An empty URL would not read back, and would make the whole draft unreadable; the empty
+    // file URL names no picture either.
+    if (image.imageSrc && image.imageSrc->isValid() && !FileURL::namesNothing(*image.imageSrc))
         object.insert("imageSrc"_L1, QString::fromUtf8(image.imageSrc->toEncoded()));
     return object;
 }

@@ -3,6 +3,7 @@
 #include "model/textinfo.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace CanvasLayout;
 
@@ -13,6 +14,12 @@ struct RatioCase
     QSizeF area;
     std::optional<qreal> ratio;
 };
+
+// A failing row prints as its name.
+void PrintTo(const RatioCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FitRatioTest : public ::testing::TestWithParam<RatioCase>
 { };

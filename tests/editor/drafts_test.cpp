@@ -134,6 +134,12 @@ struct LabelCase
     std::function<void(const LabelData&)> check;
 };
 
+// A failing row prints as its name.
+void PrintTo(const LabelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LabelCaptureTest : public DraftsTest, public ::testing::WithParamInterface<LabelCase>
 { };
 

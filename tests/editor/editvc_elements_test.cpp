@@ -210,6 +210,12 @@ struct BackgroundCase
     bool transparent;
 };
 
+// A failing row prints as its name.
+void PrintTo(const BackgroundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class BackgroundToolTest : public EditorElementsTest,
                            public ::testing::WithParamInterface<BackgroundCase>
 { };

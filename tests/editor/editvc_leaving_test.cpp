@@ -54,6 +54,12 @@ struct LeaveCase
     bool pushed;
 };
 
+// A failing row prints as its name.
+void PrintTo(const LeaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LeaveByModeTest : public EditorScreenTest, public ::testing::WithParamInterface<LeaveCase>
 { };
 
