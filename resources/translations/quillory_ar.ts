@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>الوصول مطلوب</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>إضافة صورة</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>تجاهل التغييرات</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>تم</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>تعديل</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>الخروج دون حفظ</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>تعذر حفظ المسودة</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>قيّمنا</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>سيتم تجاهل كل التغييرات التي أجريتها منذ فتح هذا التصميم.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>البدء من جديد؟</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>المحفوظة</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>حفظ المسودة</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>احتفظ بهذا التصميم في مشاريعي وأكمله لاحقًا.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>الحفظ كمسودة؟</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>

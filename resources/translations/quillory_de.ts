@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Zugriff erforderlich</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Foto hinzufügen</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Änderungen verwerfen</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Fertig</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Bewerte uns</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Neu beginnen?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Entwurf speichern</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Behalte dieses Design in Meine Projekte und stelle es später fertig.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Als Entwurf speichern?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Access Needed</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element button</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Add Photo</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Discard changes</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Done</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Edit</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Exit without saving</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Failed to download. Please try again.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>The draft could not be saved</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Language</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Layers</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Rate Us</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Every change you made since opening this design will be discarded.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Start over?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Saved</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Save draft</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Keep this design in My Projects and finish it later.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Save as draft?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Text colour</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Se necesita acceso</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Añadir foto</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar cambios</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Listo</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>No se pudo guardar el borrador</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Califícanos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>¿Empezar de nuevo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar borrador</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarda este diseño en Mis proyectos y termínalo más tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>¿Guardar como borrador?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

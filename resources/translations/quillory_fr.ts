@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Accès requis</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Ajouter une photo</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Annuler les modifications</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Échec du téléchargement. Veuillez réessayer.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Notez-nous</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recommencer ?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Enregistrés</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Enregistrer le brouillon</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Gardez ce design dans Mes projets et terminez-le plus tard.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Enregistrer comme brouillon ?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texte</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Accesso necessario</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Pulsante dell’elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Aggiungi foto</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Scarta modifiche</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Fine</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download non riuscito. Riprova.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Impossibile salvare la bozza</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Livelli</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Valutaci</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Ricominciare?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvati</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salva bozza</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Conserva questo design in I miei progetti e finiscilo più tardi.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvare come bozza?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Testo</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Colore del testo</translation>
     </message>
     <message id="texture">
       <source>texture</source>

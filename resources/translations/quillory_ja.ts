@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>アクセスが必要です</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>写真を追加</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>変更を破棄</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完了</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>下書きを保存できませんでした</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>言語</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>評価する</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>最初からやり直しますか？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>下書きを保存</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>このデザインをマイプロジェクトに残して、後で仕上げましょう。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>下書きとして保存しますか？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>접근 권한 필요</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>사진 추가</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>변경 사항 삭제</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>완료</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>편집</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>저장하지 않고 나가기</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>다운로드에 실패했습니다. 다시 시도해 주세요.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>임시 저장하지 못했습니다</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>평가하기</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>이 디자인을 연 뒤의 모든 변경 사항이 삭제됩니다.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>처음부터 다시 할까요?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>저장됨</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>임시 저장</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>이 디자인을 내 프로젝트에 보관하고 나중에 완성하세요.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>임시 저장할까요?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Akses Diperlukan</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Tambah Foto</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Buang perubahan</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Selesai</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Sunting</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Keluar tanpa menyimpan</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Gagal memuat turun. Sila cuba lagi.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Draf tidak dapat disimpan</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Nilai Kami</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Semua perubahan sejak reka bentuk ini dibuka akan dibuang.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Mula semula?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Disimpan</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Simpan draf</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Simpan reka bentuk ini dalam Projek Saya dan siapkan kemudian.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Simpan sebagai draf?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>

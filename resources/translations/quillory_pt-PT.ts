@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Acesso necessário</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Adicionar fotografia</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar alterações</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem guardar</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha na transferência. Tente novamente.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Não foi possível guardar o rascunho</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Todas as alterações feitas desde que abriu este design serão descartadas.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recomeçar?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar rascunho</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarde este design em Os meus projetos e termine-o mais tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Guardar como rascunho?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Требуется доступ</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Кнопка элемента</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Добавить фото</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Отменить изменения</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Готово</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Изменить</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Выйти без сохранения</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Не удалось загрузить. Попробуйте ещё раз.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Не удалось сохранить черновик</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Слои</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Оцените нас</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Все изменения с момента открытия этого дизайна будут отменены.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Начать заново?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Сохранённые</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Сохранить черновик</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Сохраните дизайн в «Моих проектах» и закончите позже.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Сохранить как черновик?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Текст</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Цвет текста</translation>
     </message>
     <message id="texture">
       <source>texture</source>

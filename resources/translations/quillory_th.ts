@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>ต้องการสิทธิ์เข้าถึง</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>เพิ่มรูปภาพ</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>เสร็จ</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>เริ่มใหม่ไหม</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>บันทึกแบบร่าง</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>เก็บงานออกแบบนี้ไว้ในโปรเจกต์ของฉันแล้วทำต่อภายหลัง</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>บันทึกเป็นแบบร่างไหม</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

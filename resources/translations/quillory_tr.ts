@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Erişim Gerekli</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Fotoğraf Ekle</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Değişiklikleri sil</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Bitti</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Taslak kaydedilemedi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Baştan başlansın mı?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Taslağı kaydet</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Bu tasarımı Projelerim'de tutun ve daha sonra bitirin.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Taslak olarak kaydedilsin mi?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>Cần quyền truy cập</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>Thêm ảnh</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Hủy thay đổi</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Xong</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Không thể lưu bản nháp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Bắt đầu lại?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Lưu bản nháp</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Giữ thiết kế này trong Dự án của tôi và hoàn thành sau.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Lưu thành bản nháp?</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

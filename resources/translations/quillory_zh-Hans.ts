@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>需要访问权限</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>添加照片</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>放弃更改</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>编辑</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不保存并退出</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下载失败，请重试。</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>无法保存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>语言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>给我们评分</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自打开此设计以来的所有更改都将被放弃。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新开始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已保存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>保存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>将此设计保存在“我的项目”中，稍后继续完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>保存为草稿？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -11,6 +11,10 @@
       <source>accessneeded</source>
       <translation>需要存取權限</translation>
     </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按鈕</translation>
+    </message>
     <message id="addphoto">
       <source>addphoto</source>
       <translation>加入照片</translation>
@@ -115,6 +119,10 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>捨棄變更</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -135,6 +143,10 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -146,6 +158,10 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>無法儲存草稿</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -170,6 +186,14 @@
     <message id="language">
       <source>language</source>
       <translation>語言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>圖層</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
     </message>
     <message id="moreapps">
       <source>moreapps</source>
@@ -223,9 +247,29 @@
       <source>rateus</source>
       <translation>為我們評分</translation>
     </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新開始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>儲存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>將此設計保留在「我的專案」中，稍後再完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>儲存為草稿？</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -262,6 +306,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字顏色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

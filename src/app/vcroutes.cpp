@@ -140,10 +140,11 @@ bool VCRoutes::openLocalTemplate()
     if (!frame) {
         // A stored file that no longer reads would block the template for good: remove it, so
         // that the record no longer counts, and download the template again.
-        const GlobalVariableManager& selection = GlobalVariableManager::shared();
-        const std::optional<QString> path =
-            DocumentPaths::templateJSONPath(selection.selectedTemplateName.value_or(QString()),
-                selection.selectedTemplateNo.value_or(0));
+        const std::optional<TemplateSelection> selected =
+            GlobalVariableManager::shared().validSelection();
+        const std::optional<QString> path = selected
+            ? DocumentPaths::templateJSONPath(selected->name, selected->number)
+            : std::nullopt;
         if (path)
             CommonFunctions::shared().deleteFile(QUrl::fromLocalFile(*path));
         return false;

@@ -453,14 +453,67 @@ TEST_F(DataManagerTest, FontLookupsMatchFamilyAndStyleExactly)
             << family.toStdString() << "/" << style.toStdString();
     }
 
-    // A family that would put the font file elsewhere is never a recorded font.
-    ASSERT_TRUE(data.saveFont(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
-    writeDocument(QStringLiteral("../Evil-Bold.ttf"), "font"); // where that path would lead
-    EXPECT_FALSE(data.fontExists(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
-
     data.deleteAllFonts();
     EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
     EXPECT_FALSE(data.fontExists(QStringLiteral("OpenSans"), QStringLiteral("Bold Italic")));
+}
+
+// The names that a template's category may not have may not make a font's file name either.
+TEST_F(DataManagerTest, FontNamesThatCannotBeAFileAreRefusedLikeTemplateNames)
+{
+    const QString refused[] = {
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral(".."),
+        QStringLiteral("/"),
+        QStringLiteral("../../Evil"),
+        QStringLiteral("a\\b"),
+        QString(QChar(0)),
+        QStringLiteral("Tab\there"),
+        QStringLiteral("bell\a"),
+    };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        for (const auto& [family, style] : { std::pair { name, QStringLiteral("Bold") },
+                 std::pair { QStringLiteral("OpenSans"), name } }) {
+            LogCapture log;
+            EXPECT_FALSE(data.saveFont(family, style));
+            EXPECT_EQ(
+                log.lines(), QStringList { QStringLiteral("Error: Missing template information") });
+        }
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
+}
+
+// A category whose design file could never be kept (a name too long for the file system, a
+// folder that is a link) is not recorded as downloaded.
+TEST_F(DataManagerTest, ACategoryThatCannotBeKeptIsNotRecorded)
+{
+    const QString longest = QString(255, QLatin1Char('x'));
+    const QString tooLong = QString(256, QLatin1Char('x'));
+    const QString tooLongInBytes = QString(128, QChar(0xE9)); // 256 bytes in UTF-8
+    ASSERT_TRUE(QDir().mkpath(testDataFolder() + QStringLiteral("/outside")));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails")));
+    ASSERT_TRUE(QFile::link(testDataFolder() + QStringLiteral("/outside"),
+        AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Linked")));
+    ASSERT_TRUE(QFile::link(testDataFolder() + QStringLiteral("/missing"),
+        AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Dangling")));
+
+    for (const QString& name :
+        { tooLong, tooLongInBytes, QStringLiteral("Linked"), QStringLiteral("Dangling") }) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        select(name, 1);
+        LogCapture log;
+        EXPECT_FALSE(data.saveTemplate());
+        EXPECT_EQ(log.lines(),
+            QStringList { QStringLiteral(
+                "Error saving template: The category cannot be kept in the documents folder.") });
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 0);
+
+    select(longest, 1);
+    EXPECT_TRUE(data.saveTemplate());
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 1);
 }
 
 TEST_F(DataManagerTest, BatchDeletesEmptyTheirTableOnly)
