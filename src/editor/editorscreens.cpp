@@ -6,6 +6,8 @@
 #include "editor/layersvc.h"
 #include "editor/resetvc.h"
 #include "editor/savedraftvc.h"
+#include "editor/selectedstickervc.h"
+#include "editor/stickervc.h"
 #include "editor/textvc.h"
 #include "platform/ui/storyboard.h"
 
@@ -17,6 +19,8 @@ void registerEditorScreens()
     main.registerClass<SaveDraftVC>(QStringLiteral("SaveDraftVC"));
     main.registerClass<TextVC>(QStringLiteral("TextVC"));
     main.registerClass<LayersVC>(QStringLiteral("LayersVC"));
+    main.registerClass<StickerVC>(QStringLiteral("StickerVC"));
+    main.registerClass<SelectedStickerVC>(QStringLiteral("SelectedStickerVC"));
     main.registerClass<BackgroundVC>(QStringLiteral("BackgroundVC"));
     main.registerClass<ImageVC>(QStringLiteral("ImageVC"));
 }

@@ -263,8 +263,8 @@ HttpClient& HttpClient::shared()
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
-        // The client closes its transfers when the application goes; their replies belong to
-        // the network manager, which must therefore go after the client, as its child.
+        // The client closes its requests before the manager and their replies go with it, also
+        // when the application quits with downloads still running.
         network->setParent(client);
         return client;
     }();
