@@ -13,7 +13,7 @@
 #include "projects/imageencoder.h"
 #include "projects/presentationqueue.h"
 #include "projects/saveimagevc.h"
-#include "services/documentpaths.h"
+#include "platform/documentpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

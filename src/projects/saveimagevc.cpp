@@ -9,7 +9,7 @@
 #include "projects/imagesaver.h"
 #include "projects/optionpill.h"
 #include "projects/projectsstyle.h"
-#include "settings/imagewidget.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QCoreApplication>
