@@ -368,6 +368,8 @@ TEST_P(BackgroundTabWidthTest, TabsAreSizedByLabelOnAPhoneAndByStripOnAPad)
     EXPECT_EQ(BackgroundVC::tabWidth(QStringLiteral("Gradient"), 400, false), 114);
     EXPECT_EQ(BackgroundVC::tabWidth(QStringLiteral("Gradient"), 800, true), 90);
     Device::setIdiom(GetParam().idiom);
+    if (GetParam().idiom == Idiom::Pad)
+        host->window->resize(820, 1180);
     open();
     CollectionView* strip = sheet->toolsCollectionView();
     for (int i = 0; i < sheet->backgroundTools.size(); ++i) {
@@ -377,6 +379,7 @@ TEST_P(BackgroundTabWidthTest, TabsAreSizedByLabelOnAPhoneAndByStripOnAPad)
         EXPECT_DOUBLE_EQ(strip->frameForItem(i).width(), expected) << qPrintable(label);
         EXPECT_DOUBLE_EQ(strip->frameForItem(i).height(), strip->height());
     }
+    saveGrabIfAsked(host->window.get(), QStringLiteral("backgroundvc-") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms,
