@@ -12,7 +12,6 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
-#include "platform/ui/animationspeed.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/colorpicker.h"
 #include "screengrab.h"
@@ -55,7 +54,6 @@ class BackgroundVCTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AnimationSpeed::setInstant(true);
         installUiHooks();
         registerEditorScreens();
         backgroundOpacity() = 1.0f;
@@ -67,7 +65,6 @@ protected:
         Device::setIdiom(Idiom::Phone);
         ColorPicker::setPresenterForTests({});
         backgroundOpacity() = 1.0f;
-        AnimationSpeed::setInstant(false);
     }
 
     void open(const QByteArray& catalog = {})

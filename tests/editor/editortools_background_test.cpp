@@ -5,7 +5,6 @@
 #include "editorscreenfixture.h"
 #include "mediafakes.h"
 #include "model/colortext.h"
-#include "platform/ui/animationspeed.h"
 #include "screengrab.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
@@ -20,7 +19,6 @@ class EditorToolsTest : public EditorScreenTest
 protected:
     void SetUp() override
     {
-        AnimationSpeed::setInstant(true);
         EditorScreenTest::SetUp();
         authorization.statuses[MediaKind::photoLibraryRead] = AuthorizationStatus::authorized;
         screen = openEditor(coverTemplate());
@@ -30,7 +28,6 @@ protected:
     {
         EditorScreenTest::TearDown();
         backgroundOpacity() = 1.0f;
-        AnimationSpeed::setInstant(false);
     }
 
     template<typename Sheet>
