@@ -3,6 +3,42 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>إكسسوارات</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>حيوانات</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>فن</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>أطفال</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>جمال</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>أعمال</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>احتفال</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>عيد الميلاد</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>سينما</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>لون</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>نسخ إلى الحافظة</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>يستخدم Quillory الكاميرا فقط عندما تلتقط صورة لتصميمك.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>نسخ إلى الحافظة</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>تنزيل</translation>
     <message id="discard">
       <source>discard</source>
       <translation>تجاهل التغييرات</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>عدم السماح</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>تنزيل</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>تعديل</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>الخروج دون حفظ</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>تصدير نسخة</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>حفظ التصميم</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>الخروج دون حفظ</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>صيغة الملف</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>صيغة الملف</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>لا توجد مسودات بعد</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>بلا</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>لا توجد ملفات محفوظة بعد</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>حسنًا</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>بلا</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>يلزم الإذن</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>الصور</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>استبدال الملف؟</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>سيتم تجاهل كل التغييرات التي أجريتها منذ فتح هذا التصميم.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>المحفوظة</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>لم يتم الحفظ</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>حفظ المسودة</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>الحفظ كمسودة؟</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>لم يتم الحفظ</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ابحث عن ملصقات</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>ملصق</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>الملصقات</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>تم بنجاح</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>

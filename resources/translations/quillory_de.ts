@@ -3,6 +3,42 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Tiere</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Kunst</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Feier</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Weihnachten</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Kino</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Zugriff erforderlich</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Farbe</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>In die Zwischenablage kopieren</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory nutzt die Kamera nur, während du ein Foto für dein Design aufnimmst.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>In die Zwischenablage kopieren</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Herunterladen</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Änderungen verwerfen</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Herunterladen</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Kopie exportieren</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Cover speichern</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Ohne Speichern beenden</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Dateiformat</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Der Entwurf konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dateiformat</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Noch keine Entwürfe</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Keiner</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Noch keine gespeicherten Dateien</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Keine Sticker gefunden</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Keiner</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Berechtigung erforderlich</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Fotos</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Datei ersetzen?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Gespeichert</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Nicht gespeichert</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Entwurf speichern</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Als Entwurf speichern?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Sticker suchen</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Sticker</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Erfolgreich</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>

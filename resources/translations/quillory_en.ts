@@ -3,6 +3,42 @@
 <TS version="2.1" language="en">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessories</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animals</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebration</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Christmas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Please allow access to your photos or camera in Settings to add a picture.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Access Needed</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element button</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Copy to the clipboard</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory uses the camera only while you take a photo for your design.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Allow Saving Pictures?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copy to the clipboard</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Save your cover as PNG, JPG or PDF in high quality, ready to upload anywhere.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Download</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Discard changes</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Don't Allow</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Download</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Edit</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Exit without saving</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Export a copy</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Save your cover</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Exit without saving</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>File format</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>The draft could not be saved</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>File format</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Language</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Layers</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Drag a row to restack its layer. The top row lies at the back.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>No drafts yet</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>None</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>No saved files yet</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No stickers found</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>None</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Permission required</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Photos</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Replace file?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Every change you made since opening this design will be discarded.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Saved</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Not saved</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>The file could not be written. Check the free space and try again.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Save draft</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Save as draft?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Not saved</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>The file could not be written. Check the free space and try again.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Search stickers</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Stickers</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Success</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Text colour</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accesorios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animales</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Belleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negocios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebración</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Navidad</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cine</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Se necesita acceso</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Color</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Copiar al portapapeles</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory solo usa la cámara mientras haces una foto para tu diseño.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar al portapapeles</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Descargar</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Descartar cambios</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>No permitir</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Descargar</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Exportar una copia</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Guarda tu portada</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Salir sin guardar</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Formato de archivo</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>No se pudo guardar el borrador</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato de archivo</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Aún no hay borradores</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Ninguno</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Aún no hay archivos guardados</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No se encontraron pegatinas</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>Aceptar</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Ninguno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Se necesita permiso</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Fotos</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>¿Reemplazar archivo?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Guardados</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>No se guardó</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Guardar borrador</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>¿Guardar como borrador?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>No se guardó</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar pegatinas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Sticker</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pegatinas</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Listo</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

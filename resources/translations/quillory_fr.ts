@@ -3,6 +3,42 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animaux</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bébé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauté</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affaires</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Fête</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noël</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinéma</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Accès requis</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Couleur</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Copier dans le presse-papiers</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory n'utilise la caméra que pendant que vous prenez une photo pour votre création.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Enregistrez votre couverture en PNG, JPG ou PDF en haute qualité, prête à être publiée partout.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Télécharger</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Annuler les modifications</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Refuser</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Télécharger</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Modifier</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Quitter sans enregistrer</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Exporter une copie</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Enregistrer votre couverture</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Quitter sans enregistrer</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Impossible de charger l’image. Veuillez réessayer.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Format du fichier</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Impossible d'enregistrer le brouillon</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format du fichier</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Aucun brouillon pour l’instant</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Aucun</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Aucun fichier enregistré pour l’instant</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Aucun</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Autorisation requise</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Photos</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Remplacer le fichier ?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Toutes les modifications faites depuis l'ouverture de ce design seront perdues.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Enregistrés</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Non enregistré</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Enregistrer le brouillon</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Enregistrer comme brouillon ?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non enregistré</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Rechercher des autocollants</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Autocollant</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocollants</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Réussi</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texte</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="it">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animali</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bambini</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Bellezza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affari</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Festa</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natale</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Consenti l'accesso a foto o fotocamera nelle impostazioni per aggiungere un'immagine.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Accesso necessario</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Pulsante dell’elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Colore</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Copia negli appunti</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory usa la fotocamera solo mentre scatti una foto per il tuo progetto.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Consentire il salvataggio delle immagini?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copia negli appunti</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Salva la tua copertina in PNG, JPG o PDF ad alta qualità, pronta da caricare ovunque.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Scarica</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Scarta modifiche</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Non consentire</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Scarica</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Modifica</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Esci senza salvare</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Esporta una copia</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Salva la copertina</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Esci senza salvare</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Impossibile caricare l’immagine. Riprova.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Formato file</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Impossibile salvare la bozza</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato file</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Livelli</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Trascina una riga per spostare il suo livello. La prima riga è quella più in fondo.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Ancora nessuna bozza</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Nessuno</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Ancora nessun file salvato</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nessun adesivo trovato</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Nessuno</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Autorizzazione necessaria</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Foto</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Sostituire il file?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Tutte le modifiche fatte dall'apertura di questo design andranno perse.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Salvati</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Non salvato</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Salva bozza</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Salvare come bozza?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non salvato</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cerca adesivi</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Adesivo</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Adesivi</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Fatto</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Testo</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Colore del testo</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>アクセサリー</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>アート</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>ベビー</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ビューティー</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ビジネス</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>お祝い</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>クリスマス</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>映画</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>アクセスが必要です</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>カラー</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>クリップボードにコピー</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory はデザイン用の写真を撮るときだけカメラを使います。</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>クリップボードにコピー</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>ダウンロード</translation>
     <message id="discard">
       <source>discard</source>
       <translation>変更を破棄</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>許可しない</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ダウンロード</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>コピーを書き出す</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>カバーを保存</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>保存せずに終了</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>ファイル形式</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>ファイル形式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>言語</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>下書きはまだありません</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>なし</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>保存したファイルはまだありません</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ステッカーが見つかりません</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>なし</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>許可が必要です</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>写真</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>ファイルを置き換えますか？</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>保存済み</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>保存できませんでした</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>下書きを保存</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>下書きとして保存しますか？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>保存できませんでした</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ステッカーを検索</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>ステッカー</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>ステッカー</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

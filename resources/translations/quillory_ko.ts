@@ -3,6 +3,42 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>액세서리</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>동물</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>아트</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>아기</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>뷰티</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>비즈니스</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>축하</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>크리스마스</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>영화</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>접근 권한 필요</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>색상</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>클립보드에 복사</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory는 디자인용 사진을 찍을 때만 카메라를 사용합니다.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>클립보드에 복사</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>다운로드</translation>
     <message id="discard">
       <source>discard</source>
       <translation>변경 사항 삭제</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>허용 안 함</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>다운로드</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>편집</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>저장하지 않고 나가기</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>사본 내보내기</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>커버 저장</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>저장하지 않고 나가기</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>파일 형식</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>임시 저장하지 못했습니다</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>파일 형식</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>언어</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>아직 임시 저장본이 없습니다</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>없음</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>아직 저장된 파일이 없습니다</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>스티커를 찾을 수 없습니다</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>확인</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>없음</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>권한 필요</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>사진</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>파일을 대치할까요?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>이 디자인을 연 뒤의 모든 변경 사항이 삭제됩니다.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>저장됨</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>저장되지 않음</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>임시 저장</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>임시 저장할까요?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>저장되지 않음</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>스티커 검색</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>스티커</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>스티커</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>성공</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>

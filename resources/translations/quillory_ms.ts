@@ -3,6 +3,42 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Haiwan</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Seni</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bayi</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Kecantikan</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Perniagaan</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Sambutan</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Krismas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Pawagam</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Warna</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Salin ke papan klip</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory menggunakan kamera hanya semasa anda mengambil foto untuk reka bentuk anda.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Salin ke papan klip</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Muat turun</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Buang perubahan</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Muat turun</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Sunting</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Keluar tanpa menyimpan</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Eksport salinan</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Simpan kulit anda</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Keluar tanpa menyimpan</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Format fail</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Draf tidak dapat disimpan</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format fail</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Belum ada draf</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Tiada</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Belum ada fail disimpan</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Tiada pelekat ditemui</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Tiada</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Kebenaran diperlukan</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Foto</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Ganti fail?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Semua perubahan sejak reka bentuk ini dibuka akan dibuang.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Disimpan</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Tidak disimpan</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Simpan draf</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Simpan sebagai draf?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Tidak disimpan</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cari pelekat</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Pelekat</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pelekat</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Berjaya</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebê</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Acesso necessário</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Cor</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Copiar para a área de transferência</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>O Quillory só usa a câmera enquanto você tira uma foto para o seu design.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Permitir salvar imagens?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Baixar</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Descartar alterações</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Não permitir</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Baixar</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem salvar</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Exportar uma cópia</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Salvar sua capa</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Sair sem salvar</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Formato do arquivo</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do arquivo</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Nenhum rascunho ainda</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Nenhum</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Nenhum arquivo salvo ainda</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhuma figurinha encontrada</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Nenhum</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Permissão necessária</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Fotos</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Substituir arquivo?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Todas as alterações feitas desde que você abriu este design serão descartadas.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Salvos</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Não salvo</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Salvar rascunho</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Salvar como rascunho?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não salvo</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar figurinhas</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Figurinha</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Figurinhas</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Sucesso</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

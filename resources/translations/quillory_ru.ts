@@ -3,6 +3,42 @@
 <TS version="2.1" language="ru">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Аксессуары</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Животные</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Искусство</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Малыши</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Красота</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Бизнес</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Праздник</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Рождество</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Кино</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Разрешите доступ к фото или камере в настройках, чтобы добавить изображение.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Требуется доступ</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Кнопка элемента</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Цвет</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Скопировать в буфер обмена</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory использует камеру, только пока вы делаете фото для дизайна.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Разрешить сохранять изображения?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Скопировать в буфер обмена</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Сохраняйте обложку в PNG, JPG или PDF в высоком качестве — её можно сразу загрузить куда угодно.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Скачать</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Отменить изменения</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Запретить</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Скачать</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Изменить</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Выйти без сохранения</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Экспортировать копию</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Сохранить обложку</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Выйти без сохранения</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Не удалось загрузить изображение. Попробуйте ещё раз.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Формат файла</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Не удалось сохранить черновик</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Формат файла</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Слои</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Перетащите строку, чтобы изменить порядок слоя. Верхняя строка — самый нижний слой.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Черновиков пока нет</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Нет</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Сохранённых файлов пока нет</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Стикеры не найдены</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>ОК</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Нет</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Требуется разрешение</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Фото</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Заменить файл?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Все изменения с момента открытия этого дизайна будут отменены.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Сохранённые</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Не сохранено</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Сохранить черновик</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Сохранить как черновик?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Не сохранено</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Поиск стикеров</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Стикер</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Стикеры</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Готово</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Текст</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Цвет текста</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>เครื่องประดับ</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>สัตว์</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>ศิลปะ</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>เด็กทารก</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ความงาม</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ธุรกิจ</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>การเฉลิมฉลอง</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>คริสต์มาส</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>ภาพยนตร์</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>ต้องการสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>สี</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>คัดลอกไปยังคลิปบอร์ด</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory ใช้กล้องเฉพาะตอนที่คุณถ่ายรูปสำหรับงานออกแบบเท่านั้น</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>คัดลอกไปยังคลิปบอร์ด</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>ดาวน์โหลด</translation>
     <message id="discard">
       <source>discard</source>
       <translation>ยกเลิกการเปลี่ยนแปลง</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ดาวน์โหลด</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>ส่งออกสำเนา</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>บันทึกปก</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>ออกโดยไม่บันทึก</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>รูปแบบไฟล์</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>รูปแบบไฟล์</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>ยังไม่มีฉบับร่าง</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>ไม่มี</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>ยังไม่มีไฟล์ที่บันทึกไว้</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ไม่พบสติกเกอร์</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>ตกลง</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>ไม่มี</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>ต้องได้รับอนุญาต</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>รูปภาพ</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>แทนที่ไฟล์หรือไม่</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>ไม่ได้บันทึก</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>บันทึกแบบร่าง</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>บันทึกเป็นแบบร่างไหม</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>ไม่ได้บันทึก</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ค้นหาสติกเกอร์</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>สติกเกอร์</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>สติกเกอร์</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>สำเร็จ</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesuarlar</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Hayvanlar</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Sanat</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebek</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Güzellik</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>İş</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Kutlama</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noel</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Sinema</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -50,9 +91,6 @@
       <source>blurbg</source>
       <translation>Bulanıklık</translation>
     </message>
-    <message id="cancel">
-      <source>cancel</source>
-      <translation>Vazgeç</translation>
     <message id="camera">
       <source>camera</source>
       <translation>Kamera</translation>
@@ -81,9 +119,6 @@
       <source>color</source>
       <translation>Renk</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Panoya kopyala</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory kamerayı yalnızca tasarımınız için fotoğraf çekerken kullanır.</translation>
@@ -107,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Panoya kopyala</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -148,9 +187,6 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>İndir</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Değişiklikleri sil</translation>
@@ -162,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>İzin Verme</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>İndir</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -175,6 +215,10 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Kopya dışa aktar</translation>
@@ -182,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Kapağını kaydet</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Kaydetmeden çık</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -198,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Dosya biçimi</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Taslak kaydedilemedi</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dosya biçimi</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -228,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -257,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Henüz taslak yok</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Yok</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Henüz kayıtlı dosya yok</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Çıkartma bulunamadı</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>Tamam</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Yok</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -287,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>İzin gerekli</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Fotoğraflar</translation>
@@ -338,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Dosya değiştirilsin mi?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
@@ -350,13 +407,6 @@
       <source>saved</source>
       <translation>Kaydedilenler</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Kaydedilmedi</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Taslağı kaydet</translation>
@@ -368,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Taslak olarak kaydedilsin mi?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Kaydedilmedi</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Çıkartma ara</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -397,6 +459,10 @@
       <source>sticker</source>
       <translation>Çıkartma</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Çıkartmalar</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Başarılı</translation>
@@ -424,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>

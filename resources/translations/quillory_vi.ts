@@ -3,6 +3,42 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Phụ kiện</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Động vật</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Nghệ thuật</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Em bé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Làm đẹp</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Kinh doanh</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Lễ kỷ niệm</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Giáng sinh</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Điện ảnh</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>Màu</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>Sao chép vào bảng nhớ tạm</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory chỉ dùng máy ảnh khi bạn chụp ảnh cho thiết kế.</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Sao chép vào bảng nhớ tạm</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>Tải xuống</translation>
     <message id="discard">
       <source>discard</source>
       <translation>Hủy thay đổi</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Không cho phép</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Tải xuống</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>Xuất bản sao</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>Lưu ảnh bìa</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>Thoát không lưu</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>Định dạng tệp</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Không thể lưu bản nháp</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Định dạng tệp</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>Chưa có bản nháp nào</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>Không</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>Chưa có tệp nào được lưu</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Không tìm thấy nhãn dán</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>Không</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>Cần quyền truy cập</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>Ảnh</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>Thay thế tệp?</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>Đã lưu</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>Chưa lưu</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>Lưu bản nháp</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>Lưu thành bản nháp?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Chưa lưu</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Tìm nhãn dán</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>Nhãn dán</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Nhãn dán</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Thành công</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配饰</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>动物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>艺术</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>婴儿</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妆</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商务</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>庆祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>圣诞节</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>电影</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>需要访问权限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>颜色</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>复制到剪贴板</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory 仅在你为设计拍照时使用相机。</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>复制到剪贴板</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>下载</translation>
     <message id="discard">
       <source>discard</source>
       <translation>放弃更改</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允许</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下载</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>编辑</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不保存并退出</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>导出副本</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>保存作品</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>不保存并退出</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>文件格式</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>无法保存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>文件格式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>语言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>还没有草稿</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>无</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>还没有已保存的文件</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>未找到贴纸</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>无</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>需要权限</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>照片</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>替换文件？</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>自打开此设计以来的所有更改都将被放弃。</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>已保存</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>未保存</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>无法写入文件。请检查可用空间后重试。</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>保存草稿</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>保存为草稿？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未保存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>无法写入文件。请检查可用空间后重试。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜索贴纸</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>贴纸</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>贴纸</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,42 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配飾</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>藝術</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>嬰兒</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妝</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商務</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>慶祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>聖誕節</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>電影</translation>
+    </message>
     <message id="JPEG">
       <source>JPEG</source>
       <translation>JPEG</translation>
@@ -14,6 +50,7 @@
     <message id="PNG">
       <source>PNG</source>
       <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -21,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>需要存取權限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按鈕</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -78,9 +119,6 @@
       <source>color</source>
       <translation>顏色</translation>
     </message>
-    <message id="copytoclipboard">
-      <source>copytoclipboard</source>
-      <translation>拷貝到剪貼簿</translation>
     <message id="consentcameramsg">
       <source>consentcameramsg</source>
       <translation>Quillory 只在你為設計拍照時使用相機。</translation>
@@ -104,6 +142,10 @@
     <message id="consentsavetitle">
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
+    </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>拷貝到剪貼簿</translation>
     </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
@@ -145,9 +187,6 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
-    <message id="download">
-      <source>download</source>
-      <translation>下載</translation>
     <message id="discard">
       <source>discard</source>
       <translation>捨棄變更</translation>
@@ -159,6 +198,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允許</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下載</translation>
     </message>
     <message id="drafts">
       <source>drafts</source>
@@ -172,6 +215,10 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
+    </message>
     <message id="exportcopy">
       <source>exportcopy</source>
       <translation>輸出副本</translation>
@@ -179,9 +226,6 @@
     <message id="exportimage">
       <source>exportimage</source>
       <translation>儲存作品</translation>
-    <message id="exitwithoutsaving">
-      <source>exitwithoutsaving</source>
-      <translation>不儲存並離開</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -195,12 +239,13 @@
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
     </message>
-    <message id="fileformat">
-      <source>fileformat</source>
-      <translation>檔案格式</translation>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>無法儲存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>檔案格式</translation>
     </message>
     <message id="flip">
       <source>flip</source>
@@ -225,6 +270,14 @@
     <message id="language">
       <source>language</source>
       <translation>語言</translation>
+    </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>圖層</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
     </message>
     <message id="max">
       <source>max</source>
@@ -254,16 +307,21 @@
       <source>nodraftfound</source>
       <translation>還沒有草稿</translation>
     </message>
+    <message id="none">
+      <source>none</source>
+      <translation>無</translation>
+    </message>
     <message id="nosavedfound">
       <source>nosavedfound</source>
       <translation>還沒有已儲存的檔案</translation>
     </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>找不到貼紙</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
-    <message id="none">
-      <source>none</source>
-      <translation>無</translation>
     </message>
     <message id="opacity">
       <source>opacity</source>
@@ -284,6 +342,7 @@
     <message id="permissionrequired">
       <source>permissionrequired</source>
       <translation>需要權限</translation>
+    </message>
     <message id="photos">
       <source>photos</source>
       <translation>照片</translation>
@@ -335,6 +394,7 @@
     <message id="replacefiletitle">
       <source>replacefiletitle</source>
       <translation>取代檔案？</translation>
+    </message>
     <message id="resetmessage">
       <source>resetmessage</source>
       <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
@@ -347,13 +407,6 @@
       <source>saved</source>
       <translation>已儲存</translation>
     </message>
-    <message id="savefailed">
-      <source>savefailed</source>
-      <translation>未儲存</translation>
-    </message>
-    <message id="savefailedmsg">
-      <source>savefailedmsg</source>
-      <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
     <message id="savedraft">
       <source>savedraft</source>
       <translation>儲存草稿</translation>
@@ -365,6 +418,18 @@
     <message id="savedrafttitle">
       <source>savedrafttitle</source>
       <translation>儲存為草稿？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未儲存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜尋貼紙</translation>
     </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
@@ -394,6 +459,10 @@
       <source>sticker</source>
       <translation>貼圖</translation>
     </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>貼紙</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -421,6 +490,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字顏色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

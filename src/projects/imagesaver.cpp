@@ -13,7 +13,7 @@
 #include "projects/imageencoder.h"
 #include "projects/presentationqueue.h"
 #include "projects/saveimagevc.h"
-#include "services/documentpaths.h"
+#include "platform/documentpaths.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -93,16 +93,10 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
         result.photoLibrary = &PhotoLibrary::shared();
     if (!result.fileOpener)
         result.fileOpener = &FileOpener::shared();
-    if (!result.openAppSettings) {
-        // The desktop has no settings page per app: the folder the photo copies go to is
-        // where the user can give the app its access back.
-        PhotoLibrary* library = result.photoLibrary;
-        FileOpener* opener = result.fileOpener;
-        result.openAppSettings = [library, opener] {
-            const QFileInfo folder(library->folder());
-            opener->showInFileManager(folder.exists() ? folder.filePath() : folder.path());
+    if (!result.openAppSettings)
+        result.openAppSettings = [] {
+            MediaAuthorization::shared().openSettings(MediaKind::photoLibraryAddOnly);
         };
-    }
     if (result.pickerDirectory.isEmpty())
         result.pickerDirectory =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -153,7 +147,7 @@ bool ImageSaver::saveImageFile(
     return written;
 }
 
-void ImageSaver::saveToPhotos(PhotoAccessStatus status,
+void ImageSaver::saveToPhotos(AuthorizationStatus status,
     SaveFormats format,
     const QImage& image,
     SaveQualities quality,
@@ -164,14 +158,14 @@ void ImageSaver::saveToPhotos(PhotoAccessStatus status,
             completion(saved);
     };
     switch (status) {
-    case PhotoAccessStatus::restricted:
-    case PhotoAccessStatus::denied:
+    case AuthorizationStatus::restricted:
+    case AuthorizationStatus::denied:
         showPermissionAlert();
         return finish(false);
-    case PhotoAccessStatus::notDetermined:
+    case AuthorizationStatus::notDetermined:
         return finish(false);
-    case PhotoAccessStatus::authorized:
-    case PhotoAccessStatus::limited: // adding a picture needs no more than limited access
+    case AuthorizationStatus::authorized:
+    case AuthorizationStatus::limited: // adding a picture needs no more than limited access
         break;
     }
     if (format == SaveFormats::pdf) {

@@ -4,12 +4,13 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
+#include "platform/mediaauthorization.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/window.h"
 #include "projects/imagesaver.h"
 #include "projects/optionpill.h"
 #include "projects/projectsstyle.h"
-#include "settings/imagewidget.h"
+#include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
 #include <QCoreApplication>
@@ -85,9 +86,7 @@ QPushButton* makeButton(const QString& objectName,
 }
 } // namespace
 
-SaveImageVC::SaveImageVC(PhotoAccessRequest requestPhotoAccess)
-    : m_requestPhotoAccess(std::move(requestPhotoAccess))
-{ }
+SaveImageVC::SaveImageVC() = default;
 
 void SaveImageVC::setInputs(const SaveImageInputs& inputs)
 {
@@ -358,11 +357,10 @@ void SaveImageVC::download()
     const SaveQualities quality = selectedQuality;
     const QImage picture = image;
     ImageSaver::shared().saveImageFile(picture, format, quality, this);
-    if (!m_requestPhotoAccess)
-        return;
     // The answer may come after the sheet has closed: the copy is still kept.
-    m_requestPhotoAccess(
-        QCoreApplication::instance(), [format, quality, picture](PhotoAccessStatus status) {
+    MediaAuthorization::shared().requestAccess(MediaKind::photoLibraryAddOnly,
+        QCoreApplication::instance(),
+        [format, quality, picture](AuthorizationStatus status) {
             ImageSaver::shared().saveToPhotos(status, format, picture, quality, {});
         });
 }
