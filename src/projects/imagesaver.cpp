@@ -1,5 +1,6 @@
 #include "projects/imagesaver.h"
 
+#include "platform/documentpaths.h"
 #include "platform/fileopener.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
@@ -13,7 +14,6 @@
 #include "projects/imageencoder.h"
 #include "projects/presentationqueue.h"
 #include "projects/saveimagevc.h"
-#include "platform/documentpaths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -146,6 +146,41 @@ TEST_F(ImageSaverTest, APdfDownloadShowsThePickerThenTheAlert)
     EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(ImageSaverTest, AFirstConsentQuestionComesBeforeTheSuccessAlert)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    // A consent question presented straight from the top-most screen, as the desktop's is.
+    MediaAuthorization::Backend backend;
+    backend.status = [](MediaKind) {
+        return AuthorizationStatus::notDetermined;
+    };
+    backend.request = [](MediaKind, MediaAuthorization::Answer answer) {
+        auto consent = std::make_unique<AlertController>(QStringLiteral("consent"), QString());
+        consent->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+        consent->addAction(
+            { QStringLiteral("Allow"), AlertController::ActionStyle::Default, [answer] {
+                 answer(AuthorizationStatus::authorized);
+             } });
+        currentPresenter()->present(std::move(consent), Animated::Yes);
+    };
+    MediaAuthorization::shared().setBackendForTests(backend);
+
+    sheet->download();
+    AlertController* consent = waitForTop<AlertController>();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->alertTitle(), QStringLiteral("consent"));
+    drainEvents();
+    EXPECT_EQ(topScreen<AlertController>(), consent) << "the success alert waits";
+    tapAlertAction(consent, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        drainEvents();
+        auto* top = topScreen<AlertController>();
+        return top && top->alertTitle() == localized(QStringLiteral("success"));
+    }));
+    EXPECT_EQ(QDir(photos->folder()).entryList(QDir::Files).size(), 1);
+}
+
 struct PhotosRow
 {
     const char* name;
