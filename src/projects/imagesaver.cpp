@@ -1,5 +1,6 @@
 #include "projects/imagesaver.h"
 
+#include "platform/atomicfile.h"
 #include "platform/documentpaths.h"
 #include "platform/fileopener.h"
 #include "platform/localizer.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -40,16 +40,8 @@ QString newFileName(SaveFormats format)
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        logLine(
-            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        logLine(
-            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
+    if (Status written = AtomicFile::write(path, bytes); !written) {
+        logLine(QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + written.error());
         return false;
     }
     return true;
