@@ -2,6 +2,7 @@
 #include "app/appscreens.h"
 #include "app/commandline.h"
 #include "app/scenedelegate.h"
+#include "app/startupchecks.h"
 #include "browse/browsescreens.h"
 #include "editor/editorscreens.h"
 #include "platform/device.h"
@@ -28,7 +29,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (options.showHelp) {
-        std::printf("%s", qPrintable(commandLineHelp()));
+        std::printf("%s", qPrintable(commandLineHelp(arguments.value(0))));
         return 0;
     }
     if (options.showVersion) {
@@ -43,6 +44,8 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("Inter")));
     if (options.idiom)
         Device::setIdiom(*options.idiom);
+    if (!StartupChecks::run())
+        return 1;
 
     // Shared and previewed copies never outlive a run, even one that ended in a crash.
     PrivateTempFiles::clear();

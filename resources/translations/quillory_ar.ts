@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>أنشئ بالذكاء الاصطناعي</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>سماح</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory قيد التشغيل بالفعل باستخدام مجلد البيانات %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>إلغاء</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>ابدأ من لوحة فارغة</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>اختيار صورة</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>مسح</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>سيؤدي هذا إلى حذف الأغلفة والمسودات المحفوظة والقوالب والخطوط التي تم تنزيلها. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>نسخ إلى الحافظة</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>غلاف القناة</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>اقتصاص الصورة</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>لا يمكن إنشاؤه</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>لا يمكن لـ Quillory استخدام مجلد البيانات %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>يوجد ملف بالاسم نفسه</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>لا يمكن الكتابة فيه</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>تنزيل</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>جارٍ التنزيل…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>صيغة الملف</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>عوامل</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>قلب</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>إنشاء</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>جارٍ الإنشاء…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>لم يتم العثور على ملصقات</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>لا توجد فئات مطابقة</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>حسنًا</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>ضعيف</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>الأكثر شيوعًا</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>لا يمكن عرض هذا الملف.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>صف الصورة التي تريدها…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>ابحث عن ملصقات</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ابحث في القوالب</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>عرض الكل</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>الملصقات</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>تعذّرت قراءة مشاريعك السابقة، لذا بدأ Quillory قائمة جديدة فارغة. تم الاحتفاظ بالملف التالف في %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>تعذّرت قراءة المشاريع</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>تم بنجاح</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>تم حفظ الصورة في مشاريعك وفي الصور.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>اقتراحات</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>نسيج</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>صورة مصغرة للفيديو</translation>
     </message>
     <message id="title1">
       <source>title1</source>

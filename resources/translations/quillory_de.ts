@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Wähle ein Bild aus deinem Bilderordner oder nimm ein neues auf.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Mit KI erstellen</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Erlauben</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory läuft bereits mit dem Datenordner %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Abbrechen</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mit einer leeren Fläche beginnen</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Foto auswählen</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Löschen</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Cache leeren</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Gespeicherte Cover und Entwürfe sowie heruntergeladene Vorlagen und Schriften werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>In die Zwischenablage kopieren</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanalbanner</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Thumbnail erstellen</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Foto zuschneiden</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory kann seinen Datenordner %1 nicht verwenden: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>eine Datei trägt diesen Namen</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>in ihn kann nichts geschrieben werden</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Herunterladen</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Wird geladen …</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Entwürfe</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Dateiformat</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filter</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Spiegeln</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Erstellen</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Wird erstellt …</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Keine Sticker gefunden</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Keine passenden Kategorien</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Schlecht</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Beliebt</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Für diese Datei ist keine Vorschau möglich.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Beschreibe das gewünschte Bild …</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Sticker suchen</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Vorlagen suchen</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Alle ansehen</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Sticker</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Ihre bisherigen Projekte konnten nicht gelesen werden, daher hat Quillory eine neue, leere Liste angelegt. Die beschädigte Datei liegt unter %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projekte nicht lesbar</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Erfolgreich</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Dein Bild wurde in „Meine Projekte“ und in deinen Fotos gespeichert.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Vorschläge</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video-Thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

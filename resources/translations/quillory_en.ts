@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Choose a picture from your Pictures folder or take a new one.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Create with AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Allow</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory is already running with the data folder %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Cancel</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Start from a blank canvas</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Choose a Photo</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Clear</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Clear Cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>This deletes your saved covers and drafts, and the downloaded templates and fonts. It cannot be undone.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Copy to the clipboard</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Channel cover</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Create Thumbnail</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Crop Photo</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>it cannot be created</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory cannot use its data folder %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>a file has its name</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>nothing can be written into it</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Download</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Downloading…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Drafts</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>File format</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filters</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Flip</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generate</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generating…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>No stickers found</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No matching categories</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Poor</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>This file can’t be previewed.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Privacy Policy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe the picture you want…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Search stickers</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Search templates</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>See all</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Select Language</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Stickers</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Your earlier projects could not be read, so Quillory started a new, empty list. The damaged file was kept at %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projects Could Not Be Read</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Success</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Your image was saved to My Projects and to your photos.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video thumbnail</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Elige una imagen de tu carpeta Imágenes o haz una nueva.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crear con IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory ya se está ejecutando con la carpeta de datos %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Cancelar</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Empieza con un lienzo en blanco</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Elegir foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Borrar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Borrar caché</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Se eliminarán las portadas y borradores guardados, y las plantillas y fuentes descargadas. No se puede deshacer.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Copiar al portapapeles</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Portada del canal</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crear miniatura</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recortar foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>no se puede crear</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory no puede usar su carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un archivo tiene ese nombre</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>no se puede escribir en ella</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Descargar</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Descargando…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Borradores</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Formato de archivo</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Voltear</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Generar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generando…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>No se encontraron pegatinas</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>No hay categorías que coincidan</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>Aceptar</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Malo</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>No se puede previsualizar este archivo.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Describe la imagen que quieres…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Buscar pegatinas</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Buscar plantillas</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver todo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Pegatinas</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>No se pudieron leer tus proyectos anteriores, así que Quillory empezó una lista nueva y vacía. El archivo dañado se guardó en %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>No se pudieron leer los proyectos</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Listo</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Tu imagen se guardó en Mis proyectos y en tus fotos.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugerencias</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

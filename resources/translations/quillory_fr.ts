@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Créer avec l'IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Autoriser</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory est déjà ouvert avec le dossier de données %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Annuler</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Partir d'une toile vierge</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Choisir une photo</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Effacer</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Vider le cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Vos couvertures et brouillons enregistrés, ainsi que les modèles et polices téléchargés, seront supprimés. Cette action est irréversible.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Copier dans le presse-papiers</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Bannière de chaîne</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recadrer la photo</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>il ne peut pas être créé</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ne peut pas utiliser son dossier de données %1 : %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un fichier porte ce nom</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>rien ne peut y être écrit</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Télécharger</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Téléchargement…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Format du fichier</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtres</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Retourner</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Générer</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Génération…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Aucun autocollant trouvé</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Aucune catégorie correspondante</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Mauvais</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populaires</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Impossible d’afficher un aperçu de ce fichier.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Décrivez l'image souhaitée…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Rechercher des autocollants</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Rechercher des modèles</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tout voir</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Autocollants</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Vos projets précédents n'ont pas pu être lus : Quillory a commencé une nouvelle liste vide. Le fichier endommagé a été conservé ici : %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projets illisibles</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Réussi</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Votre image a été enregistrée dans Mes projets et dans vos photos.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniature vidéo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Scegli un'immagine dalla cartella Immagini o scattane una nuova.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Crea con l'IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Consenti</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory è già in esecuzione con la cartella dati %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Annulla</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Parti da una tela vuota</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Scegli una foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Cancella</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Svuota cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Verranno eliminati le copertine e le bozze salvate, i modelli e i font scaricati. L'operazione non può essere annullata.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Copia negli appunti</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Copertina del canale</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Crea miniatura</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Ritaglia foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>non può essere creata</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory non può usare la sua cartella dati %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un file ha questo nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>non è possibile scriverci</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Scarica</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Download in corso…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bozze</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Formato file</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtri</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Capovolgi</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Genera</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Generazione…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Nessun adesivo trovato</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nessuna categoria corrispondente</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Scarso</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popolari</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Impossibile visualizzare l’anteprima di questo file.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Informativa sulla privacy</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descrivi l'immagine che desideri…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Cerca adesivi</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cerca modelli</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Vedi tutti</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Seleziona lingua</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Adesivi</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Non è stato possibile leggere i progetti precedenti, quindi Quillory ha creato un nuovo elenco vuoto. Il file danneggiato è stato conservato in %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Progetti non leggibili</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Fatto</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>L’immagine è stata salvata in I miei progetti e nelle foto.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggerimenti</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

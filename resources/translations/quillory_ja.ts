@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>ピクチャフォルダから画像を選ぶか、新しく撮影します。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AIで作成</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>許可</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory はデータフォルダー %1 ですでに実行中です。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>キャンセル</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>白紙のキャンバスから始める</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>写真を選択</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>消去</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>キャッシュを消去</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>保存したカバーと下書き、ダウンロードしたテンプレートとフォントが削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>クリップボードにコピー</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>チャンネルカバー</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>サムネイルを作成</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>写真を切り取る</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>フォルダーを作成できません</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory はデータフォルダー %1 を使用できません：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>同じ名前のファイルがあります</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>フォルダーに書き込めません</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>ダウンロード</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>ダウンロード中…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>下書き</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>ファイル形式</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>絞込み</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>反転</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>生成中…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>ステッカーが見つかりません</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>一致するカテゴリはありません</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>悪い</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>人気</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>このファイルはプレビューできません。</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>作りたい画像を説明してください…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>ステッカーを検索</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>テンプレートを検索</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>すべて表示</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>ステッカー</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>以前のプロジェクトを読み込めなかったため、新しい空のリストを作成しました。破損したファイルは %1 に保存されています。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>プロジェクトを読み込めません</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>画像をマイプロジェクトと写真に保存しました。</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>おすすめ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>テクスチャ</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>動画サムネイル</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>사진 폴더에서 선택하거나 새로 촬영하세요.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>AI로 만들기</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>허용</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory가 이미 데이터 폴더 %1(으)로 실행 중입니다.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>취소</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>빈 캔버스에서 시작</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>사진 선택</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>지우기</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>캐시 지우기</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>저장한 커버와 초안, 다운로드한 템플릿과 글꼴이 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>클립보드에 복사</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>채널 커버</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>썸네일 만들기</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>사진 자르기</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>폴더를 만들 수 없습니다</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory가 데이터 폴더 %1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>같은 이름의 파일이 있습니다</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>폴더에 쓸 수 없습니다</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>다운로드</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>다운로드 중…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>임시 저장</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>파일 형식</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>필터</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>뒤집기</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>생성</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>생성 중…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>스티커를 찾을 수 없습니다</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>일치하는 카테고리가 없습니다</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>확인</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>나쁨</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>인기</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>이 파일은 미리 볼 수 없습니다.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>원하는 이미지를 설명하세요…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>스티커 검색</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>템플릿 검색</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>모두 보기</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>언어 선택</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>스티커</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>이전 프로젝트를 읽을 수 없어 새 빈 목록을 시작했습니다. 손상된 파일은 %1에 보관되어 있습니다.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>프로젝트를 읽을 수 없음</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>성공</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>이미지가 내 프로젝트와 사진에 저장되었습니다.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>추천</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>텍스처</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>동영상 썸네일</translation>
     </message>
     <message id="title1">
       <source>title1</source>

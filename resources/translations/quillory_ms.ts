@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Pilih gambar dari folder Gambar atau ambil yang baharu.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Cipta dengan AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Benarkan</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory sudah berjalan dengan folder data %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Batal</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Mula dengan kanvas kosong</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Pilih Foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Kosongkan</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Kosongkan Cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Ini akan memadam kulit dan draf yang disimpan, serta templat dan fon yang dimuat turun. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Salin ke papan klip</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kulit saluran</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Cipta Gambar Kecil</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Pangkas Foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ia tidak dapat dicipta</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory tidak dapat menggunakan folder datanya %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>sebuah fail menggunakan nama itu</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>tiada apa boleh ditulis ke dalamnya</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Muat turun</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Sedang memuat turun…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Draf</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Format fail</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Tapis</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Balikkan</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Jana</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Sedang menjana…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Tiada pelekat ditemui</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Tiada kategori yang sepadan</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Lemah</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popular</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Fail ini tidak dapat dipratonton.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Terangkan gambar yang anda mahu…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Cari pelekat</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Cari templat</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Lihat semua</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Pelekat</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Projek anda sebelum ini tidak dapat dibaca, jadi Quillory memulakan senarai baharu yang kosong. Fail yang rosak disimpan di %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projek Tidak Dapat Dibaca</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Berjaya</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Imej anda telah disimpan ke Projek Saya dan ke foto anda.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Cadangan</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Tekstur</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Imej kecil video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Escolha uma imagem da pasta Imagens ou tire uma nova.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Criar com IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>O Quillory já está em execução com a pasta de dados %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Cancelar</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Comece com uma tela em branco</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Escolher foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Limpar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Limpar cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Isso apaga as capas e rascunhos salvos, além dos modelos e fontes baixados. Não é possível desfazer.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Copiar para a área de transferência</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Capa do canal</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Criar thumbnail</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Recortar foto</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>não é possível criá-la</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>O Quillory não consegue usar sua pasta de dados %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>um arquivo tem esse nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>não é possível gravar nela</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Baixar</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Baixando…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Rascunhos</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Formato do arquivo</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtros</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Espelhar</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Gerar</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Gerando…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Nenhuma figurinha encontrada</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Nenhuma categoria correspondente</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Ruim</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populares</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Não é possível visualizar este arquivo.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Descreva a imagem que você quer…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Buscar figurinhas</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Buscar modelos</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Ver tudo</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Figurinhas</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Não foi possível ler seus projetos anteriores, então o Quillory começou uma nova lista vazia. O arquivo danificado foi guardado em %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Não foi possível ler os projetos</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Sucesso</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Sua imagem foi salva em Meus projetos e nas suas fotos.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Sugestões</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Textura</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniatura de vídeo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

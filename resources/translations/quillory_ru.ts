@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Выберите изображение из папки «Изображения» или сделайте новое.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Создать с ИИ</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Разрешить</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory уже запущен с папкой данных %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Отмена</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Начать с чистого холста</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Выбрать фото</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Очистить</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Очистить кэш</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Будут удалены сохранённые обложки и черновики, а также загруженные шаблоны и шрифты. Это действие нельзя отменить.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Скопировать в буфер обмена</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Обложка канала</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Создать обложку</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Обрезать фото</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>её невозможно создать</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory не может использовать папку данных %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>файл с таким именем уже существует</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>в неё невозможно записывать</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Скачать</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Загрузка…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Черновики</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Формат файла</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Фильтр</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Отразить</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Создать</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Создание…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Стикеры не найдены</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Нет подходящих категорий</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>ОК</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Плохо</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Популярное</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Предпросмотр этого файла недоступен.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Политика конфиденциальности</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Опишите нужное изображение…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Поиск стикеров</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Поиск шаблонов</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Все</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Выберите язык</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Стикеры</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Не удалось прочитать прежние проекты, поэтому Quillory начал новый пустой список. Повреждённый файл сохранён: %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Не удалось прочитать проекты</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Готово</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Изображение сохранено в «Мои проекты» и в фото.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Предложения</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Текстура</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Обложка видео</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>เลือกรูปจากโฟลเดอร์รูปภาพหรือถ่ายรูปใหม่</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>สร้างด้วย AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>อนุญาต</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>ยกเลิก</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>เริ่มจากผืนผ้าใบว่าง</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>เลือกรูปภาพ</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>ล้าง</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>ล้างแคช</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>การดำเนินการนี้จะลบหน้าปกและฉบับร่างที่บันทึกไว้ รวมถึงเทมเพลตและฟอนต์ที่ดาวน์โหลด และไม่สามารถย้อนกลับได้</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>คัดลอกไปยังคลิปบอร์ด</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>ภาพปกช่อง</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>สร้างภาพปก</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>ครอบตัดรูปภาพ</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ไม่สามารถใช้โฟลเดอร์ข้อมูล %1 ได้: %2</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>มีไฟล์ที่ใช้ชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>ไม่สามารถเขียนข้อมูลลงในโฟลเดอร์ได้</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>ดาวน์โหลด</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>กำลังดาวน์โหลด…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>ฉบับร่าง</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>รูปแบบไฟล์</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>ตัวกรอง</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>พลิก</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>สร้าง</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>กำลังสร้าง…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>ไม่พบสติกเกอร์</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>ตกลง</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>แย่</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>ยอดนิยม</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>ไม่สามารถแสดงตัวอย่างไฟล์นี้ได้</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>อธิบายภาพที่คุณต้องการ…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>ค้นหาสติกเกอร์</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ค้นหาเทมเพลต</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>ดูทั้งหมด</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>สติกเกอร์</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ก่อนหน้าได้ Quillory จึงเริ่มรายการใหม่ที่ว่างเปล่า ไฟล์ที่เสียหายถูกเก็บไว้ที่ %1</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ได้</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>สำเร็จ</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>บันทึกรูปภาพไปที่โปรเจกต์ของฉันและรูปภาพแล้ว</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>คำแนะนำ</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>พื้นผิว</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>ภาพตัวอย่างวิดีโอ</translation>
     </message>
     <message id="title1">
       <source>title1</source>

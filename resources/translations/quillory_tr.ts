@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Resimler klasörünüzden bir resim seçin veya yenisini çekin.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Yapay zekâ ile oluştur</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>İzin Ver</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory zaten %1 veri klasörüyle çalışıyor.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>İptal</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Boş bir tuvalle başla</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Fotoğraf Seç</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Temizle</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Önbelleği Temizle</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Kaydedilen kapaklar ve taslaklar ile indirilen şablonlar ve yazı tipleri silinir. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Panoya kopyala</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Kanal kapağı</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Küçük Resim Oluştur</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Fotoğrafı Kırp</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>oluşturulamıyor</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory veri klasörünü kullanamıyor (%1): %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>bu adda bir dosya var</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>içine yazılamıyor</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>İndir</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>İndiriliyor…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Taslaklar</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Dosya biçimi</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtre</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Çevir</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Oluştur</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Oluşturuluyor…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Çıkartma bulunamadı</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Eşleşen kategori yok</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>Tamam</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Kötü</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Popüler</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Bu dosya önizlenemiyor.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>İstediğiniz görseli tarif edin…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Çıkartma ara</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Şablon ara</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tümünü gör</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Çıkartmalar</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Önceki projeleriniz okunamadı, bu yüzden Quillory yeni ve boş bir liste başlattı. Bozuk dosya şurada saklandı: %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projeler Okunamadı</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Başarılı</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Görselin Projelerim'e ve fotoğraflarına kaydedildi.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Öneriler</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Doku</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Video küçük resmi</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Chọn hình từ thư mục Hình ảnh hoặc chụp ảnh mới.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Tạo bằng AI</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Cho phép</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory đang chạy với thư mục dữ liệu %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>Hủy</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Bắt đầu từ khung trống</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Chọn ảnh</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Xoá</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Xóa bộ nhớ đệm</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Thao tác này sẽ xoá ảnh bìa và bản nháp đã lưu, cùng các mẫu và phông chữ đã tải. Không thể hoàn tác.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>Sao chép vào bảng nhớ tạm</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Ảnh bìa kênh</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Tạo ảnh bìa</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>Cắt ảnh</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>không thể tạo thư mục</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory không thể dùng thư mục dữ liệu %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>đã có một tệp trùng tên</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>không thể ghi vào thư mục</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>Tải xuống</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Đang tải xuống…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Bản nháp</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>Định dạng tệp</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Lọc</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Lật</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Tạo</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Đang tạo…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>Không tìm thấy nhãn dán</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Không có danh mục phù hợp</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>OK</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>Tệ</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Phổ biến</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>Không thể xem trước tệp này.</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Mô tả hình ảnh bạn muốn…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>Tìm nhãn dán</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Tìm mẫu</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Xem tất cả</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>Nhãn dán</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Không thể đọc các dự án trước đây nên Quillory đã tạo một danh sách mới trống. Tệp bị hỏng được giữ tại %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Không thể đọc dự án</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>Thành công</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>Ảnh đã được lưu vào Dự án của tôi và thư viện ảnh.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Gợi ý</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>Họa tiết</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Ảnh thu nhỏ video</translation>
     </message>
     <message id="title1">
       <source>title1</source>

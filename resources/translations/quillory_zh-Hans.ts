@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>从图片文件夹中选择照片，或拍一张新照片。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 创作</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>允许</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用数据文件夹 %1 运行。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>取消</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>从空白画布开始</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>选择照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除缓存</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>这将删除已保存的封面和草稿，以及已下载的模板和字体，且无法撤销。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>复制到剪贴板</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>频道封面</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>制作封面</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>裁剪照片</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>无法创建该文件夹</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 无法使用其数据文件夹 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名文件</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>无法写入该文件夹</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>下载</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下载…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>文件格式</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>筛选</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻转</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>未找到贴纸</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>没有匹配的分类</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>较差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>热门</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>无法预览此文件。</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的图片…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>搜索贴纸</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜索模板</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>选择语言</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>贴纸</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>无法读取你之前的项目，Quillory 已新建一个空列表。损坏的文件保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>无法读取项目</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>图片已保存到“我的项目”和照片中。</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推荐</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>纹理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>视频缩略图</translation>
     </message>
     <message id="title1">
       <source>title1</source>

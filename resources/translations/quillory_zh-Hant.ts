@@ -71,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>從圖片資料夾中選擇照片，或拍一張新照片。</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>用 AI 創作</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>允許</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用資料夾 %1 執行中。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -99,13 +107,25 @@
       <source>cancel</source>
       <translation>取消</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>從空白畫布開始</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>選擇照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除快取</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>這將刪除已儲存的封面和草稿，以及已下載的範本和字型，且無法復原。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -147,6 +167,10 @@
       <source>copytoclipboard</source>
       <translation>拷貝到剪貼簿</translation>
     </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>頻道封面</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>製作封面</translation>
@@ -154,6 +178,22 @@
     <message id="cropphoto">
       <source>cropphoto</source>
       <translation>裁切照片</translation>
+    </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>無法建立該資料夾</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 無法使用其資料夾 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名檔案</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>無法寫入該資料夾</translation>
     </message>
     <message id="delete">
       <source>delete</source>
@@ -203,6 +243,10 @@
       <source>download</source>
       <translation>下載</translation>
     </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>正在下載…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>草稿</translation>
@@ -247,9 +291,21 @@
       <source>fileformat</source>
       <translation>檔案格式</translation>
     </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>篩選</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>翻轉</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>生成</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>正在生成…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -319,6 +375,10 @@
       <source>nostickersfound</source>
       <translation>找不到貼紙</translation>
     </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>沒有相符的分類</translation>
+    </message>
     <message id="ok">
       <source>ok</source>
       <translation>好</translation>
@@ -351,6 +411,10 @@
       <source>poor</source>
       <translation>較差</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>熱門</translation>
+    </message>
     <message id="previewunavailable">
       <source>previewunavailable</source>
       <translation>無法預覽此檔案。</translation>
@@ -358,6 +422,10 @@
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>描述你想要的圖片…</translation>
     </message>
     <message id="quality">
       <source>quality</source>
@@ -431,6 +499,14 @@
       <source>searchstickers</source>
       <translation>搜尋貼紙</translation>
     </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>搜尋範本</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>查看全部</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
@@ -463,6 +539,14 @@
       <source>stickers</source>
       <translation>貼紙</translation>
     </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>無法讀取你先前的專案，Quillory 已建立新的空白清單。損壞的檔案保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>無法讀取專案</translation>
+    </message>
     <message id="success">
       <source>success</source>
       <translation>成功</translation>
@@ -470,6 +554,10 @@
     <message id="successmsg">
       <source>successmsg</source>
       <translation>圖片已儲存到「我的專案」和照片中。</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>推薦</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -498,6 +586,10 @@
     <message id="texture">
       <source>texture</source>
       <translation>紋理</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>影片縮圖</translation>
     </message>
     <message id="title1">
       <source>title1</source>

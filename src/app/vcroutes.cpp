@@ -3,6 +3,7 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/screeninputs.h"
+#include "app/startupchecks.h"
 #include "model/child.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -11,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
 #include "platform/log.h"
+#include "platform/mainqueue.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
@@ -332,6 +334,8 @@ void VCRoutes::setRootTabBar()
     auto shell = std::make_unique<CustomTabBarController>(std::move(tabs), 0);
     shell->setObjectName(QStringLiteral("customTabBarController"));
     installRoot(std::move(shell));
+    // Start-up news that needs a screen to stand on waits for the shell.
+    MainQueue::async([] { StartupChecks::presentDamagedStoreNotice(); });
 }
 
 void VCRoutes::setRootLanguageScreen()

@@ -1,6 +1,8 @@
 #include "editor/editorscreens.h"
 
+#include "editor/backgroundvc.h"
 #include "editor/editvc.h"
+#include "editor/imagevc.h"
 #include "editor/layersvc.h"
 #include "editor/resetvc.h"
 #include "editor/savedraftvc.h"
@@ -19,4 +21,6 @@ void registerEditorScreens()
     main.registerClass<LayersVC>(QStringLiteral("LayersVC"));
     main.registerClass<StickerVC>(QStringLiteral("StickerVC"));
     main.registerClass<SelectedStickerVC>(QStringLiteral("SelectedStickerVC"));
+    main.registerClass<BackgroundVC>(QStringLiteral("BackgroundVC"));
+    main.registerClass<ImageVC>(QStringLiteral("ImageVC"));
 }

@@ -552,40 +552,89 @@ TEST_F(DataManagerTest, AFailedBatchDeletePrintsItsLine)
     EXPECT_EQ(data.fetchAllDrafts().size(), 1);
 }
 
-TEST_F(DataManagerDeathTest, AStoreThatCannotBeOpenedIsFatal)
+struct UnreadableStore
+{
+    const char* name;
+    std::function<void(const QString& path)> prepare;
+};
+
+class UnreadableStoreTest : public DataManagerTest,
+                            public ::testing::WithParamInterface<UnreadableStore>
+{ };
+
+// A store that was there before is never lost and never stops the app: it is kept beside the
+// new store under a dated name, and the app goes on with an empty store.
+TEST_P(UnreadableStoreTest, IsKeptAsideAndAFreshStoreTakesItsPlace)
 {
     const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
-    struct Case
-    {
-        const char* name;
-        std::function<void()> prepare;
-    };
-    const Case cases[] = {
-        { "folder in the way",
-            [&] {
+    GetParam().prepare(path);
+    PersistentStorage::resetForTests();
+    LogCapture log;
+    EXPECT_TRUE(data.fetchAllDrafts().isEmpty());
+    QImage preview(1, 1, QImage::Format_ARGB32);
+    preview.fill(Qt::red);
+    EXPECT_TRUE(data.saveDraft(preview, QByteArray("[]"), false));
+    EXPECT_EQ(data.fetchAllDrafts().size(), 1);
+
+    const std::optional<QString> copy = PersistentStorage::shared().takeDamagedCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(QFileInfo(*copy).fileName().startsWith(QStringLiteral("Quillory-damaged-")));
+    EXPECT_TRUE(QFileInfo::exists(*copy));
+    EXPECT_FALSE(PersistentStorage::shared().takeDamagedCopy().has_value());
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("The store ") + path));
+    EXPECT_TRUE(log.lines().first().endsWith(QStringLiteral("it was kept as ") + *copy + '.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataManager,
+    UnreadableStoreTest,
+    ::testing::Values(UnreadableStore { "NotADatabase",
+                          [](const QString& path) {
+                              QFile file(path);
+                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                              file.write(QByteArray(4096, 'x'));
+                          } },
+        UnreadableStore { "NewerSchema",
+            [](const QString& path) {
+                {
+                    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
+                    database.setDatabaseName(path);
+                    ASSERT_TRUE(database.open());
+                    QSqlQuery(database).exec("PRAGMA user_version = 99");
+                    database.close();
+                }
+                QSqlDatabase::removeDatabase("newer");
+            } },
+        UnreadableStore { "FolderInTheWay",
+            [](const QString& path) {
                 QDir().mkpath(path);
-            } },
-        { "not a database",
-            [&] {
-                QFile file(path);
-                file.open(QIODevice::WriteOnly);
-                file.write(QByteArray(4096, 'x'));
-            } },
-        { "newer schema",
-            [&] {
-                QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
-                database.setDatabaseName(path);
-                database.open();
-                QSqlQuery(database).exec("PRAGMA user_version = 99");
-                database.close();
-            } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-        c.prepare();
-        EXPECT_DEATH((void)data.fetchAllDrafts(), "Unresolved error ");
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnreadableStoreTest, TheDamagedBytesAreKeptAsTheyWere)
+{
+    const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
+    const QByteArray garbage(5000, '\x7f');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
     }
-    QSqlDatabase::removeDatabase("newer");
+    PersistentStorage::resetForTests();
+    (void)data.fetchAllDrafts();
+    const std::optional<QString> copy = PersistentStorage::shared().takeDamagedCopy();
+    ASSERT_TRUE(copy.has_value());
+    QFile kept(*copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+}
+
+TEST_F(DataManagerDeathTest, AStoreThatCannotBeMadeIsFatal)
+{
+    const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
+    // A link into a folder that does not exist: nothing was there, and nothing can be made.
+    QFile::link(testDataFolder() + QStringLiteral("/missing/store"), path);
+    ASSERT_FALSE(QFileInfo::exists(path));
+    PersistentStorage::resetForTests();
+    EXPECT_DEATH((void)data.fetchAllDrafts(), "Unresolved error ");
 }

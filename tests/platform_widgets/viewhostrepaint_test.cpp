@@ -1,5 +1,5 @@
 #include "platform/view/view.h"
-#include "platform/view/viewhost.h"
+#include "platform/widgets/viewhost.h"
 
 #include <QPaintEvent>
 #include <QTest>
