@@ -209,11 +209,6 @@ void EditVC::viewDidAppear(Animated animated)
     buildCanvas();
 }
 
-void EditVC::viewDidDisappear(Animated animated)
-{
-    Q_UNUSED(animated);
-}
-
 void EditVC::buildCanvas()
 {
     layoutIfNeeded();

@@ -164,7 +164,6 @@ protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(Animated animated) override;
-    void viewDidDisappear(Animated animated) override;
     void layoutSubviews() override;
 
 private:

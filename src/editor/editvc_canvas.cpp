@@ -10,12 +10,12 @@
 #include "editor/undoredomanager.h"
 #include "model/colortext.h"
 #include "platform/assets.h"
+#include "platform/documentpaths.h"
 #include "platform/log.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/widgets/viewhost.h"
 #include "services/commonfunctions.h"
-#include "platform/documentpaths.h"
 #include "services/fontmanager.h"
 
 #include <QBuffer>
@@ -130,6 +130,12 @@ void EditVC::setCanvasSize(QSizeF size)
 void EditVC::setupEditorSize()
 {
     if (m_isDraft) {
+        for (const ViewData& record : std::as_const(m_draftData)) {
+            if (record.templateSize && isUsableSize(*record.templateSize)) {
+                m_templateSize = *record.templateSize;
+                break;
+            }
+        }
         QSizeF size(0, 0);
         if (const ViewData* background = firstBackgroundRecord(m_draftData)) {
             size = background->frame.size();

@@ -208,7 +208,8 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     screen->deselectAll();
-    const QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    captured.front().templateSize = QSizeF(1280, 720); // the save adds the design's size
     ASSERT_TRUE(saveThroughTheSheet(screen));
 
     const auto drafts = DataManager::shared().fetchAllDrafts();
@@ -219,9 +220,10 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
 
     EditVC* reopened = openEditor(std::nullopt, true, stored, drafts.at(0).second);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(
-        reopened->editorView()->bounds().size(), screen ? captured.at(0).frame.size() : QSizeF());
-    expectSameRecords(captured, captureCanvasLayers(*reopened->editorView()));
+    EXPECT_EQ(reopened->editorView()->bounds().size(), captured.at(0).frame.size());
+    QList<ViewData> again = captureCanvasLayers(*reopened->editorView());
+    again.front().templateSize = reopened->templateSize();
+    expectSameRecords(captured, again);
     const auto items = elements(*reopened);
     EXPECT_TRUE(items.at(0)->isHidden());
     EXPECT_DOUBLE_EQ(items.at(1)->alpha(), 0.4);

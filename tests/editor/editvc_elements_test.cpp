@@ -325,3 +325,38 @@ TEST_F(EditorElementsTest, DeselectAllRemovesTheActionButtonAndMenu)
     EXPECT_FALSE(EditMenu::shared()->isMenuVisible());
     EXPECT_FALSE(title->showEditingHandlers());
 }
+
+TEST_F(EditorElementsTest, TapBesideTheElementsDeselectsThem)
+{
+    const auto title = elements(*screen).at(1);
+    screen->stickerViewSelect(*title);
+    ASSERT_TRUE(title->showEditingHandlers());
+    // Above the canvas, on the stage around it.
+    QTest::mouseClick(screen->canvasHost(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_FALSE(title->showEditingHandlers());
+}
+
+TEST_F(EditorElementsTest, DraftFontNamesNeverLeaveTheFontsFolder)
+{
+    LogCapture log;
+    for (const char* name : { "../../secret", "Sub/Font", "NoSuchFont-Bold" }) {
+        ViewData record;
+        record.frame = QRectF(10, 10, 120, 40);
+        LabelData label;
+        label.text = QStringLiteral("Text");
+        label.fontName = QString::fromUtf8(name);
+        label.fontSize = 18;
+        label.alignment = QStringLiteral("CENTER");
+        record.labelData = label;
+        const auto element = screen->restoreTextElement(record);
+        const auto* shown = dynamic_cast<Label*>(element->contentView().get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->font().family(), QStringLiteral("Inter")) << name; // the fallback
+        EXPECT_EQ(shown->alignment(), TextAlignment::Center);
+    }
+    EXPECT_EQ(log.lines().count(QStringLiteral(
+                  "Refused the font name of a draft layer; using the fallback font.")),
+        2);
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Font file not found locally. Proceeding to download.")));
+}
