@@ -11,6 +11,7 @@
 #include "model/colortext.h"
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
+#include "platform/imagedecoder.h"
 #include "platform/log.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
@@ -18,8 +19,6 @@
 #include "services/commonfunctions.h"
 #include "services/fontmanager.h"
 
-#include <QBuffer>
-#include <QImageReader>
 
 #include <cmath>
 
@@ -41,18 +40,17 @@ bool isUsablePoint(QPointF point)
         && std::abs(point.x()) <= kLargestSide && std::abs(point.y()) <= kLargestSide;
 }
 
-// A draft's picture; nothing when the bytes are missing or do not decode.
+// A draft's picture; nothing when the bytes are missing or do not decode within the limits.
 QImage pictureOf(const std::optional<ImageViewData>& data)
 {
     if (!data || !data->imageData || data->imageData->isEmpty())
         return QImage();
-    QByteArray bytes = *data->imageData;
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "PNG");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide)
+    Expected<QImage> image = ImageDecoder::decode(*data->imageData, ImageDecoder::Limits());
+    if (!image) {
+        logLine(QStringLiteral("A picture of the draft could not be read: ") + image.error());
         return QImage();
-    return reader.read();
+    }
+    return std::move(image).value();
 }
 
 std::shared_ptr<Configuration> elementConfiguration()
