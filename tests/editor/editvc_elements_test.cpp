@@ -5,6 +5,8 @@
 #include "platform/view/button.h"
 #include "support/logcapture.h"
 
+#include <QMouseEvent>
+
 namespace {
 TextData newText(const QString& text)
 {
@@ -359,4 +361,35 @@ TEST_F(EditorElementsTest, DraftFontNamesNeverLeaveTheFontsFolder)
         2);
     EXPECT_TRUE(
         log.contains(QStringLiteral("Font file not found locally. Proceeding to download.")));
+}
+
+TEST_F(EditorElementsTest, ClickSelectsAndDragMovesWithUndo)
+{
+    const auto badge = elements(*screen).at(0);
+    ViewHost* host = screen->canvasHost();
+    const QPoint middle = badge->convert(badge->bounds().center(), nullptr).toPoint();
+    QTest::mouseClick(host, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(badge->showEditingHandlers());
+    EXPECT_EQ(screen->selectedSticker(), badge);
+    EXPECT_EQ(badge->actionButton()->superview(), screen->editorView().get());
+
+    const QPointF before = badge->center();
+    const auto send = [host](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, host->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(host, &event);
+    };
+    send(QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, middle + QPointF(-10 * step, 5 * step), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, middle + QPointF(-40, 20), Qt::NoButton);
+    endEvent();
+    // The element follows the finger from where the drag was recognised (the first step).
+    const QPointF moved = before + QPointF(-30, 15);
+    EXPECT_NEAR(badge->center().x(), moved.x(), 0.5);
+    EXPECT_NEAR(badge->center().y(), moved.y(), 0.5);
+    ASSERT_TRUE(screen->undoBtn()->isEnabled());
+    QTest::mouseClick(screen->undoBtn(), Qt::LeftButton);
+    EXPECT_EQ(badge->center(), before);
+    QTest::mouseClick(screen->redoBtn(), Qt::LeftButton);
+    EXPECT_NEAR(badge->center().x(), moved.x(), 0.5);
 }
