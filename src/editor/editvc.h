@@ -171,6 +171,7 @@ private:
     void buildToolBar(QWidget* page);
     void buildDrawBar(QWidget* page);
     void buildCanvasArea(QWidget* page);
+    void prepareScreen();
     void prepareForEditing();
     void buildCanvas();
     void setCanvasSize(QSizeF size);

@@ -19,7 +19,6 @@
 #include "services/commonfunctions.h"
 #include "services/fontmanager.h"
 
-
 #include <cmath>
 
 namespace {

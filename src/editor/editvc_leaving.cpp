@@ -114,6 +114,6 @@ void EditVC::resetTemplate()
     ++m_backgroundGeneration;
     UndoRedoManager::shared().undoManager().removeAllActions();
     updateUndoRedoButtons();
-    viewDidLoad();
+    prepareScreen();
     buildCanvas();
 }

@@ -171,3 +171,17 @@ TEST_F(EditorLeavingTest, DrawToolShowsTheDrawingBarAndItsButtonsPutTheEditorBac
     EXPECT_FALSE(screen->drawView()->isVisible());
     EXPECT_TRUE(screen->topView()->isVisible());
 }
+
+TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtons)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::size_t layers = screen->editorView()->subviews().size();
+    addText(*screen);
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    QTest::keySequence(window.get(), QKeySequence::Redo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
+}
