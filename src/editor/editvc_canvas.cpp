@@ -272,6 +272,14 @@ void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
         && isUsablePoint(*record.center)) {
         element.setBounds(QRectF(QPointF(0, 0), *record.boundsSize));
         element.setCenter(*record.center);
+    } else if (!record.transform.isIdentity()) {
+        // An older draft: the element's own size follows from its box and its rotation.
+        const std::optional<CanvasLayout::Geometry> geometry =
+            CanvasLayout::untransformedGeometry(record.frame, record.transform);
+        if (geometry && isUsableSize(geometry->size) && isUsablePoint(geometry->center)) {
+            element.setBounds(QRectF(QPointF(0, 0), geometry->size));
+            element.setCenter(geometry->center);
+        }
     }
     element.setTransform(record.transform);
     if (record.contentTransform && element.contentView())

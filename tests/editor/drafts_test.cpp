@@ -236,6 +236,32 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     EXPECT_TRUE(boxed->isUnderline());
 }
 
+TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
+{
+    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    screen->addPickedImage(filled(QSize(60, 40), Qt::green));
+    const std::shared_ptr<StickerView> photo = elements(*screen).back();
+    photo->setTransform(QTransform().rotate(33));
+    const QRectF bounds = photo->bounds();
+    const QRectF frame = photo->frame();
+    QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
+    for (ViewData& layer : layers) {
+        layer.center.reset();
+        layer.boundsSize.reset();
+    }
+    screen->dismiss(Animated::No);
+    settle();
+    EditVC* reopened =
+        openEditor(std::nullopt, true, layers, ObjectID(QStringLiteral("Drafts"), 1));
+    ASSERT_NE(reopened, nullptr);
+    const std::shared_ptr<StickerView> again = elements(*reopened).back();
+    EXPECT_NEAR(again->bounds().width(), bounds.width(), 1e-6);
+    EXPECT_NEAR(again->bounds().height(), bounds.height(), 1e-6);
+    EXPECT_NEAR(again->frame().x(), frame.x(), 1e-6);
+    EXPECT_NEAR(again->frame().width(), frame.width(), 1e-6);
+}
+
 TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)
 {
     for (int i = 0; i < 2; ++i) {
