@@ -3,6 +3,54 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>إكسسوارات</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>حيوانات</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>فن</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>أطفال</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>جمال</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>أعمال</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>احتفال</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>عيد الميلاد</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>سينما</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -19,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>اختر صورة من مجلد الصور أو التقط صورة جديدة.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>أنشئ بالذكاء الاصطناعي</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>سماح</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory قيد التشغيل بالفعل باستخدام مجلد البيانات %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -47,13 +107,25 @@
       <source>cancel</source>
       <translation>إلغاء</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>ابدأ من لوحة فارغة</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>اختيار صورة</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>مسح</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>سيؤدي هذا إلى حذف الأغلفة والمسودات المحفوظة والقوالب والخطوط التي تم تنزيلها. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -91,6 +163,14 @@
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>نسخ إلى الحافظة</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>غلاف القناة</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>أنشئ صورة مصغّرة</translation>
@@ -99,9 +179,41 @@
       <source>cropphoto</source>
       <translation>اقتصاص الصورة</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>لا يمكن إنشاؤه</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>لا يمكن لـ Quillory استخدام مجلد البيانات %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>يوجد ملف بالاسم نفسه</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>لا يمكن الكتابة فيه</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>حذف</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>حذف المسودة؟</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ستُحذف هذه المسودة نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>حذف الملف؟</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>سيُحذف هذا الملف من مشاريعك نهائيًا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +239,14 @@
       <source>dontallow</source>
       <translation>عدم السماح</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>تنزيل</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>جارٍ التنزيل…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>المسودات</translation>
@@ -142,6 +262,14 @@
     <message id="exitwithoutsaving">
       <source>exitwithoutsaving</source>
       <translation>الخروج دون حفظ</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>تصدير نسخة</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>حفظ التصميم</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -159,9 +287,25 @@
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>
     </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>صيغة الملف</translation>
+    </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>عوامل</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>قلب</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>إنشاء</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>جارٍ الإنشاء…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -183,6 +327,22 @@
       <source>language</source>
       <translation>اللغة</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>قصوى</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>متوسطة</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>
@@ -199,13 +359,49 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>لا توجد مسودات بعد</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>بلا</translation>
     </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>لا توجد ملفات محفوظة بعد</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>لا توجد فئات مطابقة</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>حسنًا</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>فتح بالتطبيق الافتراضي</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>تم حفظ ملف PDF في مشاريعك.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>اسمح لـ Quillory بإضافة الصور إلى مكتبة الصور لحفظ نسخة من أعمالك.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>يلزم الإذن</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -215,9 +411,25 @@
       <source>poor</source>
       <translation>ضعيف</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>الأكثر شيوعًا</translation>
+    </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>لا يمكن عرض هذا الملف.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>صف الصورة التي تريدها…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>الجودة</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -234,6 +446,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>قيّمنا</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>عادية</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>استبدال</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>يوجد ملف باسم "%1" بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>استبدال الملف؟</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -259,13 +487,45 @@
       <source>savedrafttitle</source>
       <translation>الحفظ كمسودة؟</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>لم يتم الحفظ</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ابحث عن ملصقات</translation>
+    </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>ابحث في القوالب</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>عرض الكل</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>الإعدادات</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>الإعدادات</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>مشاركة</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>إظهار في مدير الملفات</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -274,6 +534,30 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ملصق</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>الملصقات</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>تعذّرت قراءة مشاريعك السابقة، لذا بدأ Quillory قائمة جديدة فارغة. تم الاحتفاظ بالملف التالف في %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>تعذّرت قراءة المشاريع</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>تم بنجاح</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>تم حفظ الصورة في مشاريعك وفي الصور.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>اقتراحات</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -295,9 +579,17 @@
       <source>text</source>
       <translation>نص</translation>
     </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
+    </message>
     <message id="texture">
       <source>texture</source>
       <translation>نسيج</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>صورة مصغرة للفيديو</translation>
     </message>
     <message id="title1">
       <source>title1</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="fr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animaux</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Art</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bébé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauté</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Affaires</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Fête</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noël</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinéma</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Autorisez l'accès à vos photos ou à l'appareil photo dans les réglages pour ajouter une image.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Accès requis</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Bouton de l’élément</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -19,9 +71,17 @@
       <source>addphotomsg</source>
       <translation>Choisissez une image dans votre dossier Images ou prenez-en une nouvelle.</translation>
     </message>
+    <message id="aiprompttitle">
+      <source>aiprompttitle</source>
+      <translation>Créer avec l'IA</translation>
+    </message>
     <message id="allow">
       <source>allow</source>
       <translation>Autoriser</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory est déjà ouvert avec le dossier de données %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -47,13 +107,25 @@
       <source>cancel</source>
       <translation>Annuler</translation>
     </message>
+    <message id="choosecanvas">
+      <source>choosecanvas</source>
+      <translation>Partir d'une toile vierge</translation>
+    </message>
     <message id="choosephoto">
       <source>choosephoto</source>
       <translation>Choisir une photo</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Effacer</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Vider le cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Vos couvertures et brouillons enregistrés, ainsi que les modèles et polices téléchargés, seront supprimés. Cette action est irréversible.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -91,6 +163,14 @@
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copier dans le presse-papiers</translation>
+    </message>
+    <message id="cover">
+      <source>cover</source>
+      <translation>Bannière de chaîne</translation>
+    </message>
     <message id="createthumbnail">
       <source>createthumbnail</source>
       <translation>Créer une miniature</translation>
@@ -99,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Recadrer la photo</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>il ne peut pas être créé</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ne peut pas utiliser son dossier de données %1 : %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un fichier porte ce nom</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>rien ne peut y être écrit</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Supprimer</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Supprimer le brouillon ?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Ce brouillon sera supprimé définitivement. Cette action est irréversible.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Supprimer le fichier ?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Ce fichier sera définitivement retiré de Mes projets. Cette action est irréversible.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +239,14 @@
       <source>dontallow</source>
       <translation>Refuser</translation>
     </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Télécharger</translation>
+    </message>
+    <message id="downloading">
+      <source>downloading</source>
+      <translation>Téléchargement…</translation>
+    </message>
     <message id="drafts">
       <source>drafts</source>
       <translation>Brouillons</translation>
@@ -142,6 +262,14 @@
     <message id="exitwithoutsaving">
       <source>exitwithoutsaving</source>
       <translation>Quitter sans enregistrer</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exporter une copie</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Enregistrer votre couverture</translation>
     </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
@@ -159,9 +287,25 @@
       <source>failedtosavedraft</source>
       <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format du fichier</translation>
+    </message>
+    <message id="filters">
+      <source>filters</source>
+      <translation>Filtres</translation>
+    </message>
     <message id="flip">
       <source>flip</source>
       <translation>Retourner</translation>
+    </message>
+    <message id="generate">
+      <source>generate</source>
+      <translation>Générer</translation>
+    </message>
+    <message id="generating">
+      <source>generating</source>
+      <translation>Génération…</translation>
     </message>
     <message id="good">
       <source>good</source>
@@ -183,6 +327,22 @@
       <source>language</source>
       <translation>Langue</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Calques</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Faites glisser une ligne pour déplacer son calque. La première ligne est tout au fond.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Max</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Moyenne</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Plus d’apps</translation>
@@ -199,13 +359,49 @@
       <source>next</source>
       <translation>Suivant</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aucun brouillon pour l’instant</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Aucun</translation>
     </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aucun fichier enregistré pour l’instant</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Aucun autocollant trouvé</translation>
+    </message>
+    <message id="nosuggestions">
+      <source>nosuggestions</source>
+      <translation>Aucune catégorie correspondante</translation>
+    </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Ouvrir avec l’app par défaut</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Votre PDF a été enregistré dans Mes projets.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Autorisez Quillory à ajouter des images à votre photothèque pour garder une copie de votre travail.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Autorisation requise</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -215,9 +411,25 @@
       <source>poor</source>
       <translation>Mauvais</translation>
     </message>
+    <message id="popular">
+      <source>popular</source>
+      <translation>Populaires</translation>
+    </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Impossible d’afficher un aperçu de ce fichier.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Politique de confidentialité</translation>
+    </message>
+    <message id="promptplaceholder">
+      <source>promptplaceholder</source>
+      <translation>Décrivez l'image souhaitée…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualité</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -234,6 +446,22 @@
     <message id="rateus">
       <source>rateus</source>
       <translation>Notez-nous</translation>
+    </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Remplacer</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Un fichier nommé « %1 » existe déjà. Voulez-vous le remplacer ?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Remplacer le fichier ?</translation>
     </message>
     <message id="resetmessage">
       <source>resetmessage</source>
@@ -259,13 +487,45 @@
       <source>savedrafttitle</source>
       <translation>Enregistrer comme brouillon ?</translation>
     </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Non enregistré</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Rechercher des autocollants</translation>
+    </message>
+    <message id="searchtemplates">
+      <source>searchtemplates</source>
+      <translation>Rechercher des modèles</translation>
+    </message>
+    <message id="seeall">
+      <source>seeall</source>
+      <translation>Tout voir</translation>
+    </message>
     <message id="selectlanguage">
       <source>selectlanguage</source>
       <translation>Choisir la langue</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Réglages</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Réglages</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Partager</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Afficher dans le gestionnaire de fichiers</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -274,6 +534,30 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocollant</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocollants</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Vos projets précédents n'ont pas pu être lus : Quillory a commencé une nouvelle liste vide. Le fichier endommagé a été conservé ici : %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projets illisibles</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Réussi</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Votre image a été enregistrée dans Mes projets et dans vos photos.</translation>
+    </message>
+    <message id="suggestions">
+      <source>suggestions</source>
+      <translation>Suggestions</translation>
     </message>
     <message id="super">
       <source>super</source>
@@ -295,9 +579,17 @@
       <source>text</source>
       <translation>Texte</translation>
     </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Couleur du texte</translation>
+    </message>
     <message id="texture">
       <source>texture</source>
       <translation>Texture</translation>
+    </message>
+    <message id="thumbnail">
+      <source>thumbnail</source>
+      <translation>Miniature vidéo</translation>
     </message>
     <message id="title1">
       <source>title1</source>

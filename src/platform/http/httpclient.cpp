@@ -260,10 +260,12 @@ HttpClient& HttpClient::shared()
         QCoreApplication* app = QCoreApplication::instance();
         auto* network = new QNetworkAccessManager;
         network->moveToThread(app->thread());
-        network->setParent(app);
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
+        // The client closes its requests before the manager and their replies go with it, also
+        // when the application quits with downloads still running.
+        network->setParent(client);
         return client;
     }();
     return *instance;

@@ -1,0 +1,16 @@
+#include "browse/templatethumbnail.h"
+
+#include "platform/log.h"
+#include "services/firebasemanager.h"
+
+std::optional<QUrl> TemplateThumbnail::url(const QString& category, int index)
+{
+    std::optional<QUrl> built;
+    FirebaseManager::shared().thumbnailURL(FirebaseManager::kTemplatesPrefix,
+        category,
+        index,
+        [&built](const std::optional<QUrl>& url) { built = url; });
+    if (!built)
+        logLine(QStringLiteral("Failed to construct image URL"));
+    return built;
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include "app/screeninputs.h"
+#include "app/vcroutes.h"
+#include "model/globalvariablemanager.h"
+#include "model/thumbnaildata.h"
+#include "model/userdefaultsmanager.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/imageloader.h"
+#include "platform/ui/navigationcontroller.h"
+#include "platform/ui/storyboard.h"
+#include "platform/ui/viewcontroller.h"
+#include "platform/ui/window.h"
+#include "services/toasthook.h"
+#include "store/datamanager.h"
+#include "support/scriptedhttpserver.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QStringList>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+// Stand-ins for the screens at the end of a path (the editor, the progress screen), kept under
+// their class names, that remember what the router handed them.
+template<typename Inputs>
+class InputsStandIn final : public ViewController, public ScreenInputs<Inputs>
+{
+public:
+    void setInputs(const Inputs& inputs) override { received = inputs; }
+    std::optional<Inputs> received;
+};
+using EditorStandIn = InputsStandIn<EditorInputs>;
+using DownloadStandIn = InputsStandIn<DownloadInputs>;
+using SeeAllStandIn = InputsStandIn<SeeAllInputs>;
+
+class PlainScreen final : public ViewController
+{ };
+
+// Registers screens for one test and takes them out again afterwards.
+class ScopedScreens
+{
+public:
+    ScopedScreens() = default;
+    ScopedScreens(const ScopedScreens&) = delete;
+    ScopedScreens& operator=(const ScopedScreens&) = delete;
+    ~ScopedScreens()
+    {
+        for (const QString& name : std::as_const(m_names))
+            Storyboard::main().unregister(name);
+    }
+    template<typename T>
+    void add(const QString& className)
+    {
+        Storyboard::main().registerClass<T>(className);
+        m_names << className;
+    }
+
+private:
+    QStringList m_names;
+};
+
+// Runs queued work and deferred deletions until nothing is left.
+inline void drainEvents()
+{
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// A catalogue of plain categories: each pair is a name and its number of templates; every
+// value is the name in lower case, so a test can tell name and value apart.
+inline ThumbnailData catalogOf(
+    const QList<std::pair<QString, qint64>>& categories, const QStringList& featured = {})
+{
+    ThumbnailData catalog;
+    for (const auto& [name, total] : categories)
+        catalog.allCategories.append({ name, name.toLower() + QStringLiteral("-value"), total });
+    for (const QString& name : featured)
+        catalog.featuredCategory.append(
+            { name, name.toLower(), QStringLiteral("#FFFFFF"), 3, QStringLiteral("https://x") });
+    return catalog;
+}
+
+// A key window whose root is a navigation stack over `root`: the presenter of every route, as
+// the tab shell's screens see it. The shared selection, router and store start afresh.
+class ScreenTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ImageLoader::shared().clearMemoryCache();
+        VCRoutes::resetForTests();
+        GlobalVariableManager::resetForTests();
+        DataManager::resetForTests();
+        ToastHook::install([this](const ToastRequest& request) { toasts << request.message; });
+        VCRoutes::Dependencies fakes;
+        fakes.isConnectedToNetwork = [] {
+            return true;
+        };
+        fakes.installFonts = [](const Frame&, std::function<void(bool)> done) {
+            done(true);
+        };
+        VCRoutes::shared().setDependenciesForTests(fakes);
+        // Every cloud address leads to this machine: thumbnails the test does not serve 404.
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, cloud.baseUrl());
+        UserDefaultsManager::shared().setString(
+            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
+        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        drainEvents();
+        ToastHook::install({});
+        VCRoutes::resetForTests();
+        GlobalVariableManager::resetForTests();
+        DataManager::resetForTests();
+    }
+
+    // Shows the screen as the root of a navigation stack in a key window of the phone's size.
+    template<typename T>
+    T* show(std::unique_ptr<T> screen, QSize size = QSize(430, 932))
+    {
+        T* raw = screen.get();
+        window = std::make_unique<Window>();
+        window->resize(size);
+        nav = new NavigationController(std::unique_ptr<ViewController>(screen.release()));
+        nav->setNavigationBarHidden(true, Animated::No);
+        window->setRootViewController(nav);
+        window->makeKeyAndVisible();
+        drainEvents();
+        return raw;
+    }
+
+    [[nodiscard]] ViewController* presented() const
+    {
+        return nav ? nav->presentedViewController() : nullptr;
+    }
+
+    ScriptedHttpServer cloud;
+    ScopedScreens screens;
+    std::unique_ptr<Window> window;
+    NavigationController* nav = nullptr;
+    QStringList toasts;
+};
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Stores the catalogue as the home index text, the way a refresh leaves it in the user
+// defaults; the home screen decodes it when it loads.
+void storeCatalog(const ThumbnailData& catalog);
+void storeCatalogText(const QByteArray& text);
