@@ -139,6 +139,16 @@ TEST_F(EditorElementsTest, TextEditWithoutATextElementIsDropped)
     screen->didFinishText(newText(QStringLiteral("Lost")), true);
     endEvent();
     EXPECT_FALSE(undo().canUndo());
+    // A text that undo took off the canvas while the text tool was open.
+    screen->didFinishText(newText(QStringLiteral("Added")), false);
+    endEvent();
+    const auto added = std::dynamic_pointer_cast<StickerView>(topLayer());
+    screen->stickerViewSelect(*added);
+    screen->undoBtnTapped();
+    screen->didFinishText(newText(QStringLiteral("Lost")), true);
+    endEvent();
+    EXPECT_EQ(dynamic_cast<Label*>(added->contentView().get())->text(), QStringLiteral("Added"));
+    EXPECT_FALSE(undo().canUndo());
 }
 
 TEST_F(EditorElementsTest, EditOpensTheTextToolWithTheLabelsSettings)
