@@ -167,7 +167,10 @@ TEST_F(EditorLeavingTest, DrawToolShowsTheDrawingBarAndItsButtonsPutTheEditorBac
     screen->selectTool(4);
     EXPECT_TRUE(screen->drawView()->isVisible());
     EXPECT_TRUE(screen->topView()->isHidden());
+    // Done without strokes keeps drawing; the down button puts the editor back.
     QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
+    EXPECT_TRUE(screen->drawView()->isVisible());
+    QTest::mouseClick(screen->drawDownButton(), Qt::LeftButton);
     EXPECT_FALSE(screen->drawView()->isVisible());
     EXPECT_TRUE(screen->topView()->isVisible());
 }
