@@ -143,6 +143,10 @@ void LayerWriter::writeExtras(const ViewData& view, QJsonObject& object)
     if (view.canvasSize)
         object.insert("canvasSize"_L1,
             numbers({ view.canvasSize->width(), view.canvasSize->height() }, "canvasSize"_L1));
+    if (view.templateSize)
+        object.insert("templateSize"_L1,
+            numbers(
+                { view.templateSize->width(), view.templateSize->height() }, "templateSize"_L1));
 }
 
 // --- Reading ---
@@ -264,6 +268,7 @@ void readExtras(const QJsonObject& object, ViewData& view)
     view.boundsSize = size(object.value("boundsSize"_L1));
     view.contentTransform = transform(object.value("contentTransform"_L1));
     view.canvasSize = size(object.value("canvasSize"_L1));
+    view.templateSize = size(object.value("templateSize"_L1));
 }
 
 Expected<ViewData> readLayer(const QJsonValue& value)
@@ -287,6 +292,7 @@ Expected<ViewData> readLayer(const QJsonValue& value)
         reader.required("isImage"_L1, boolean),
         nested(reader, "labelData"_L1, readLabel),
         nested(reader, "imageData"_L1, readImage),
+        {},
         {},
         {},
         {},
