@@ -1,10 +1,10 @@
 #include "editor/textvc.h"
 
+#include "editor/editorfonts.h"
 #include "editor/textcolorcell.h"
 #include "editor/textcolorrow.h"
 #include "editor/textfieldcontainer.h"
 #include "editor/textfontcell.h"
-#include "editor/textfonts.h"
 #include "editor/textpreview.h"
 #include "editor/toolbutton.h"
 #include "editor/toolsheetstyle.h"
@@ -620,8 +620,8 @@ QFont TextVC::listFont(const QString& name) const
     const auto cached = m_listFonts.constFind(name);
     if (cached != m_listFonts.constEnd())
         return *cached;
-    QFont font = TextFonts::named(name, kFontListLabelSize)
-                     .value_or(TextFonts::systemFont(kFontListLabelSize));
+    QFont font = EditorFonts::font(name, kFontListLabelSize)
+                     .value_or(EditorFonts::systemFont(kFontListLabelSize));
     font.setPixelSize(kFontListLabelSize);
     m_listFonts.insert(name, font);
     return font;
