@@ -201,6 +201,11 @@ void TextVC::viewDidLoad()
     for (CollectionView* list :
         { m_fontCollectionView, m_backgroundColorCollectionView, m_textColorCollectionView })
         list->reloadData();
+    // The list opens at the text's own font.
+    const qsizetype chosen = allFonts.indexOf(textData.fontName);
+    if (chosen >= 0)
+        m_fontCollectionView->scrollToItem(
+            static_cast<int>(chosen), ScrollPosition::CenteredHorizontally, Animated::No);
 }
 
 void TextVC::setUpLists()
@@ -341,6 +346,9 @@ void TextVC::renderPreview()
     if (textData.isBackground)
         box = textData.backgroundColor.alpha() == 0 ? QColor(170, 170, 170)
                                                     : textData.backgroundColor;
+    // Light text without a box of its own goes on the dark board.
+    m_textFieldMainView->setDark(
+        !textData.isBackground && !textData.text.isEmpty() && textData.textColor.lightness() > 200);
     const QString fieldStyle =
         QStringLiteral("QTextEdit#textField { background: %1; border: none; }")
             .arg(box.name(QColor::HexArgb));
