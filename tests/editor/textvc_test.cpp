@@ -534,9 +534,12 @@ TEST_F(TextVCTest, PickingAFontSelectsItsChipAndRestylesTheField)
 
 TEST_F(TextVCTest, PaletteTicksFollowTheColoursAndAWellColourOffThePaletteTicksNone)
 {
+    QList<QColor> initials;
     QList<ColorPicker::Chosen> answers;
-    ColorPicker::setPresenterForTests(
-        [&](const QColor&, ColorPicker::Chosen chosen) { answers << std::move(chosen); });
+    ColorPicker::setPresenterForTests([&](const QColor& initial, ColorPicker::Chosen chosen) {
+        initials << initial;
+        answers << std::move(chosen);
+    });
     TextVC* sheet = open(true, backgroundSettings());
     ASSERT_NE(sheet, nullptr);
     auto* textColors = find<CollectionView>(sheet, "textColorCollectionView");
@@ -564,6 +567,7 @@ TEST_F(TextVCTest, PaletteTicksFollowTheColoursAndAWellColourOffThePaletteTicksN
 
     QTest::mouseClick(find<ColorWell>(sheet, "textColorPicker"), Qt::LeftButton);
     ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(initials.first(), colorFromHex(colorPalette().at(3))); // the text's colour
     answers.first()(QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(sheet->textData.textColor, QColor(0x12, 0x34, 0x56));
     EXPECT_TRUE(ticked(textColors).isEmpty());
