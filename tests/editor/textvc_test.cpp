@@ -166,6 +166,12 @@ struct FlagCase
     const char* button;
 };
 
+// A failing row prints as its name.
+void PrintTo(const FlagCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TextVCFlagTest : public TextVCTest, public ::testing::WithParamInterface<FlagCase>
 { };
 
@@ -210,6 +216,12 @@ struct AlignmentCase
     const char* tinted;
 };
 
+// A failing row prints as its name.
+void PrintTo(const AlignmentCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class TextVCAlignmentTest : public TextVCTest, public ::testing::WithParamInterface<AlignmentCase>
 { };
 
@@ -252,6 +264,12 @@ struct BoldCase
     QString expectedFamily; // empty: the stand-in for the system font
     QString expectedStyle; // empty: any
 };
+
+// A failing row prints as its name.
+void PrintTo(const BoldCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TextBoldRuleTest : public TextVCTest, public ::testing::WithParamInterface<BoldCase>
 { };
