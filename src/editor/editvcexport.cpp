@@ -41,6 +41,13 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 
 void EditVC::downloadBtnTapped()
 {
+    // The drawing takes a moment: a second tap meanwhile must not open a second sheet.
+    if (m_exportRendering)
+        return;
+    m_exportRendering = true;
     deselectAll();
-    renderExportImage([](const QImage& image) { VCRoutes::shared().openSaveImage(image); });
+    renderExportImage([this](const QImage& image) {
+        m_exportRendering = false;
+        VCRoutes::shared().openSaveImage(image);
+    });
 }

@@ -118,3 +118,26 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
 }
+
+namespace {
+class CountedSaveSheet final : public ViewController, public ScreenInputs<SaveImageInputs>
+{
+public:
+    CountedSaveSheet() { ++made; }
+    void setInputs(const SaveImageInputs&) override { }
+    static inline int made = 0;
+};
+} // namespace
+
+TEST_F(EditorExportTest, ASecondTapWhileTheCanvasIsDrawnOpensNoSecondSheet)
+{
+    sheets.add<CountedSaveSheet>(QStringLiteral("SaveImageVC"));
+    CountedSaveSheet::made = 0;
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    screen->downloadBtnTapped();
+    screen->downloadBtnTapped();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CountedSaveSheet::made > 0; }, 10'000));
+    settle();
+    EXPECT_EQ(CountedSaveSheet::made, 1);
+}
