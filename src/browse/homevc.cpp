@@ -95,6 +95,8 @@ void HomeVC::buildPromptBox(QWidget* root)
             .arg(SettingsStyle::ink().name()));
     m_promptTextView->document()->setDocumentMargin(0);
     m_promptTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_promptTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_promptTextView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     m_promptPlaceholder = new QLabel(localized(QStringLiteral("promptplaceholder")), m_promptBox);
     m_promptPlaceholder->setObjectName(QStringLiteral("promptTextViewPlaceholder"));
@@ -178,11 +180,9 @@ void HomeVC::viewDidLoad()
         QString(NotificationName::hideSearchTemplate),
         [this](const QVariantMap& userInfo) { hideSearchTemplate(userInfo); });
     connect(m_promptTextView, &QPlainTextEdit::textChanged, this, &HomeVC::updatePlaceholder);
-    {
-        // The first sample prompt shows at start; the placeholder follows the text.
-        const QStringList& prompts = samplePrompts();
-        m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
-    }
+    // The first sample prompt shows at start; the placeholder follows the text.
+    const QStringList& prompts = samplePrompts();
+    m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
     setupRows();
     setupChips();
 }
@@ -298,7 +298,9 @@ void HomeVC::layoutPromptBox(QRect frame)
     const int inner = frame.width();
     m_promptCaption->setGeometry(18, 14, inner - 36 - 40, 20);
     m_clearBtn->setGeometry(inner - 12 - 32, 10, 32, 32);
-    m_promptTextView->setGeometry(18, 42, inner - 36, 64);
+    // Whole lines only, so that no line shows cut in half.
+    const int lines = 3 * m_promptTextView->fontMetrics().lineSpacing() + 2;
+    m_promptTextView->setGeometry(18, 42, inner - 36, lines);
     m_promptPlaceholder->setGeometry(18, 42, inner - 36, 44);
     const int buttonsTop = frame.height() - 14 - 44;
     m_promptChangeBtn->setGeometry(14, buttonsTop, 44, 44);

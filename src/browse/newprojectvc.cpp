@@ -65,6 +65,8 @@ void NewProjectVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
     m_collectionView->layout().sectionInset = QMarginsF(0, 0, 0, 0);
+    // Sideways, the gap between two kinds is the line spacing: two halves less 10 each.
+    m_collectionView->layout().minimumLineSpacing = 20;
     m_collectionView->layout().minimumInteritemSpacing = 20;
     m_collectionView->setItemCount([this] { return static_cast<int>(allCustomTemplates.size()); });
     m_collectionView->setItemSize([this](int) {

@@ -247,12 +247,12 @@ void SearchVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    m_fieldBox->setGeometry(kMargin, 68, width - 2 * kMargin, 50);
+    m_fieldBox->setGeometry(kMargin, 16, width - 2 * kMargin, 50);
     m_searchTxtField->setGeometry(10, 0, m_fieldBox->width() - 20, 50);
-    m_popularLbl->setGeometry(kMargin, 138, width - 2 * kMargin, 24);
-    m_popularCollectionView->setGeometry(0, 170, width, kPopularHeight);
-    m_suggestionLbl->setGeometry(kMargin, 232, width - 2 * kMargin, 24);
-    const int listTop = 266;
+    m_popularLbl->setGeometry(kMargin, 86, width - 2 * kMargin, 24);
+    m_popularCollectionView->setGeometry(0, 118, width, kPopularHeight);
+    m_suggestionLbl->setGeometry(kMargin, 180, width - 2 * kMargin, 24);
+    const int listTop = 214;
     const int listHeight =
         qMax(0, root->height() - listTop - qRound(qMax(0.0, m_suggestionBottom)));
     m_suggestionCollectionView->setGeometry(kMargin, listTop, width - 2 * kMargin, listHeight);
