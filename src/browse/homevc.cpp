@@ -203,6 +203,7 @@ void HomeVC::setupRows()
         return QSizeF(m_templateCollectionView->viewport()->width(), Device::isPad() ? 220 : 150);
     });
     m_templateCollectionView->setCellBuilder([this](int row) { return makeRow(row); });
+    m_templateCollectionView->reloadData();
 }
 
 QList<Category> HomeVC::visibleCategories() const
@@ -284,8 +285,8 @@ void HomeVC::layoutSubviews()
     layoutPromptBox(QRect(kMargin, promptTop, width - 2 * kMargin, kPromptBoxHeight));
 
     const int rowsTop = m_promptBox->geometry().bottom() + 1 + (pad ? 24 : 18);
+    // A size change lays the rows out again by itself; only new data rebuilds them.
     m_templateCollectionView->setGeometry(0, rowsTop, width, qMax(0, root->height() - rowsTop));
-    m_templateCollectionView->reloadData();
 
     m_searchContainerView->setGeometry(0, qRound(m_searchTranslation), width, root->height());
     if (SearchVC* panel = searchPanel())

@@ -74,6 +74,7 @@ void NewProjectVC::viewDidLoad()
     });
     m_collectionView->setCellBuilder([this](int index) { return makeCell(index); });
     m_collectionView->setOnSelect([this](int index) { createProject(index); });
+    m_collectionView->reloadData();
     connect(m_closeBtn, &QPushButton::clicked, this, [this] {
         slideOut([screen = QPointer<NewProjectVC>(this)] {
             if (screen)
@@ -157,5 +158,4 @@ void NewProjectVC::layoutSubviews()
     const int listTop = 100;
     m_collectionView->setGeometry(
         kMargin, listTop, width - 2 * kMargin, height - listTop - (Device::isPad() ? 40 : 32));
-    m_collectionView->reloadData();
 }

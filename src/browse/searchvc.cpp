@@ -257,6 +257,4 @@ void SearchVC::layoutSubviews()
         qMax(0, root->height() - listTop - qRound(qMax(0.0, m_suggestionBottom)));
     m_suggestionCollectionView->setGeometry(kMargin, listTop, width - 2 * kMargin, listHeight);
     m_noSuggestionLbl->setGeometry(kMargin, listTop + 20, width - 2 * kMargin, 60);
-    m_popularCollectionView->reloadData();
-    m_suggestionCollectionView->reloadData();
 }
