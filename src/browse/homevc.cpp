@@ -2,7 +2,6 @@
 
 #include "app/vcroutes.h"
 #include "browse/catalogrows.h"
-#include "browse/opacity.h"
 #include "browse/searchvc.h"
 #include "browse/templatemaincell.h"
 #include "model/catalogloader.h"

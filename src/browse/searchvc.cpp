@@ -6,7 +6,6 @@
 #include "browse/popularcell.h"
 #include "browse/suggestioncell.h"
 #include "model/globalvariablemanager.h"
-#include "platform/assets.h"
 #include "platform/keyboard.h"
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
@@ -16,7 +15,6 @@
 #include "ui/appconstants.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>

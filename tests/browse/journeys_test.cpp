@@ -134,3 +134,22 @@ TEST_F(JourneyTest, ABlankSizeOpensTheEditorOverTheNewProjectSheet)
     }
 }
 } // namespace
+
+namespace {
+TEST_F(JourneyTest, TheNewProjectButtonShowsTheSameSheetAgainAfterItWasClosed)
+{
+    for (int round = 0; round < 2; ++round) {
+        shell->selectTab(1);
+        NewProjectVC* sheet = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            sheet = window->findChild<NewProjectVC*>();
+            return sheet && sheet->hasAppeared() && sheet->panelTranslation() == 0;
+        })) << "round "
+            << round;
+        QTest::mouseClick(sheet->closeBtn(), Qt::LeftButton);
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return !sheet->isViewLoaded() || !sheet->hasAppeared(); }));
+        drainEvents();
+    }
+}
+} // namespace
