@@ -3,6 +3,8 @@
 //
 //     QUILLORY_GRAB_DIR=/tmp/shots QUILLORY_CLOUD_CONTENT=build/cloud-content
 //         build/tests/browse_tests --gtest_filter='Screenshots*'
+//
+// QUILLORY_GRAB_IDIOM=pad grabs the pad layout.
 #include "app/customtabbarcontroller.h"
 #include "browse/browsescreens.h"
 #include "browse/downloadvc.h"
@@ -11,6 +13,7 @@
 #include "browse/seeallvc.h"
 #include "browse/templateinnercell.h"
 #include "browsetestsupport.h"
+#include "platform/device.h"
 #include "platform/ui/collectionview.h"
 #include "services/firebasemanager.h"
 #include "ui/imagewidget.h"
@@ -33,12 +36,23 @@ protected:
         if (m_out.isEmpty() || m_content.isEmpty())
             GTEST_SKIP() << "QUILLORY_GRAB_DIR and QUILLORY_CLOUD_CONTENT name where to work";
         ScreenTest::SetUp();
+        if (qEnvironmentVariable("QUILLORY_GRAB_IDIOM") == QLatin1String("pad")) {
+            Device::setIdiom(Idiom::Pad);
+            m_size = QSize(834, 1194);
+        }
         registerBrowseScreens();
         QDir().mkpath(m_out);
         serveContent();
         QFile index(m_content + QStringLiteral("/templates.json"));
         ASSERT_TRUE(index.open(QIODevice::ReadOnly));
         storeCatalogText(index.readAll());
+    }
+
+    void TearDown() override
+    {
+        Device::setIdiom(Idiom::Phone);
+        if (!m_out.isEmpty() && !m_content.isEmpty())
+            ScreenTest::TearDown();
     }
 
     // Every object of the content folder at its download path.
@@ -78,7 +92,7 @@ protected:
     void showShell()
     {
         window = std::make_unique<Window>();
-        window->resize(430, 932);
+        window->resize(m_size);
         window->show();
         VCRoutes::shared().setRootTabBar();
         drainEvents();
@@ -88,6 +102,7 @@ protected:
 
     QString m_out;
     QString m_content;
+    QSize m_size { 430, 932 };
 };
 
 TEST_F(ScreenshotsTest, GrabEveryScreen)
