@@ -2,9 +2,11 @@
 #include "app/appscreens.h"
 #include "app/commandline.h"
 #include "app/scenedelegate.h"
+#include "app/startupchecks.h"
 #include "browse/browsescreens.h"
 #include "editor/editorscreens.h"
 #include "platform/device.h"
+#include "platform/privatetempfiles.h"
 #include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
 #include "ui/uihooks.h"
@@ -27,7 +29,7 @@ int main(int argc, char* argv[])
         return 2;
     }
     if (options.showHelp) {
-        std::printf("%s", qPrintable(commandLineHelp()));
+        std::printf("%s", qPrintable(commandLineHelp(arguments.value(0))));
         return 0;
     }
     if (options.showVersion) {
@@ -42,7 +44,12 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("Inter")));
     if (options.idiom)
         Device::setIdiom(*options.idiom);
+    if (!StartupChecks::run())
+        return 1;
 
+    // Shared and previewed copies never outlive a run, even one that ended in a crash.
+    PrivateTempFiles::clear();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PrivateTempFiles::clear(); });
     installUiHooks();
     registerAppScreens();
     registerSettingsScreens();

@@ -3,13 +3,22 @@
 
     tools/translations.py add texts.json   # {"key": {"en": "...", "de": "...", ...}, ...}
     tools/translations.py missing          # keys that some language lacks
+    tools/translations.py merge O A B P    # git merge driver: key by key (see below)
+
+Two branches that add texts touch the same sorted lists, which a line merge gets wrong. With
+    git config merge.translations.driver "python3 tools/translations.py merge %O %A %B %P"
+git merges the tables key by key (.gitattributes names the driver): a key added or changed on
+one side is taken, a key removed on one side goes, and where both sides changed one key
+differently ours wins. A table that no longer parses is read message by message.
 
 Every key needs a text in all languages; `add` refuses a key that lacks one. The files are
 locked while they are rewritten, so several people can add texts at once.
 """
 import fcntl
+import html
 import json
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 
@@ -24,10 +33,22 @@ def path_of(code):
 
 
 def read_table(code):
-    path = path_of(code)
+    return read_table_at(path_of(code))
+
+
+MESSAGE = re.compile(r'<message id="([^"]+)">\s*<source>[^<]*</source>\s*'
+                     r'<translation>(.*?)</translation>', re.S)
+
+
+def read_table_at(path):
     if not os.path.exists(path):
         return {}
-    root = ET.parse(path).getroot()
+    try:
+        root = ET.parse(path).getroot()
+    except ET.ParseError:
+        with open(path, encoding="utf-8") as source:
+            text = source.read()
+        return {key: html.unescape(value) for key, value in MESSAGE.findall(text)}
     table = {}
     for message in root.iter("message"):
         table[message.get("id")] = message.findtext("translation") or ""
@@ -35,6 +56,10 @@ def read_table(code):
 
 
 def write_table(code, table):
+    write_table_at(path_of(code), code, table)
+
+
+def write_table_at(path, code, table):
     root = ET.Element("TS", version="2.1", language=code.replace("-", "_"))
     context = ET.SubElement(root, "context")
     ET.SubElement(context, "name").text = "Quillory"
@@ -45,7 +70,7 @@ def write_table(code, table):
     ET.indent(root)
     text = '<?xml version="1.0" encoding="utf-8"?>\n<!DOCTYPE TS>\n'
     text += ET.tostring(root, encoding="unicode") + "\n"
-    with open(path_of(code), "w", encoding="utf-8") as out:
+    with open(path, "w", encoding="utf-8") as out:
         out.write(text)
 
 
@@ -67,6 +92,19 @@ def add(json_path):
     print(f"added {len(texts)} keys to {len(LANGUAGES)} languages")
 
 
+def merge(base_path, ours_path, theirs_path, name):
+    base, ours, theirs = (read_table_at(p) for p in (base_path, ours_path, theirs_path))
+    merged = dict(ours)
+    for key in set(base) | set(theirs):
+        if key not in theirs:
+            if key in merged and merged[key] == base.get(key):
+                del merged[key]  # removed on their side, unchanged on ours
+        elif theirs[key] != base.get(key) and ours.get(key, base.get(key)) == base.get(key):
+            merged[key] = theirs[key]  # added or changed on their side only
+    code = os.path.basename(name)[len("quillory_"):-len(".ts")]
+    write_table_at(ours_path, code, merged)
+
+
 def missing():
     tables = {code: read_table(code) for code in LANGUAGES}
     keys = set().union(*tables.values())
@@ -82,6 +120,8 @@ def missing():
 if __name__ == "__main__":
     if len(sys.argv) == 3 and sys.argv[1] == "add":
         add(sys.argv[2])
+    elif len(sys.argv) == 6 and sys.argv[1] == "merge":
+        merge(*sys.argv[2:6])
     elif len(sys.argv) == 2 and sys.argv[1] == "missing":
         sys.exit(1 if missing() else 0)
     else:

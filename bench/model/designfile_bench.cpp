@@ -90,6 +90,7 @@ void BM_ParseAndConvert(benchmark::State& state)
     qputenv("QUILLORY_HOME", home.path().toUtf8());
     const QString text = QString::fromUtf8(designFile());
     GlobalVariableManager::shared().selectedTemplateName = QStringLiteral("Travel Vlog");
+    GlobalVariableManager::shared().selectedTemplateNo = 1;
     for (auto _ : state) {
         TemplateData data(*parseTemplateFrame(text),
             [](const Child& child) { return FirebaseManager::shared().templateAssetURL(child); });

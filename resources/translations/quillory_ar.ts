@@ -3,6 +3,54 @@
 <TS version="2.1" language="ar">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>إكسسوارات</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>حيوانات</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>فن</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>أطفال</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>جمال</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>أعمال</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>احتفال</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>عيد الميلاد</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>سينما</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>يرجى السماح بالوصول إلى الصور أو الكاميرا من الإعدادات لإضافة صورة.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>الوصول مطلوب</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>زر العنصر</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>سماح</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory قيد التشغيل بالفعل باستخدام مجلد البيانات %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>اختيار صورة</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>مسح</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>مسح ذاكرة التخزين المؤقت</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>سيؤدي هذا إلى حذف الأغلفة والمسودات المحفوظة والقوالب والخطوط التي تم تنزيلها. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>نسخ إلى الحافظة</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>غلاف القناة</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>اقتصاص الصورة</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>لا يمكن إنشاؤه</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>لا يمكن لـ Quillory استخدام مجلد البيانات %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>يوجد ملف بالاسم نفسه</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>لا يمكن الكتابة فيه</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>حذف</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>حذف المسودة؟</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ستُحذف هذه المسودة نهائيًا. لا يمكن التراجع عن ذلك.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>حذف الملف؟</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>سيُحذف هذا الملف من مشاريعك نهائيًا. لا يمكن التراجع عن ذلك.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>احفظ غلافك بصيغة PNG أو JPG أو PDF بجودة عالية، جاهزًا للرفع في أي مكان.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>تجاهل التغييرات</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>تم</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>عدم السماح</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>تنزيل</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>تعديل</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>الخروج دون حفظ</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>تصدير نسخة</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>حفظ التصميم</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>فشل التنزيل. يرجى المحاولة مرة أخرى.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>تعذر حفظ المسودة</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>صيغة الملف</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>اللغة</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>الطبقات</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>اسحب صفًا لتغيير ترتيب طبقته. الصف العلوي هو الأبعد إلى الخلف.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>قصوى</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>متوسطة</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>المزيد من التطبيقات</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>التالي</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>لا توجد مسودات بعد</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>بلا</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>لا توجد ملفات محفوظة بعد</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>لم يتم العثور على ملصقات</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>لا توجد فئات مطابقة</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>حسنًا</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>فتح بالتطبيق الافتراضي</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>تم حفظ ملف PDF في مشاريعك.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>اسمح لـ Quillory بإضافة الصور إلى مكتبة الصور لحفظ نسخة من أعمالك.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>يلزم الإذن</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>الأكثر شيوعًا</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>لا يمكن عرض هذا الملف.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>سياسة الخصوصية</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>صف الصورة التي تريدها…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>الجودة</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>قيّمنا</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>عادية</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>استبدال</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>يوجد ملف باسم "%1" بالفعل. هل تريد استبداله؟</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>استبدال الملف؟</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>سيتم تجاهل كل التغييرات التي أجريتها منذ فتح هذا التصميم.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>البدء من جديد؟</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>المحفوظة</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>حفظ المسودة</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>احتفظ بهذا التصميم في مشاريعي وأكمله لاحقًا.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>الحفظ كمسودة؟</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>لم يتم الحفظ</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ابحث عن ملصقات</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>اختر اللغة</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>الإعدادات</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>الإعدادات</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>مشاركة</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>إظهار في مدير الملفات</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ملصق</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>الملصقات</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>تعذّرت قراءة مشاريعك السابقة، لذا بدأ Quillory قائمة جديدة فارغة. تم الاحتفاظ بالملف التالف في %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>تعذّرت قراءة المشاريع</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>تم بنجاح</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>تم حفظ الصورة في مشاريعك وفي الصور.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>نص</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>لون النص</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="de">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accessoires</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Tiere</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Kunst</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Baby</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beauty</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Business</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Feier</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Weihnachten</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Kino</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Bitte erlaube in den Einstellungen den Zugriff auf Fotos oder Kamera, um ein Bild hinzuzufügen.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Zugriff erforderlich</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Element-Taste</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Erlauben</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory läuft bereits mit dem Datenordner %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Foto auswählen</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Löschen</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Cache leeren</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Gespeicherte Cover und Entwürfe sowie heruntergeladene Vorlagen und Schriften werden gelöscht. Das lässt sich nicht rückgängig machen.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>In die Zwischenablage kopieren</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kanalbanner</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Foto zuschneiden</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>er kann nicht angelegt werden</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory kann seinen Datenordner %1 nicht verwenden: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>eine Datei trägt diesen Namen</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>in ihn kann nichts geschrieben werden</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Löschen</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Entwurf löschen?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Dieser Entwurf wird endgültig gelöscht. Das kann nicht rückgängig gemacht werden.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Datei löschen?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Diese Datei wird endgültig aus „Meine Projekte“ entfernt. Das kann nicht rückgängig gemacht werden.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Speichere dein Cover in hoher Qualität als PNG, JPG oder PDF – bereit zum Hochladen überall.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Änderungen verwerfen</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Fertig</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Herunterladen</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Bearbeiten</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Ohne Speichern beenden</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopie exportieren</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Cover speichern</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Download fehlgeschlagen. Bitte versuche es erneut.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Das Bild konnte nicht geladen werden. Bitte versuche es erneut.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Der Entwurf konnte nicht gespeichert werden</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dateiformat</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Sprache</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Ebenen</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Zieh eine Zeile, um ihre Ebene zu verschieben. Die oberste Zeile liegt ganz hinten.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maximal</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Mittel</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Weitere Apps</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Weiter</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Noch keine Entwürfe</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Keiner</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Noch keine gespeicherten Dateien</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Keine Sticker gefunden</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Keine passenden Kategorien</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mit Standard-App öffnen</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Dein PDF wurde in „Meine Projekte“ gespeichert.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Erlaube Quillory, Bilder zu deiner Fotomediathek hinzuzufügen, um eine Kopie deiner Arbeit zu behalten.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Berechtigung erforderlich</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Beliebt</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Für diese Datei ist keine Vorschau möglich.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Datenschutz</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Beschreibe das gewünschte Bild …</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualität</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Bewerte uns</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Standard</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ersetzen</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Eine Datei namens „%1“ ist bereits vorhanden. Möchtest du sie ersetzen?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Datei ersetzen?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Alle Änderungen seit dem Öffnen dieses Designs werden verworfen.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Neu beginnen?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Gespeichert</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Entwurf speichern</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Behalte dieses Design in Meine Projekte und stelle es später fertig.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Als Entwurf speichern?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Nicht gespeichert</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Sticker suchen</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Sprache auswählen</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Einstellungen</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Einstellungen</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Teilen</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Im Dateimanager zeigen</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Sticker</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Ihre bisherigen Projekte konnten nicht gelesen werden, daher hat Quillory eine neue, leere Liste angelegt. Die beschädigte Datei liegt unter %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projekte nicht lesbar</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Erfolgreich</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Dein Bild wurde in „Meine Projekte“ und in deinen Fotos gespeichert.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Text</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Textfarbe</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="es">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Accesorios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animales</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Belleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negocios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebración</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Navidad</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cine</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permite el acceso a tus fotos o a la cámara en Ajustes para añadir una imagen.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Se necesita acceso</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botón del elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory ya se está ejecutando con la carpeta de datos %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Elegir foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Borrar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Borrar caché</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Se eliminarán las portadas y borradores guardados, y las plantillas y fuentes descargadas. No se puede deshacer.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar al portapapeles</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Portada del canal</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Recortar foto</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>no se puede crear</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory no puede usar su carpeta de datos %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>un archivo tiene ese nombre</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>no se puede escribir en ella</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>¿Eliminar borrador?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este borrador se eliminará para siempre. No se puede deshacer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>¿Eliminar archivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este archivo se quitará de Mis proyectos para siempre. No se puede deshacer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Guarda tu portada en PNG, JPG o PDF en alta calidad, lista para subirla a cualquier sitio.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar cambios</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Listo</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>No permitir</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Descargar</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Salir sin guardar</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar una copia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Guarda tu portada</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>No se pudo descargar. Inténtalo de nuevo.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>No se pudo cargar la imagen. Inténtalo de nuevo.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>No se pudo guardar el borrador</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato de archivo</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Capas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arrastra una fila para reordenar su capa. La primera fila queda al fondo.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Media</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Más apps</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Siguiente</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Aún no hay borradores</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Ninguno</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Aún no hay archivos guardados</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>No se encontraron pegatinas</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>No hay categorías que coincidan</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Aceptar</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir con la app predeterminada</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tu PDF se guardó en Mis proyectos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permite que Quillory añada imágenes a tu fototeca para guardar una copia de tu trabajo.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Se necesita permiso</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Populares</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>No se puede previsualizar este archivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidad</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Describe la imagen que quieres…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Calidad</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Califícanos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Reemplazar</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Ya existe un archivo llamado “%1”. ¿Quieres reemplazarlo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>¿Reemplazar archivo?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Se descartarán todos los cambios hechos desde que abriste este diseño.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>¿Empezar de nuevo?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar borrador</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarda este diseño en Mis proyectos y termínalo más tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>¿Guardar como borrador?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>No se guardó</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar pegatinas</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Seleccionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ajustes</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartir</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar en el gestor de archivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Sticker</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pegatinas</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>No se pudieron leer tus proyectos anteriores, así que Quillory empezó una lista nueva y vacía. El archivo dañado se guardó en %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>No se pudieron leer los proyectos</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Listo</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Tu imagen se guardó en Mis proyectos y en tus fotos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Color del texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="ja">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>アクセサリー</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>アート</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>ベビー</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ビューティー</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ビジネス</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>お祝い</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>クリスマス</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>映画</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>画像を追加するには、設定で写真またはカメラへのアクセスを許可してください。</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>アクセスが必要です</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>要素のボタン</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>許可</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory はデータフォルダー %1 ですでに実行中です。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>写真を選択</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>消去</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>キャッシュを消去</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>保存したカバーと下書き、ダウンロードしたテンプレートとフォントが削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>クリップボードにコピー</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>チャンネルカバー</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>写真を切り取る</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>フォルダーを作成できません</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory はデータフォルダー %1 を使用できません：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>同じ名前のファイルがあります</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>フォルダーに書き込めません</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>削除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>下書きを削除しますか？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>この下書きは完全に削除されます。元に戻すことはできません。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ファイルを削除しますか？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>このファイルはマイプロジェクトから完全に削除されます。元に戻すことはできません。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>カバーを高画質の PNG、JPG、PDF で保存して、どこにでもすぐアップロードできます。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>変更を破棄</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完了</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>許可しない</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ダウンロード</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>編集</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>保存せずに終了</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>コピーを書き出す</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>カバーを保存</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ダウンロードに失敗しました。もう一度お試しください。</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>画像を読み込めませんでした。もう一度お試しください。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>下書きを保存できませんでした</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>ファイル形式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>言語</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>レイヤー</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>行をドラッグしてレイヤーの重なり順を変えます。一番上の行が最も奥です。</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>その他のアプリ</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>次へ</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>下書きはまだありません</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>なし</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>保存したファイルはまだありません</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ステッカーが見つかりません</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>一致するカテゴリはありません</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>デフォルトのアプリで開く</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDFをマイプロジェクトに保存しました。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>作品のコピーを残すには、Quillory が写真ライブラリに画像を追加できるようにしてください。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>許可が必要です</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>人気</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>このファイルはプレビューできません。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>プライバシーポリシー</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>作りたい画像を説明してください…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>画質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>評価する</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>置き換える</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1”という名前のファイルはすでに存在します。置き換えますか？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>ファイルを置き換えますか？</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>このデザインを開いてからの変更はすべて破棄されます。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>最初からやり直しますか？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>保存済み</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>下書きを保存</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>このデザインをマイプロジェクトに残して、後で仕上げましょう。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>下書きとして保存しますか？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>保存できませんでした</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ステッカーを検索</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>言語を選択</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>共有</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>ファイルマネージャで表示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>ステッカー</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>ステッカー</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>以前のプロジェクトを読み込めなかったため、新しい空のリストを作成しました。破損したファイルは %1 に保存されています。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>プロジェクトを読み込めません</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>画像をマイプロジェクトと写真に保存しました。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>テキスト</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字の色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

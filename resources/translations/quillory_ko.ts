@@ -3,6 +3,54 @@
 <TS version="2.1" language="ko">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>액세서리</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>동물</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>아트</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>아기</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>뷰티</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>비즈니스</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>축하</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>크리스마스</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>영화</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>사진을 추가하려면 설정에서 사진 또는 카메라 접근을 허용하세요.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>접근 권한 필요</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>요소 버튼</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>허용</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory가 이미 데이터 폴더 %1(으)로 실행 중입니다.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>사진 선택</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>지우기</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>캐시 지우기</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>저장한 커버와 초안, 다운로드한 템플릿과 글꼴이 삭제됩니다. 되돌릴 수 없습니다.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>클립보드에 복사</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>채널 커버</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>사진 자르기</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>폴더를 만들 수 없습니다</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory가 데이터 폴더 %1을(를) 사용할 수 없습니다: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>같은 이름의 파일이 있습니다</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>폴더에 쓸 수 없습니다</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>삭제</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>임시 저장본을 삭제할까요?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>이 임시 저장본은 영구적으로 삭제되며 되돌릴 수 없습니다.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>파일을 삭제할까요?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>이 파일은 내 프로젝트에서 영구적으로 삭제되며 되돌릴 수 없습니다.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>커버를 고화질 PNG, JPG 또는 PDF로 저장해 어디에나 바로 업로드하세요.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>변경 사항 삭제</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>완료</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>허용 안 함</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>다운로드</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>편집</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>저장하지 않고 나가기</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>사본 내보내기</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>커버 저장</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>다운로드에 실패했습니다. 다시 시도해 주세요.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>임시 저장하지 못했습니다</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>파일 형식</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>언어</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>레이어</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>행을 끌어 레이어 순서를 바꾸세요. 맨 위 행이 가장 뒤에 있습니다.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>최고</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>중간</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>더 많은 앱</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>다음</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>아직 임시 저장본이 없습니다</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>없음</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>아직 저장된 파일이 없습니다</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>스티커를 찾을 수 없습니다</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>일치하는 카테고리가 없습니다</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>확인</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>기본 앱으로 열기</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF가 내 프로젝트에 저장되었습니다.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>작업 사본을 보관하려면 Quillory가 사진 보관함에 이미지를 추가하도록 허용하세요.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>권한 필요</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>인기</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>이 파일은 미리 볼 수 없습니다.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>개인정보 처리방침</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>원하는 이미지를 설명하세요…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>품질</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>평가하기</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>보통</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>대치</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1”(이)라는 이름의 파일이 이미 있습니다. 대치하시겠습니까?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>파일을 대치할까요?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>이 디자인을 연 뒤의 모든 변경 사항이 삭제됩니다.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>처음부터 다시 할까요?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>저장됨</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>임시 저장</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>이 디자인을 내 프로젝트에 보관하고 나중에 완성하세요.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>임시 저장할까요?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>저장되지 않음</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>스티커 검색</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>언어 선택</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>설정</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>설정</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>공유</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>파일 관리자에서 보기</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>스티커</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>스티커</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>이전 프로젝트를 읽을 수 없어 새 빈 목록을 시작했습니다. 손상된 파일은 %1에 보관되어 있습니다.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>프로젝트를 읽을 수 없음</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>성공</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>이미지가 내 프로젝트와 사진에 저장되었습니다.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>텍스트</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>텍스트 색상</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="ms">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesori</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Haiwan</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Seni</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bayi</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Kecantikan</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Perniagaan</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Sambutan</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Krismas</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Pawagam</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Sila benarkan akses kepada foto atau kamera dalam Tetapan untuk menambah gambar.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Akses Diperlukan</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Butang elemen</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Benarkan</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory sudah berjalan dengan folder data %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Pilih Foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Kosongkan</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Kosongkan Cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Ini akan memadam kulit dan draf yang disimpan, serta templat dan fon yang dimuat turun. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Salin ke papan klip</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kulit saluran</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Pangkas Foto</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ia tidak dapat dicipta</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory tidak dapat menggunakan folder datanya %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>sebuah fail menggunakan nama itu</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>tiada apa boleh ditulis ke dalamnya</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Padam</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Padam draf?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Draf ini akan dipadam terus. Tindakan ini tidak boleh dibuat asal.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Padam fail?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Fail ini akan dialih keluar terus dari Projek Saya. Tindakan ini tidak boleh dibuat asal.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Simpan kulit anda sebagai PNG, JPG atau PDF berkualiti tinggi, sedia untuk dimuat naik di mana-mana.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Buang perubahan</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Selesai</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Muat turun</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Sunting</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Keluar tanpa menyimpan</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Eksport salinan</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Simpan kulit anda</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Gagal memuat turun. Sila cuba lagi.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Draf tidak dapat disimpan</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Format fail</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Bahasa</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lapisan</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Seret satu baris untuk menyusun semula lapisannya. Baris teratas berada paling belakang.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Sederhana</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Lebih Banyak Apl</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Seterusnya</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Belum ada draf</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Tiada</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Belum ada fail disimpan</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Tiada pelekat ditemui</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Tiada kategori yang sepadan</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Buka dengan apl lalai</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF anda telah disimpan ke Projek Saya.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Benarkan Quillory menambah gambar ke pustaka foto anda untuk menyimpan salinan kerja anda.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Kebenaran diperlukan</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Popular</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Fail ini tidak dapat dipratonton.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Dasar Privasi</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Terangkan gambar yang anda mahu…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kualiti</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Nilai Kami</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Biasa</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Ganti</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Fail bernama “%1” sudah wujud. Adakah anda mahu menggantikannya?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Ganti fail?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Semua perubahan sejak reka bentuk ini dibuka akan dibuang.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Mula semula?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Disimpan</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Simpan draf</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Simpan reka bentuk ini dalam Projek Saya dan siapkan kemudian.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Simpan sebagai draf?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Tidak disimpan</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Cari pelekat</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Pilih Bahasa</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Tetapan</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Tetapan</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Kongsi</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Tunjukkan dalam pengurus fail</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Pelekat</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Pelekat</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Projek anda sebelum ini tidak dapat dibaca, jadi Quillory memulakan senarai baharu yang kosong. Fail yang rosak disimpan di %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projek Tidak Dapat Dibaca</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Berjaya</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Imej anda telah disimpan ke Projek Saya dan ke foto anda.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Teks</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Warna teks</translation>
     </message>
     <message id="texture">
       <source>texture</source>

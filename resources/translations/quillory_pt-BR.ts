@@ -3,6 +3,54 @@
 <TS version="2.1" language="pt_BR">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebê</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotos ou à câmera nos Ajustes para adicionar uma imagem.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Acesso necessário</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>O Quillory já está em execução com a pasta de dados %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Escolher foto</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Limpar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Limpar cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Isso apaga as capas e rascunhos salvos, além dos modelos e fontes baixados. Não é possível desfazer.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir salvar imagens?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Capa do canal</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Recortar foto</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>não é possível criá-la</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>O Quillory não consegue usar sua pasta de dados %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>um arquivo tem esse nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>não é possível gravar nela</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Excluir</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Excluir rascunho?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este rascunho será excluído para sempre. Não é possível desfazer.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Excluir arquivo?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este arquivo será removido de Meus projetos para sempre. Não é possível desfazer.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Salve sua capa em PNG, JPG ou PDF em alta qualidade, pronta para enviar para qualquer lugar.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar alterações</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Não permitir</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Baixar</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem salvar</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar uma cópia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Salvar sua capa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha no download. Tente novamente.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Não foi possível salvar o rascunho</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do arquivo</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Média</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Próximo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Nenhum rascunho ainda</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Nenhum</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Nenhum arquivo salvo ainda</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhuma figurinha encontrada</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Nenhuma categoria correspondente</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir com o app padrão</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Seu PDF foi salvo em Meus projetos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permita que o Quillory adicione imagens à sua fototeca para manter uma cópia do seu trabalho.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permissão necessária</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Populares</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Não é possível visualizar este arquivo.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Descreva a imagem que você quer…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualidade</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Substituir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Já existe um arquivo chamado “%1”. Deseja substituí-lo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Substituir arquivo?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Todas as alterações feitas desde que você abriu este design serão descartadas.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recomeçar?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Salvos</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Salvar rascunho</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarde este design em Meus projetos e termine depois.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Salvar como rascunho?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não salvo</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Buscar figurinhas</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ajustes</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Configurações</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Compartilhar</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar no gerenciador de arquivos</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Figurinha</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Figurinhas</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Não foi possível ler seus projetos anteriores, então o Quillory começou uma nova lista vazia. O arquivo danificado foi guardado em %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Não foi possível ler os projetos</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Sucesso</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Sua imagem foi salva em Meus projetos e nas suas fotos.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -3,6 +3,54 @@
 <TS version="2.1" language="pt_PT">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Acessórios</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Animais</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Arte</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Beleza</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Negócios</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Celebração</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Natal</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Cinema</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Permita o acesso às fotografias ou à câmara nas Definições para adicionar uma imagem.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Acesso necessário</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Botão do elemento</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Permitir</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>O Quillory já está em execução com a pasta de dados %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Escolher fotografia</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Limpar</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Limpar cache</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Isto apaga as capas e rascunhos guardados, bem como os modelos e tipos de letra transferidos. Não é possível anular.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir guardar imagens?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Copiar para a área de transferência</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Capa do canal</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Recortar fotografia</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>não é possível criá-la</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>O Quillory não consegue usar a sua pasta de dados %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>um ficheiro tem esse nome</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>não é possível escrever nela</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Eliminar rascunho?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Este rascunho será eliminado definitivamente. Não é possível anular.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Eliminar ficheiro?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Este ficheiro será removido definitivamente de Os meus projetos. Não é possível anular.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Guarde a sua capa em PNG, JPG ou PDF em alta qualidade, pronta a publicar em qualquer lado.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Descartar alterações</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>OK</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Não permitir</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Transferir</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Editar</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Sair sem guardar</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Exportar uma cópia</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Guardar a capa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Falha na transferência. Tente novamente.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Não foi possível guardar o rascunho</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Formato do ficheiro</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Idioma</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Camadas</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Arraste uma linha para mudar a ordem da camada. A primeira linha fica mais atrás.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Máxima</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Média</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Mais apps</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Seguinte</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Ainda não há rascunhos</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Nenhum</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Ainda não há ficheiros guardados</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Nenhum autocolante encontrado</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Nenhuma categoria correspondente</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Abrir com a app predefinida</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>O PDF foi guardado em Os meus projetos.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Permita que a Quillory adicione imagens à fototeca para guardar uma cópia do seu trabalho.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Permissão necessária</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Populares</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Não é possível pré-visualizar este ficheiro.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Política de privacidade</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Descreva a imagem que pretende…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Qualidade</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Avalie-nos</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Substituir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Já existe um ficheiro chamado “%1”. Pretende substituí-lo?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Substituir ficheiro?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Todas as alterações feitas desde que abriu este design serão descartadas.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Recomeçar?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Guardados</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Guardar rascunho</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Guarde este design em Os meus projetos e termine-o mais tarde.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Guardar como rascunho?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Não guardado</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Não foi possível escrever o ficheiro. Verifique o espaço livre e tente novamente.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Procurar autocolantes</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Selecionar idioma</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Definições</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Definições</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Partilhar</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Mostrar no gestor de ficheiros</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Autocolante</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Autocolantes</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Não foi possível ler os seus projetos anteriores, por isso o Quillory começou uma nova lista vazia. O ficheiro danificado foi guardado em %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Não foi possível ler os projetos</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Concluído</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>A imagem foi guardada em Os meus projetos e nas suas fotografias.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Texto</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Cor do texto</translation>
     </message>
     <message id="texture">
       <source>texture</source>

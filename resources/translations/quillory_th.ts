@@ -3,6 +3,54 @@
 <TS version="2.1" language="th">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>เครื่องประดับ</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>สัตว์</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>ศิลปะ</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>เด็กทารก</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>ความงาม</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>ธุรกิจ</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>การเฉลิมฉลอง</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>คริสต์มาส</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>ภาพยนตร์</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>โปรดอนุญาตให้เข้าถึงรูปภาพหรือกล้องในการตั้งค่าเพื่อเพิ่มรูปภาพ</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>ต้องการสิทธิ์เข้าถึง</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>ปุ่มขององค์ประกอบ</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>อนุญาต</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory กำลังทำงานอยู่แล้วด้วยโฟลเดอร์ข้อมูล %1</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>เลือกรูปภาพ</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>ล้าง</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>ล้างแคช</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>การดำเนินการนี้จะลบหน้าปกและฉบับร่างที่บันทึกไว้ รวมถึงเทมเพลตและฟอนต์ที่ดาวน์โหลด และไม่สามารถย้อนกลับได้</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>คัดลอกไปยังคลิปบอร์ด</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>ภาพปกช่อง</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>ครอบตัดรูปภาพ</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>ไม่สามารถสร้างโฟลเดอร์ได้</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory ไม่สามารถใช้โฟลเดอร์ข้อมูล %1 ได้: %2</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>มีไฟล์ที่ใช้ชื่อนี้อยู่แล้ว</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>ไม่สามารถเขียนข้อมูลลงในโฟลเดอร์ได้</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>ลบ</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>ลบฉบับร่างหรือไม่</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>ฉบับร่างนี้จะถูกลบถาวรและไม่สามารถเลิกทำได้</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>ลบไฟล์หรือไม่</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>ไฟล์นี้จะถูกลบออกจากโปรเจกต์ของฉันถาวรและไม่สามารถเลิกทำได้</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>บันทึกภาพปกเป็น PNG, JPG หรือ PDF คุณภาพสูง พร้อมอัปโหลดได้ทุกที่</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>ยกเลิกการเปลี่ยนแปลง</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>เสร็จ</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>ดาวน์โหลด</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>แก้ไข</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>ออกโดยไม่บันทึก</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>ส่งออกสำเนา</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>บันทึกปก</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>ดาวน์โหลดไม่สำเร็จ โปรดลองอีกครั้ง</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>โหลดรูปภาพไม่ได้ โปรดลองอีกครั้ง</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>รูปแบบไฟล์</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>ภาษา</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>เลเยอร์</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>ลากแถวเพื่อจัดลำดับเลเยอร์ใหม่ แถวบนสุดอยู่ด้านหลังสุด</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>สูงสุด</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>ปานกลาง</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>แอปอื่นๆ</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>ถัดไป</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>ยังไม่มีฉบับร่าง</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>ไม่มี</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>ยังไม่มีไฟล์ที่บันทึกไว้</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>ไม่พบสติกเกอร์</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>ไม่มีหมวดหมู่ที่ตรงกัน</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>ตกลง</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>เปิดด้วยแอปเริ่มต้น</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>บันทึก PDF ไปที่โปรเจกต์ของฉันแล้ว</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>อนุญาตให้ Quillory เพิ่มรูปภาพลงในคลังรูปภาพเพื่อเก็บสำเนาผลงานของคุณ</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>ต้องได้รับอนุญาต</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>ยอดนิยม</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>ไม่สามารถแสดงตัวอย่างไฟล์นี้ได้</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>นโยบายความเป็นส่วนตัว</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>อธิบายภาพที่คุณต้องการ…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>คุณภาพ</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>ให้คะแนนเรา</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>ปกติ</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>แทนที่</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>มีไฟล์ชื่อ “%1” อยู่แล้ว ต้องการแทนที่หรือไม่</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>แทนที่ไฟล์หรือไม่</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>การเปลี่ยนแปลงทั้งหมดตั้งแต่เปิดงานออกแบบนี้จะถูกยกเลิก</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>เริ่มใหม่ไหม</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>บันทึกแล้ว</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>บันทึกแบบร่าง</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>เก็บงานออกแบบนี้ไว้ในโปรเจกต์ของฉันแล้วทำต่อภายหลัง</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>บันทึกเป็นแบบร่างไหม</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>ไม่ได้บันทึก</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>ไม่สามารถเขียนไฟล์ได้ ตรวจสอบพื้นที่ว่างแล้วลองอีกครั้ง</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>ค้นหาสติกเกอร์</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>เลือกภาษา</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>การตั้งค่า</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>การตั้งค่า</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>แชร์</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>แสดงในตัวจัดการไฟล์</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>สติกเกอร์</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>สติกเกอร์</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ก่อนหน้าได้ Quillory จึงเริ่มรายการใหม่ที่ว่างเปล่า ไฟล์ที่เสียหายถูกเก็บไว้ที่ %1</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>ไม่สามารถอ่านโปรเจกต์ได้</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>สำเร็จ</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>บันทึกรูปภาพไปที่โปรเจกต์ของฉันและรูปภาพแล้ว</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>ข้อความ</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>สีข้อความ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

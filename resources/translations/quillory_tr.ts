@@ -3,6 +3,54 @@
 <TS version="2.1" language="tr">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Aksesuarlar</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Hayvanlar</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Sanat</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Bebek</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Güzellik</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>İş</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Kutlama</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Noel</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Sinema</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Resim eklemek için Ayarlar'dan fotoğraflara veya kameraya erişime izin verin.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Erişim Gerekli</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Öğe düğmesi</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>İzin Ver</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory zaten %1 veri klasörüyle çalışıyor.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Fotoğraf Seç</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Temizle</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Önbelleği Temizle</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Kaydedilen kapaklar ve taslaklar ile indirilen şablonlar ve yazı tipleri silinir. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Panoya kopyala</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Kanal kapağı</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Fotoğrafı Kırp</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>oluşturulamıyor</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory veri klasörünü kullanamıyor (%1): %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>bu adda bir dosya var</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>içine yazılamıyor</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Sil</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Taslak silinsin mi?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bu taslak kalıcı olarak silinecek. Bu işlem geri alınamaz.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Dosya silinsin mi?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Bu dosya Projelerim'den kalıcı olarak kaldırılacak. Bu işlem geri alınamaz.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Kapağınızı yüksek kalitede PNG, JPG veya PDF olarak kaydedin, her yere yüklemeye hazır olsun.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Değişiklikleri sil</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Bitti</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>İzin Verme</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>İndir</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Düzenle</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Kaydetmeden çık</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Kopya dışa aktar</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Kapağını kaydet</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>İndirme başarısız oldu. Lütfen tekrar deneyin.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Görsel yüklenemedi. Lütfen tekrar deneyin.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Taslak kaydedilemedi</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Dosya biçimi</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Dil</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Katmanlar</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Katmanın sırasını değiştirmek için satırı sürükleyin. En üstteki satır en arkadadır.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Maksimum</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Orta</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Diğer Uygulamalar</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>İleri</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Henüz taslak yok</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Yok</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Henüz kayıtlı dosya yok</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Çıkartma bulunamadı</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Eşleşen kategori yok</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>Tamam</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Varsayılan uygulamayla aç</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF dosyan Projelerim'e kaydedildi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Çalışmanın bir kopyasını saklamak için Quillory'nin fotoğraf arşivine görsel eklemesine izin ver.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>İzin gerekli</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Popüler</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Bu dosya önizlenemiyor.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Gizlilik Politikası</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>İstediğiniz görseli tarif edin…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Kalite</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Bizi Değerlendirin</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Normal</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Değiştir</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>“%1” adlı bir dosya zaten var. Değiştirmek istiyor musun?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Dosya değiştirilsin mi?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Bu tasarımı açtığınızdan beri yaptığınız tüm değişiklikler silinecek.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Baştan başlansın mı?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Kaydedilenler</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Taslağı kaydet</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Bu tasarımı Projelerim'de tutun ve daha sonra bitirin.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Taslak olarak kaydedilsin mi?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Kaydedilmedi</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Çıkartma ara</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Dil Seçin</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Ayarlar</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Ayarlar</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Paylaş</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Dosya yöneticisinde göster</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Çıkartma</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Çıkartmalar</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Önceki projeleriniz okunamadı, bu yüzden Quillory yeni ve boş bir liste başlattı. Bozuk dosya şurada saklandı: %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Projeler Okunamadı</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Başarılı</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Görselin Projelerim'e ve fotoğraflarına kaydedildi.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Metin</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Metin rengi</translation>
     </message>
     <message id="texture">
       <source>texture</source>

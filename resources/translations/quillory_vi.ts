@@ -3,6 +3,54 @@
 <TS version="2.1" language="vi">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>Phụ kiện</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>Động vật</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>Nghệ thuật</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>Em bé</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>Làm đẹp</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>Kinh doanh</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>Lễ kỷ niệm</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>Giáng sinh</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>Điện ảnh</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>Vui lòng cho phép truy cập ảnh hoặc máy ảnh trong Cài đặt để thêm hình.</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>Cần quyền truy cập</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>Nút của phần tử</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>Cho phép</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory đang chạy với thư mục dữ liệu %1.</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>Chọn ảnh</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>Xoá</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>Xóa bộ nhớ đệm</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>Thao tác này sẽ xoá ảnh bìa và bản nháp đã lưu, cùng các mẫu và phông chữ đã tải. Không thể hoàn tác.</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>Sao chép vào bảng nhớ tạm</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>Ảnh bìa kênh</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>Cắt ảnh</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>không thể tạo thư mục</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory không thể dùng thư mục dữ liệu %1: %2.</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>đã có một tệp trùng tên</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>không thể ghi vào thư mục</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Xóa</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>Xóa bản nháp?</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>Bản nháp này sẽ bị xóa vĩnh viễn và không thể hoàn tác.</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>Xóa tệp?</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>Tệp này sẽ bị xóa vĩnh viễn khỏi Dự án của tôi và không thể hoàn tác.</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>Lưu ảnh bìa dưới dạng PNG, JPG hoặc PDF chất lượng cao, sẵn sàng tải lên bất cứ đâu.</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>Hủy thay đổi</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>Xong</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>Không cho phép</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>Tải xuống</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>Sửa</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>Thoát không lưu</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>Xuất bản sao</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>Lưu ảnh bìa</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>Tải xuống không thành công. Vui lòng thử lại.</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>Không thể lưu bản nháp</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>Định dạng tệp</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>Ngôn ngữ</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>Lớp</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>Kéo một hàng để đổi thứ tự lớp. Hàng trên cùng nằm ở dưới cùng.</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>Tối đa</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>Trung bình</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>Ứng dụng khác</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>Tiếp theo</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>Chưa có bản nháp nào</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>Không</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>Chưa có tệp nào được lưu</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>Không tìm thấy nhãn dán</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>Không có danh mục phù hợp</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>OK</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>Mở bằng ứng dụng mặc định</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>Tệp PDF đã được lưu vào Dự án của tôi.</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>Cho phép Quillory thêm ảnh vào thư viện ảnh để lưu bản sao tác phẩm của bạn.</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>Cần quyền truy cập</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>Phổ biến</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>Không thể xem trước tệp này.</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>Chính sách quyền riêng tư</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>Mô tả hình ảnh bạn muốn…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>Chất lượng</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>Đánh giá chúng tôi</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>Thường</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>Thay thế</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>Đã có tệp tên “%1”. Bạn có muốn thay thế không?</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>Thay thế tệp?</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>Mọi thay đổi kể từ khi mở thiết kế này sẽ bị hủy.</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>Bắt đầu lại?</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>Đã lưu</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>Lưu bản nháp</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>Giữ thiết kế này trong Dự án của tôi và hoàn thành sau.</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>Lưu thành bản nháp?</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>Chưa lưu</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>Tìm nhãn dán</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>Chọn ngôn ngữ</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>Cài đặt</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>Cài đặt</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>Chia sẻ</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>Hiển thị trong trình quản lý tệp</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>Nhãn dán</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>Nhãn dán</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>Không thể đọc các dự án trước đây nên Quillory đã tạo một danh sách mới trống. Tệp bị hỏng được giữ tại %1.</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>Không thể đọc dự án</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>Thành công</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>Ảnh đã được lưu vào Dự án của tôi và thư viện ảnh.</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>Văn bản</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>Màu chữ</translation>
     </message>
     <message id="texture">
       <source>texture</source>

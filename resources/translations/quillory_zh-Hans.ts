@@ -3,6 +3,54 @@
 <TS version="2.1" language="zh_Hans">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配饰</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>动物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>艺术</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>婴儿</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妆</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商务</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>庆祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>圣诞节</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>电影</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>请在设置中允许访问照片或相机以添加图片。</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>需要访问权限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按钮</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>允许</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用数据文件夹 %1 运行。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>选择照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除缓存</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>这将删除已保存的封面和草稿，以及已下载的模板和字体，且无法撤销。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>复制到剪贴板</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>频道封面</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>裁剪照片</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>无法创建该文件夹</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 无法使用其数据文件夹 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名文件</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>无法写入该文件夹</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>删除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>删除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿将被永久删除，且无法撤销。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>删除文件？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此文件将从“我的项目”中永久删除，且无法撤销。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>将封面以高画质 PNG、JPG 或 PDF 格式保存，随时上传到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>放弃更改</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允许</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下载</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>编辑</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不保存并退出</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>导出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>保存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下载失败，请重试。</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>无法保存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>文件格式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>语言</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>图层</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖动一行即可调整该图层的顺序。最上面的一行位于最底层。</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多应用</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>还没有草稿</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>无</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>还没有已保存的文件</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>未找到贴纸</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>没有匹配的分类</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用默认应用打开</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已保存到“我的项目”。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>请允许 Quillory 向照片图库添加照片，以便保存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要权限</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>热门</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>无法预览此文件。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隐私政策</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>描述你想要的图片…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>质量</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>给我们评分</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>标准</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>替换</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已存在名为“%1”的文件。要替换它吗？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>替换文件？</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自打开此设计以来的所有更改都将被放弃。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新开始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已保存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>保存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>将此设计保存在“我的项目”中，稍后继续完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>保存为草稿？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未保存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>无法写入文件。请检查可用空间后重试。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜索贴纸</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>选择语言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>设置</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>设置</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在文件管理器中显示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>贴纸</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>贴纸</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>无法读取你之前的项目，Quillory 已新建一个空列表。损坏的文件保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>无法读取项目</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>图片已保存到“我的项目”和照片中。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字颜色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

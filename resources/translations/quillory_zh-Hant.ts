@@ -3,6 +3,54 @@
 <TS version="2.1" language="zh_Hant">
   <context>
     <name>Quillory</name>
+    <message id="Accessories">
+      <source>Accessories</source>
+      <translation>配飾</translation>
+    </message>
+    <message id="Animals">
+      <source>Animals</source>
+      <translation>動物</translation>
+    </message>
+    <message id="Art">
+      <source>Art</source>
+      <translation>藝術</translation>
+    </message>
+    <message id="Baby">
+      <source>Baby</source>
+      <translation>嬰兒</translation>
+    </message>
+    <message id="Beauty">
+      <source>Beauty</source>
+      <translation>美妝</translation>
+    </message>
+    <message id="Business">
+      <source>Business</source>
+      <translation>商務</translation>
+    </message>
+    <message id="Celebration">
+      <source>Celebration</source>
+      <translation>慶祝</translation>
+    </message>
+    <message id="Christmas">
+      <source>Christmas</source>
+      <translation>聖誕節</translation>
+    </message>
+    <message id="Cinema">
+      <source>Cinema</source>
+      <translation>電影</translation>
+    </message>
+    <message id="JPEG">
+      <source>JPEG</source>
+      <translation>JPEG</translation>
+    </message>
+    <message id="PDF">
+      <source>PDF</source>
+      <translation>PDF</translation>
+    </message>
+    <message id="PNG">
+      <source>PNG</source>
+      <translation>PNG</translation>
+    </message>
     <message id="accessmsg">
       <source>accessmsg</source>
       <translation>請在設定中允許存取照片或相機以加入圖片。</translation>
@@ -10,6 +58,10 @@
     <message id="accessneeded">
       <source>accessneeded</source>
       <translation>需要存取權限</translation>
+    </message>
+    <message id="actionbutton">
+      <source>actionbutton</source>
+      <translation>元素按鈕</translation>
     </message>
     <message id="addphoto">
       <source>addphoto</source>
@@ -26,6 +78,10 @@
     <message id="allow">
       <source>allow</source>
       <translation>允許</translation>
+    </message>
+    <message id="alreadyrunning">
+      <source>alreadyrunning</source>
+      <translation>Quillory 已在使用資料夾 %1 執行中。</translation>
     </message>
     <message id="average">
       <source>average</source>
@@ -59,9 +115,17 @@
       <source>choosephoto</source>
       <translation>選擇照片</translation>
     </message>
+    <message id="clear">
+      <source>clear</source>
+      <translation>清除</translation>
+    </message>
     <message id="clearcache">
       <source>clearcache</source>
       <translation>清除快取</translation>
+    </message>
+    <message id="clearcacheconfirmmsg">
+      <source>clearcacheconfirmmsg</source>
+      <translation>這將刪除已儲存的封面和草稿，以及已下載的範本和字型，且無法復原。</translation>
     </message>
     <message id="clearcachefailedmsg">
       <source>clearcachefailedmsg</source>
@@ -99,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
     </message>
+    <message id="copytoclipboard">
+      <source>copytoclipboard</source>
+      <translation>拷貝到剪貼簿</translation>
+    </message>
     <message id="cover">
       <source>cover</source>
       <translation>頻道封面</translation>
@@ -111,9 +179,41 @@
       <source>cropphoto</source>
       <translation>裁切照片</translation>
     </message>
+    <message id="datafoldercannotcreate">
+      <source>datafoldercannotcreate</source>
+      <translation>無法建立該資料夾</translation>
+    </message>
+    <message id="datafoldererror">
+      <source>datafoldererror</source>
+      <translation>Quillory 無法使用其資料夾 %1：%2。</translation>
+    </message>
+    <message id="datafoldernotafolder">
+      <source>datafoldernotafolder</source>
+      <translation>已有同名檔案</translation>
+    </message>
+    <message id="datafoldernotwritable">
+      <source>datafoldernotwritable</source>
+      <translation>無法寫入該資料夾</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>刪除</translation>
+    </message>
+    <message id="deletedraftfile">
+      <source>deletedraftfile</source>
+      <translation>刪除草稿？</translation>
+    </message>
+    <message id="deletedraftfilemsg">
+      <source>deletedraftfilemsg</source>
+      <translation>此草稿將被永久刪除，且無法復原。</translation>
+    </message>
+    <message id="deletesavedfile">
+      <source>deletesavedfile</source>
+      <translation>刪除檔案？</translation>
+    </message>
+    <message id="deletesavedfilemsg">
+      <source>deletesavedfilemsg</source>
+      <translation>此檔案將從「我的專案」中永久刪除，且無法復原。</translation>
     </message>
     <message id="detail1">
       <source>detail1</source>
@@ -127,6 +227,10 @@
       <source>detail3</source>
       <translation>將封面以高畫質 PNG、JPG 或 PDF 格式儲存，隨時上傳到任何平台。</translation>
     </message>
+    <message id="discard">
+      <source>discard</source>
+      <translation>捨棄變更</translation>
+    </message>
     <message id="done">
       <source>done</source>
       <translation>完成</translation>
@@ -134,6 +238,10 @@
     <message id="dontallow">
       <source>dontallow</source>
       <translation>不允許</translation>
+    </message>
+    <message id="download">
+      <source>download</source>
+      <translation>下載</translation>
     </message>
     <message id="downloading">
       <source>downloading</source>
@@ -151,6 +259,18 @@
       <source>edit</source>
       <translation>編輯</translation>
     </message>
+    <message id="exitwithoutsaving">
+      <source>exitwithoutsaving</source>
+      <translation>不儲存並離開</translation>
+    </message>
+    <message id="exportcopy">
+      <source>exportcopy</source>
+      <translation>輸出副本</translation>
+    </message>
+    <message id="exportimage">
+      <source>exportimage</source>
+      <translation>儲存作品</translation>
+    </message>
     <message id="failedtodownload">
       <source>failedtodownload</source>
       <translation>下載失敗，請再試一次。</translation>
@@ -162,6 +282,14 @@
     <message id="failedtogetimage">
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
+    </message>
+    <message id="failedtosavedraft">
+      <source>failedtosavedraft</source>
+      <translation>無法儲存草稿</translation>
+    </message>
+    <message id="fileformat">
+      <source>fileformat</source>
+      <translation>檔案格式</translation>
     </message>
     <message id="filters">
       <source>filters</source>
@@ -199,6 +327,22 @@
       <source>language</source>
       <translation>語言</translation>
     </message>
+    <message id="layers">
+      <source>layers</source>
+      <translation>圖層</translation>
+    </message>
+    <message id="layershint">
+      <source>layershint</source>
+      <translation>拖曳一列即可調整該圖層的順序。最上面的一列位於最底層。</translation>
+    </message>
+    <message id="max">
+      <source>max</source>
+      <translation>最高</translation>
+    </message>
+    <message id="medium">
+      <source>medium</source>
+      <translation>中等</translation>
+    </message>
     <message id="moreapps">
       <source>moreapps</source>
       <translation>更多應用程式</translation>
@@ -215,17 +359,49 @@
       <source>next</source>
       <translation>下一步</translation>
     </message>
+    <message id="nodraftfound">
+      <source>nodraftfound</source>
+      <translation>還沒有草稿</translation>
+    </message>
     <message id="none">
       <source>none</source>
       <translation>無</translation>
+    </message>
+    <message id="nosavedfound">
+      <source>nosavedfound</source>
+      <translation>還沒有已儲存的檔案</translation>
+    </message>
+    <message id="nostickersfound">
+      <source>nostickersfound</source>
+      <translation>找不到貼紙</translation>
     </message>
     <message id="nosuggestions">
       <source>nosuggestions</source>
       <translation>沒有相符的分類</translation>
     </message>
+    <message id="ok">
+      <source>ok</source>
+      <translation>好</translation>
+    </message>
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openwithdefaultapp">
+      <source>openwithdefaultapp</source>
+      <translation>用預設 App 開啟</translation>
+    </message>
+    <message id="pdfsavemsg">
+      <source>pdfsavemsg</source>
+      <translation>PDF 已儲存到「我的專案」。</translation>
+    </message>
+    <message id="permissionmsg">
+      <source>permissionmsg</source>
+      <translation>請允許 Quillory 將照片加入照片圖庫，以便儲存作品副本。</translation>
+    </message>
+    <message id="permissionrequired">
+      <source>permissionrequired</source>
+      <translation>需要權限</translation>
     </message>
     <message id="photos">
       <source>photos</source>
@@ -239,6 +415,10 @@
       <source>popular</source>
       <translation>熱門</translation>
     </message>
+    <message id="previewunavailable">
+      <source>previewunavailable</source>
+      <translation>無法預覽此檔案。</translation>
+    </message>
     <message id="privacypolicy">
       <source>privacypolicy</source>
       <translation>隱私權政策</translation>
@@ -246,6 +426,10 @@
     <message id="promptplaceholder">
       <source>promptplaceholder</source>
       <translation>描述你想要的圖片…</translation>
+    </message>
+    <message id="quality">
+      <source>quality</source>
+      <translation>品質</translation>
     </message>
     <message id="ratenow">
       <source>ratenow</source>
@@ -263,9 +447,57 @@
       <source>rateus</source>
       <translation>為我們評分</translation>
     </message>
+    <message id="regular">
+      <source>regular</source>
+      <translation>標準</translation>
+    </message>
+    <message id="replace">
+      <source>replace</source>
+      <translation>取代</translation>
+    </message>
+    <message id="replacefilemsg">
+      <source>replacefilemsg</source>
+      <translation>已有名為「%1」的檔案。要取代它嗎？</translation>
+    </message>
+    <message id="replacefiletitle">
+      <source>replacefiletitle</source>
+      <translation>取代檔案？</translation>
+    </message>
+    <message id="resetmessage">
+      <source>resetmessage</source>
+      <translation>自開啟此設計以來的所有變更都將被捨棄。</translation>
+    </message>
+    <message id="resettitle">
+      <source>resettitle</source>
+      <translation>重新開始？</translation>
+    </message>
     <message id="saved">
       <source>saved</source>
       <translation>已儲存</translation>
+    </message>
+    <message id="savedraft">
+      <source>savedraft</source>
+      <translation>儲存草稿</translation>
+    </message>
+    <message id="savedraftmessage">
+      <source>savedraftmessage</source>
+      <translation>將此設計保留在「我的專案」中，稍後再完成。</translation>
+    </message>
+    <message id="savedrafttitle">
+      <source>savedrafttitle</source>
+      <translation>儲存為草稿？</translation>
+    </message>
+    <message id="savefailed">
+      <source>savefailed</source>
+      <translation>未儲存</translation>
+    </message>
+    <message id="savefailedmsg">
+      <source>savefailedmsg</source>
+      <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>
+    </message>
+    <message id="searchstickers">
+      <source>searchstickers</source>
+      <translation>搜尋貼紙</translation>
     </message>
     <message id="searchtemplates">
       <source>searchtemplates</source>
@@ -279,9 +511,21 @@
       <source>selectlanguage</source>
       <translation>選擇語言</translation>
     </message>
+    <message id="setting">
+      <source>setting</source>
+      <translation>設定</translation>
+    </message>
     <message id="settings">
       <source>settings</source>
       <translation>設定</translation>
+    </message>
+    <message id="share">
+      <source>share</source>
+      <translation>分享</translation>
+    </message>
+    <message id="showinfilemanager">
+      <source>showinfilemanager</source>
+      <translation>在檔案管理程式中顯示</translation>
     </message>
     <message id="skip">
       <source>skip</source>
@@ -290,6 +534,26 @@
     <message id="sticker">
       <source>sticker</source>
       <translation>貼圖</translation>
+    </message>
+    <message id="stickers">
+      <source>stickers</source>
+      <translation>貼紙</translation>
+    </message>
+    <message id="storedamagedmsg">
+      <source>storedamagedmsg</source>
+      <translation>無法讀取你先前的專案，Quillory 已建立新的空白清單。損壞的檔案保存在 %1。</translation>
+    </message>
+    <message id="storedamagedtitle">
+      <source>storedamagedtitle</source>
+      <translation>無法讀取專案</translation>
+    </message>
+    <message id="success">
+      <source>success</source>
+      <translation>成功</translation>
+    </message>
+    <message id="successmsg">
+      <source>successmsg</source>
+      <translation>圖片已儲存到「我的專案」和照片中。</translation>
     </message>
     <message id="suggestions">
       <source>suggestions</source>
@@ -314,6 +578,10 @@
     <message id="text">
       <source>text</source>
       <translation>文字</translation>
+    </message>
+    <message id="textcolor">
+      <source>textcolor</source>
+      <translation>文字顏色</translation>
     </message>
     <message id="texture">
       <source>texture</source>

@@ -1,6 +1,7 @@
 #include "app/commandline.h"
 
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 namespace {
 const QString kIdiomOption = QStringLiteral("idiom");
@@ -38,11 +39,18 @@ CommandLineOptions parseCommandLine(const QStringList& arguments)
     return options;
 }
 
-QString commandLineHelp()
+QString commandLineHelp(const QString& programPath)
 {
     QCommandLineParser parser;
     describe(parser);
-    return parser.helpText();
+    // The parser names the program after the application, which does not exist yet here.
+    QString help = parser.helpText();
+    const QString usage = QStringLiteral("Usage: ");
+    if (help.startsWith(usage)) {
+        const qsizetype end = help.indexOf(QLatin1Char(' '), usage.size());
+        help.replace(usage.size(), end - usage.size(), QFileInfo(programPath).fileName());
+    }
+    return help;
 }
 
 QString versionText()

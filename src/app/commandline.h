@@ -17,5 +17,5 @@ struct CommandLineOptions
 };
 
 [[nodiscard]] CommandLineOptions parseCommandLine(const QStringList& arguments);
-[[nodiscard]] QString commandLineHelp();
+[[nodiscard]] QString commandLineHelp(const QString& programPath);
 [[nodiscard]] QString versionText();

@@ -3,6 +3,7 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/screeninputs.h"
+#include "app/startupchecks.h"
 #include "model/child.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -11,6 +12,7 @@
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
 #include "platform/log.h"
+#include "platform/mainqueue.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
@@ -140,10 +142,11 @@ bool VCRoutes::openLocalTemplate()
     if (!frame) {
         // A stored file that no longer reads would block the template for good: remove it, so
         // that the record no longer counts, and download the template again.
-        const GlobalVariableManager& selection = GlobalVariableManager::shared();
-        const std::optional<QString> path =
-            DocumentPaths::templateJSONPath(selection.selectedTemplateName.value_or(QString()),
-                selection.selectedTemplateNo.value_or(0));
+        const std::optional<TemplateSelection> selected =
+            GlobalVariableManager::shared().validSelection();
+        const std::optional<QString> path = selected
+            ? DocumentPaths::templateJSONPath(selected->name, selected->number)
+            : std::nullopt;
         if (path)
             CommonFunctions::shared().deleteFile(QUrl::fromLocalFile(*path));
         return false;
@@ -331,6 +334,8 @@ void VCRoutes::setRootTabBar()
     auto shell = std::make_unique<CustomTabBarController>(std::move(tabs), 0);
     shell->setObjectName(QStringLiteral("customTabBarController"));
     installRoot(std::move(shell));
+    // Start-up news that needs a screen to stand on waits for the shell.
+    MainQueue::async([] { StartupChecks::presentDamagedStoreNotice(); });
 }
 
 void VCRoutes::setRootLanguageScreen()

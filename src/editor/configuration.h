@@ -37,6 +37,9 @@ public:
     std::optional<qreal> insetMarging = 16.0;
     std::optional<QColor> boarderColor;
     std::optional<qreal> borderWidth = 2.0;
+    // The pause after which a shown edit menu is placed again over its element, once the
+    // element's layout has settled.
+    int menuSettleMs = 100;
 
     // How much larger than its content the element is.
     [[nodiscard]] std::optional<QSizeF> buttonSize() const { return m_buttonSize; }

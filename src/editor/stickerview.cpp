@@ -20,7 +20,6 @@
 
 namespace {
 constexpr double kFlipSeconds = 0.2;
-constexpr int kMenuSettleMs = 100;
 constexpr qreal kDefaultBorderWidth = 1.0;
 const QSizeF kDefaultButtonSize(12, 12);
 
@@ -358,11 +357,11 @@ void StickerView::resize(GestureRecognizer& recognizer, Axis axis)
             setBounds(QRectF(m_initialBounds.topLeft(), *size));
             fitLabelFont();
         }
-        scalingChanged();
+        gestureChanged(Motion::Scale);
         break;
     }
     case GestureState::Ended:
-        endScaling();
+        gestureEnded(Motion::Scale);
         break;
     default:
         // A gesture the platform called off leaves no guides behind.
@@ -371,29 +370,70 @@ void StickerView::resize(GestureRecognizer& recognizer, Axis axis)
     }
 }
 
-// The corner handles and the pinch share how a resize begins, steps and ends.
+// The corner handles and the pinch start every step from the bounds at the beginning.
 void StickerView::beginScaling()
 {
-    hideOwnMenu();
     m_initialBounds = bounds();
-    m_oldFrame = frame();
-    if (StickerViewDelegate* receiver = delegate())
-        receiver->stickerViewDidBeginScale(*this);
+    gestureBegan(Motion::Scale);
+}
+
+void StickerView::gestureBegan(Motion motion)
+{
+    hideOwnMenu();
+    if (motion == Motion::Rotate)
+        m_oldTransfrom = transform();
+    else
+        m_oldFrame = frame();
+    if (StickerViewDelegate* receiver = delegate()) {
+        switch (motion) {
+        case Motion::Scale:
+            receiver->stickerViewDidBeginScale(*this);
+            break;
+        case Motion::Rotate:
+            receiver->stickerViewDidBeginRotating(*this);
+            break;
+        case Motion::Move:
+            receiver->stickerViewDidBeginMoving(*this);
+            break;
+        }
+    }
     showGuides();
 }
 
-void StickerView::scalingChanged()
+void StickerView::gestureChanged(Motion motion)
 {
     setNeedsDisplay();
-    if (StickerViewDelegate* receiver = delegate())
-        receiver->stickerViewDidChangeScale(*this);
+    if (StickerViewDelegate* receiver = delegate()) {
+        switch (motion) {
+        case Motion::Scale:
+            receiver->stickerViewDidChangeScale(*this);
+            break;
+        case Motion::Rotate:
+            receiver->stickerViewDidChangeRotating(*this);
+            break;
+        case Motion::Move:
+            receiver->stickerViewDidChangeMoving(*this);
+            break;
+        }
+    }
     guidesFollow();
 }
 
-void StickerView::endScaling()
+void StickerView::gestureEnded(Motion motion)
 {
-    if (StickerViewDelegate* receiver = delegate())
-        receiver->stickerViewDidEndScale(*this, m_oldFrame);
+    if (StickerViewDelegate* receiver = delegate()) {
+        switch (motion) {
+        case Motion::Scale:
+            receiver->stickerViewDidEndScale(*this, m_oldFrame);
+            break;
+        case Motion::Rotate:
+            receiver->stickerViewDidEndRotating(*this, m_oldTransfrom);
+            break;
+        case Motion::Move:
+            receiver->stickerViewDidEndMoving(*this, m_oldFrame);
+            break;
+        }
+    }
     removeGuides();
 }
 
@@ -412,11 +452,11 @@ void StickerView::scaleFingureGesture(GestureRecognizer& recognizer)
             m_initialBounds.size(), pinch->scale(), canvas->bounds().size(), smallestSize());
         fitLabelFont(); // against the size before this step, as the pinch always has
         setBounds(QRectF(m_initialBounds.topLeft(), size));
-        scalingChanged();
+        gestureChanged(Motion::Scale);
         break;
     }
     case GestureState::Ended:
-        endScaling();
+        gestureEnded(Motion::Scale);
         break;
     default:
         removeGuides();
@@ -432,29 +472,19 @@ void StickerView::rotateGesture(GestureRecognizer& recognizer)
     const QPointF offset = recognizer.location(canvas) - center();
     // The finger's angle in single precision, as the rotation has always been computed.
     const float angle = std::atan2(static_cast<float>(offset.y()), static_cast<float>(offset.x()));
-    StickerViewDelegate* receiver = delegate();
     switch (recognizer.state()) {
     case GestureState::Began:
-        hideOwnMenu();
         m_deltaAngle = angle - std::atan2(transform().m12(), transform().m11());
         m_initialBounds = bounds();
         m_initialDistance = std::hypot(offset.x(), offset.y());
-        m_oldTransfrom = transform();
-        if (receiver)
-            receiver->stickerViewDidBeginRotating(*this);
-        showGuides();
+        gestureBegan(Motion::Rotate);
         break;
     case GestureState::Changed:
         setTransform(QTransform().rotateRadians(angle - static_cast<float>(m_deltaAngle)));
-        setNeedsDisplay();
-        if (receiver)
-            receiver->stickerViewDidChangeRotating(*this);
-        guidesFollow();
+        gestureChanged(Motion::Rotate);
         break;
     case GestureState::Ended:
-        if (receiver)
-            receiver->stickerViewDidEndRotating(*this, m_oldTransfrom);
-        removeGuides();
+        gestureEnded(Motion::Rotate);
         placeActionButton();
         break;
     default:
@@ -470,26 +500,18 @@ void StickerView::rotateFingureGesture(GestureRecognizer& recognizer)
     if (!canvas || !rotation)
         return;
     const qreal turned = rotation->rotation();
-    StickerViewDelegate* receiver = delegate();
     switch (recognizer.state()) {
     case GestureState::Began:
-        hideOwnMenu();
-        m_oldTransfrom = transform();
-        if (receiver)
-            receiver->stickerViewDidBeginRotating(*this);
+        gestureBegan(Motion::Rotate);
         setTransform(QTransform(transform()).rotateRadians(turned));
-        showGuides();
+        guidesFollow();
         break;
     case GestureState::Changed:
         setTransform(QTransform(transform()).rotateRadians(turned));
-        if (receiver)
-            receiver->stickerViewDidChangeRotating(*this);
-        guidesFollow();
+        gestureChanged(Motion::Rotate);
         break;
     case GestureState::Ended:
-        if (receiver)
-            receiver->stickerViewDidEndRotating(*this, m_oldTransfrom);
-        removeGuides();
+        gestureEnded(Motion::Rotate);
         break;
     default:
         removeGuides();
@@ -505,33 +527,26 @@ void StickerView::movFingureGesture(GestureRecognizer& recognizer)
     if (!m_showEditingHandlers || !canvas)
         return;
     const QPointF location = recognizer.location(canvas);
-    StickerViewDelegate* receiver = delegate();
     const GestureState state = recognizer.state();
     if (state == GestureState::Began) {
-        hideOwnMenu();
         m_beginningPoint = location;
         m_beginningCenter = center();
-        m_oldFrame = frame();
-        if (receiver)
-            receiver->stickerViewDidBeginMoving(*this);
-        showGuides();
+        gestureBegan(Motion::Move);
         return;
     }
     if (!isActive(state)) {
         removeGuides();
         return;
     }
+    // The last step of a drag moves the element too, before the drag ends.
     setCenter(StickerGeometry::movedCenter(
         m_beginningCenter, m_beginningPoint, location, bounds().size(), canvas->bounds().size()));
     placeActionButton();
-    guidesFollow();
     if (state == GestureState::Changed) {
-        if (receiver)
-            receiver->stickerViewDidChangeMoving(*this);
+        gestureChanged(Motion::Move);
     } else {
-        if (receiver)
-            receiver->stickerViewDidEndMoving(*this, m_oldFrame);
-        removeGuides();
+        guidesFollow();
+        gestureEnded(Motion::Move);
     }
 }
 
@@ -580,7 +595,7 @@ void StickerView::showEditMenu()
     const QRectF inCanvas = convert(bounds(), canvas);
     menu->showMenu(*canvas, QPointF(inCanvas.center().x(), inCanvas.top()), sharedFromThis());
     m_isMenuVisible = true;
-    MainQueue::after(kMenuSettleMs, [weak] {
+    MainQueue::after(m_configuration ? m_configuration->menuSettleMs : 0, [weak] {
         if (auto self = weak.lock())
             self->positionEditMenu();
     });

@@ -138,6 +138,8 @@ protected:
 
 private:
     enum class Axis { Both, Width, Height };
+    // What a gesture does to the element, as its delegate hears of it.
+    enum class Motion { Scale, Rotate, Move };
 
     void build(const std::shared_ptr<View>& contentView,
         const std::shared_ptr<Configuration>& configuration);
@@ -151,8 +153,12 @@ private:
 
     void resize(GestureRecognizer& recognizer, Axis axis);
     void beginScaling();
-    void scalingChanged();
-    void endScaling();
+    // What every gesture of the element does as it begins, steps and ends: the menu goes, the
+    // delegate hears of it (with the frame or transform from before the gesture at its end)
+    // and the guides come, follow and go.
+    void gestureBegan(Motion motion);
+    void gestureChanged(Motion motion);
+    void gestureEnded(Motion motion);
     void fitLabelFont();
     [[nodiscard]] QSizeF smallestSize() const;
     [[nodiscard]] bool isLabel() const;

@@ -21,6 +21,17 @@ QPointF centerOfFrame(const QRectF& frame, const QTransform& transform)
 {
     return frame.center() - QPointF(transform.dx(), transform.dy());
 }
+
+// How to apply a value to a view held weakly: once the view is gone, applying does nothing.
+template<typename T, typename ViewType, typename Setter>
+std::function<void(const T&)> applyToView(const std::shared_ptr<ViewType>& view, Setter set)
+{
+    std::weak_ptr<ViewType> target = view;
+    return [target, set](const T& value) {
+        if (auto held = target.lock())
+            set(*held, value);
+    };
+}
 } // namespace
 
 UndoRedoManager& UndoRedoManager::shared()
@@ -45,88 +56,69 @@ void UndoRedoManager::registerScale(
     const Geometry before { centerOfFrame(oldFrame, element->transform()),
         QRectF(element->bounds().topLeft(), oldSize) };
     const Geometry after { element->center(), element->bounds() };
-    std::weak_ptr<StickerView> target = element;
-    registerChange(before, after, std::function<void(const Geometry&)>([target](const Geometry& g) {
-        auto view = target.lock();
-        if (!view)
-            return;
-        view->setBounds(g.bounds);
-        view->setCenter(g.center);
-        if (auto* label = dynamic_cast<Label*>(view->contentView().get()))
-            fitFontToBounds(*label);
-    }));
+    registerChange(before,
+        after,
+        applyToView<Geometry>(element, [](StickerView& view, const Geometry& geometry) {
+            view.setBounds(geometry.bounds);
+            view.setCenter(geometry.center);
+            if (auto* label = dynamic_cast<Label*>(view.contentView().get()))
+                fitFontToBounds(*label);
+        }));
 }
 
 void UndoRedoManager::registerMove(
     const std::shared_ptr<StickerView>& element, const QRectF& oldFrame)
 {
     // A move changes only the centre; setting the frame back would resize a rotated element.
-    std::weak_ptr<StickerView> target = element;
     registerChange(centerOfFrame(oldFrame, element->transform()),
         element->center(),
-        std::function<void(const QPointF&)>([target](const QPointF& center) {
-            if (auto view = target.lock())
-                view->setCenter(center);
-        }));
+        applyToView<QPointF>(
+            element, [](StickerView& view, const QPointF& center) { view.setCenter(center); }));
 }
 
 void UndoRedoManager::registerRotation(
     const std::shared_ptr<StickerView>& element, const QTransform& oldTransform)
 {
-    std::weak_ptr<StickerView> target = element;
     registerChange(oldTransform,
         element->transform(),
-        std::function<void(const QTransform&)>([target](const QTransform& transform) {
-            if (auto view = target.lock())
-                view->setTransform(transform);
-        }));
+        applyToView<QTransform>(element,
+            [](StickerView& view, const QTransform& transform) { view.setTransform(transform); }));
 }
 
 void UndoRedoManager::registerFlip(
     const std::shared_ptr<StickerView>& element, const QTransform& oldTransform)
 {
-    std::weak_ptr<StickerView> target = element;
     registerChange(oldTransform,
         element->contentTransform(),
-        std::function<void(const QTransform&)>([target](const QTransform& transform) {
-            if (auto view = target.lock())
-                view->animateContentTransform(transform);
+        applyToView<QTransform>(element, [](StickerView& view, const QTransform& transform) {
+            view.animateContentTransform(transform);
         }));
 }
 
 void UndoRedoManager::registerTextChange(
     const std::shared_ptr<Label>& label, const AttributedText& oldText)
 {
-    std::weak_ptr<Label> target = label;
     registerChange(oldText,
         AttributedText::of(*label),
-        std::function<void(const AttributedText&)>([target](const AttributedText& text) {
-            if (auto view = target.lock())
-                text.applyTo(*view);
-        }));
+        applyToView<AttributedText>(
+            label, [](Label& view, const AttributedText& text) { text.applyTo(view); }));
 }
 
 void UndoRedoManager::registerBackgroundImage(
     const std::shared_ptr<ImageView>& background, const QImage& oldImage)
 {
-    std::weak_ptr<ImageView> target = background;
     registerChange(oldImage,
         background->image(),
-        std::function<void(const QImage&)>([target](const QImage& image) {
-            if (auto view = target.lock())
-                view->setImage(image);
-        }));
+        applyToView<QImage>(
+            background, [](ImageView& view, const QImage& image) { view.setImage(image); }));
 }
 
 void UndoRedoManager::registerOpacity(const std::shared_ptr<View>& background, double newAlpha)
 {
-    std::weak_ptr<View> target = background;
     registerChange(background->alpha(),
         newAlpha,
-        std::function<void(const double&)>([target](const double& alpha) {
-            if (auto view = target.lock())
-                view->setAlpha(alpha);
-        }));
+        applyToView<double>(
+            background, [](View& view, const double& alpha) { view.setAlpha(alpha); }));
 }
 
 namespace {

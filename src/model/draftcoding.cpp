@@ -59,6 +59,7 @@ public:
     QJsonObject label(const LabelData& label);
     QJsonObject image(const ImageViewData& image);
     QJsonObject layer(const ViewData& view);
+    void writeExtras(const ViewData& view, QJsonObject& object);
 
     [[nodiscard]] const QString& badKey() const { return m_badKey; }
 
@@ -121,7 +122,25 @@ QJsonObject LayerWriter::layer(const ViewData& view)
         object.insert("labelData"_L1, label(*view.labelData));
     if (view.imageData)
         object.insert("imageData"_L1, image(*view.imageData));
+    writeExtras(view, object);
     return object;
+}
+
+void LayerWriter::writeExtras(const ViewData& view, QJsonObject& object)
+{
+    if (view.center)
+        object.insert("center"_L1, numbers({ view.center->x(), view.center->y() }, "center"_L1));
+    if (view.boundsSize)
+        object.insert("boundsSize"_L1,
+            numbers({ view.boundsSize->width(), view.boundsSize->height() }, "boundsSize"_L1));
+    if (view.contentTransform) {
+        const QTransform& t = *view.contentTransform;
+        object.insert("contentTransform"_L1,
+            numbers({ t.m11(), t.m12(), t.m21(), t.m22(), t.dx(), t.dy() }, "contentTransform"_L1));
+    }
+    if (view.canvasSize)
+        object.insert("canvasSize"_L1,
+            numbers({ view.canvasSize->width(), view.canvasSize->height() }, "canvasSize"_L1));
 }
 
 // --- Reading ---
@@ -234,6 +253,17 @@ std::optional<Record> nested(
     return std::move(record).value();
 }
 
+// The keys this app adds are read leniently: a value that does not read is no value, so a
+// draft never becomes unreadable over them.
+void readExtras(const QJsonObject& object, ViewData& view)
+{
+    if (const std::optional<QList<double>> n = numberList(object.value("center"_L1), 2))
+        view.center = QPointF(n->at(0), n->at(1));
+    view.boundsSize = size(object.value("boundsSize"_L1));
+    view.contentTransform = transform(object.value("contentTransform"_L1));
+    view.canvasSize = size(object.value("canvasSize"_L1));
+}
+
 Expected<ViewData> readLayer(const QJsonValue& value)
 {
     JsonRecordReader reader(value);
@@ -254,9 +284,14 @@ Expected<ViewData> readLayer(const QJsonValue& value)
         reader.required("isBackgroundImage"_L1, boolean),
         reader.required("isImage"_L1, boolean),
         nested(reader, "labelData"_L1, readLabel),
-        nested(reader, "imageData"_L1, readImage) };
+        nested(reader, "imageData"_L1, readImage),
+        {},
+        {},
+        {},
+        {} };
     if (!reader.ok())
         return Expected<ViewData>::failure(reader.error());
+    readExtras(reader.object(), view);
     return view;
 }
 

@@ -6,6 +6,14 @@
 
 #include <optional>
 
+// A selected template that can be used: its category's name is one plain folder name and its
+// number fits the store's 16-bit record.
+struct TemplateSelection
+{
+    QString name;
+    int number = 0;
+};
+
 // The current selection that screens hand to the services: the decoded home catalogue, the
 // template the user picked and the prompt the user typed. Screens write it right before they
 // ask the router for the next screen; the services read it instead of taking arguments.
@@ -25,6 +33,11 @@ public:
     std::optional<QString> selectedTemplateName;
     std::optional<int> selectedTemplateNo;
     QString selectedPrompt;
+
+    // The one way to read the selected template: nothing when the name or the number is
+    // missing, the name could leave its folder (empty, ".", "..", "/", "\\", NUL or another
+    // control character) or the number does not fit 16 bits.
+    [[nodiscard]] std::optional<TemplateSelection> validSelection() const;
 
 private:
     GlobalVariableManager() = default;

@@ -3,6 +3,7 @@
 #include "model/imageviewdata.h"
 #include "model/labeldata.h"
 
+#include <QPointF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -32,6 +33,14 @@ struct ViewData
     bool isImage = false;
     std::optional<LabelData> labelData;
     std::optional<ImageViewData> imageData;
+
+    // Written by this app beside the fields above, so that a rotated or flipped element and a
+    // canvas without a background come back exactly; drafts without them still read, and
+    // readers that do not know them ignore them. A malformed value reads as no value.
+    std::optional<QPointF> center; // the view's centre in canvas coordinates
+    std::optional<QSizeF> boundsSize; // the view's untransformed size
+    std::optional<QTransform> contentTransform; // an element's content (its flip)
+    std::optional<QSizeF> canvasSize; // the canvas the layers were captured from
 
     friend bool operator==(const ViewData&, const ViewData&) = default;
 };

@@ -2,20 +2,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace {
 constexpr QFileDevice::Permissions kOwnerFolder =
     QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
-
-QString rootFolder()
-{
-    const QString home = qEnvironmentVariable("QUILLORY_HOME");
-    if (!home.isEmpty())
-        return QDir::cleanPath(QDir(home).absolutePath());
-    QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return QDir::cleanPath(location + QStringLiteral("/Quillory"));
-}
 
 QString folder(const QString& path)
 {
@@ -24,12 +16,24 @@ QString folder(const QString& path)
 }
 } // namespace
 
+QString AppPaths::rootFolder()
+{
+    const QString home = qEnvironmentVariable("QUILLORY_HOME");
+    if (!home.isEmpty())
+        return QDir::cleanPath(QDir(home).absolutePath());
+    QString location = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return QDir::cleanPath(location + QStringLiteral("/Quillory"));
+}
+
 bool AppPaths::ensurePrivateFolder(const QString& path)
 {
-    QDir dir(path);
-    if (!dir.exists() && !QDir().mkpath(path))
+    // Only folders made here become private: a folder the user chose keeps its permissions.
+    if (QDir(path).exists())
+        return true;
+    const QString parent = QFileInfo(path).absolutePath();
+    if (parent != path && !ensurePrivateFolder(parent))
         return false;
-    return QFile::setPermissions(path, kOwnerFolder);
+    return QDir().mkdir(path) && QFile::setPermissions(path, kOwnerFolder);
 }
 
 bool AppPaths::makeOwnerOnly(const QString& filePath)

@@ -8,6 +8,8 @@ class AppPaths
 {
 public:
     [[nodiscard]] static QString dataFolder();
+    // The data folder's path, without creating it.
+    [[nodiscard]] static QString rootFolder();
     [[nodiscard]] static QString documentsFolder(); // <data>/Documents
     [[nodiscard]] static QString fontsFolder(); // <documents>/Fonts
     [[nodiscard]] static QString tempFolder(); // <data>/tmp
@@ -16,7 +18,8 @@ public:
     [[nodiscard]] static QString userDefaultsFile(); // <data>/UserDefaults.ini
     [[nodiscard]] static QString settingsFile(); // <data>/Settings.ini
 
-    // Creates the folder (and its parents) with mode 0700; false when that failed.
+    // Creates the folder (and its missing parents) with mode 0700; a folder that exists keeps
+    // its permissions. False when it is missing and cannot be made.
     static bool ensurePrivateFolder(const QString& path);
     // Restricts a file that holds a secret to its owner (0600).
     static bool makeOwnerOnly(const QString& filePath);

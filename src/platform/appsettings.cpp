@@ -1,6 +1,7 @@
 #include "platform/appsettings.h"
 
 #include "platform/apppaths.h"
+#include "platform/deploymentsettings.h"
 
 UserDefaults& AppSettings::store()
 {
@@ -11,6 +12,7 @@ UserDefaults& AppSettings::store()
 void AppSettings::resetForTests()
 {
     store().reopenForTests(AppPaths::settingsFile());
+    DeploymentSettings::resetForTests();
 }
 
 QString AppSettings::string(const QString& key, const QString& fallback)

@@ -1,6 +1,7 @@
 #include "platform/device.h"
 
 #include "platform/appsettings.h"
+#include "platform/deploymentsettings.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -8,7 +9,7 @@
 #include <QSysInfo>
 
 namespace {
-const QString kIdiomKey = QStringLiteral("deviceIdiom");
+const QString& kIdiomKey = DeploymentSettings::kDeviceIdiomKey;
 const QString kScaleKey = QStringLiteral("screenScale");
 } // namespace
 
@@ -23,8 +24,7 @@ std::optional<Idiom> Device::idiomFromName(const QString& name)
 
 Idiom Device::idiom()
 {
-    return idiomFromName(AppSettings::string(kIdiomKey, QStringLiteral("phone")))
-        .value_or(Idiom::Phone);
+    return idiomFromName(DeploymentSettings::value(kIdiomKey)).value_or(Idiom::Phone);
 }
 
 void Device::setIdiom(Idiom idiom)

@@ -37,6 +37,23 @@ std::optional<QString> DocumentPaths::templateJSONPath(const QString& category, 
         + QString::number(number) + QStringLiteral(".json");
 }
 
+bool DocumentPaths::canStoreCategory(const QString& category)
+{
+    // Linux file systems take at most 255 bytes for one name.
+    constexpr qsizetype kMaxNameBytes = 255;
+    if (!isSafeName(category) || category.toUtf8().size() > kMaxNameBytes)
+        return false;
+    const std::optional<QString> documents = documentsFolder();
+    if (!documents)
+        return false;
+    const QFileInfo folder(*documents + QStringLiteral("/jsons/Thumbnails/") + category);
+    if (folder.isSymLink())
+        return false;
+    if (!folder.exists())
+        return true;
+    return folder.isDir() && isWithin(*documents, folder.canonicalFilePath());
+}
+
 QString DocumentPaths::fontFileName(const QString& familyName, const QString& style)
 {
     return familyName + QLatin1Char('-') + style + QStringLiteral(".ttf");

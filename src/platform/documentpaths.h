@@ -19,6 +19,11 @@ public:
     // character.
     [[nodiscard]] static bool isSafeName(const QString& name);
 
+    // Whether a template of `category` can be kept: a plain name short enough for one folder
+    // name of the file system, whose folder documents/jsons/Thumbnails/<category> is not
+    // there yet or is a real folder (not a link) inside the documents folder.
+    [[nodiscard]] static bool canStoreCategory(const QString& category);
+
     // documents/jsons/Thumbnails/<category>/<number>.json; nothing for an unsafe category or
     // without a documents folder.
     [[nodiscard]] static std::optional<QString> templateJSONPath(

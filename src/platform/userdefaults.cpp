@@ -1,7 +1,11 @@
 #include "platform/userdefaults.h"
 
 #include "platform/apppaths.h"
+#include "platform/damagedfile.h"
+#include "platform/log.h"
+#include "platform/utf8.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 
@@ -10,6 +14,19 @@ namespace {
 // file reads the same whichever setter wrote a key.
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
+
+// The file is text we wrote: bytes that are no UTF-8 text, or that the INI reader refuses,
+// mean it was damaged.
+bool isDamaged(const QString& filePath)
+{
+    QFile file(filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.readAll();
+    if (bytes.contains('\0') || !Utf8::decodeStrict(bytes))
+        return true;
+    return QSettings(filePath, QSettings::IniFormat).status() == QSettings::FormatError;
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath)
@@ -39,6 +56,15 @@ void UserDefaults::reopen(const QString& filePath)
     if (m_settings)
         m_settings->sync();
     AppPaths::ensurePrivateFolder(QFileInfo(filePath).absolutePath());
+    if (!isDamaged(filePath)) {
+        m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+        return;
+    }
+    // A file that does not read would be overwritten by the next write: keep it aside.
+    const std::optional<QString> copy = keepDamagedCopy(filePath);
+    logLine(QStringLiteral("The settings file %1 could not be read; ").arg(filePath)
+        + (copy ? QStringLiteral("it was kept as %1.").arg(*copy)
+                : QStringLiteral("it could not be kept aside.")));
     m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
 }
 

@@ -1,8 +1,12 @@
 #include "projects/projectsscreens.h"
 
 #include "platform/ui/storyboard.h"
+#include "projects/myprojectvc.h"
+#include "projects/saveimagevc.h"
 
 void registerProjectsScreens()
 {
-    [[maybe_unused]] Storyboard& main = Storyboard::main();
+    Storyboard& main = Storyboard::main();
+    main.registerClass<MyProjectVC>(QStringLiteral("MyProjectVC"));
+    main.registerClass<SaveImageVC>(QStringLiteral("SaveImageVC"));
 }

@@ -37,11 +37,11 @@ bool isSavedFileName(const QString& fileName)
 }
 
 // Where the file system keeps no creation date, the last change is the best date there is.
-std::optional<QDateTime> creationDate(const QFileInfo& info)
+// When the file was saved. Saved files are written once, by replacing the entry, so the
+// modification time is their saving time; unlike a birth time it exists on every file system
+// and survives a copy or a backup.
+std::optional<QDateTime> savedDate(const QFileInfo& info)
 {
-    const QDateTime born = info.birthTime();
-    if (born.isValid())
-        return born;
     const QDateTime modified = info.lastModified();
     if (modified.isValid())
         return modified;
@@ -87,16 +87,16 @@ TextAlignment CommonFunctions::textAlignment(const QString& name) const
 
 std::optional<QString> CommonFunctions::readLocalTemplateJSON() const
 {
-    const GlobalVariableManager& globals = GlobalVariableManager::shared();
-    const std::optional<QString> name = globals.selectedTemplateName;
-    const std::optional<int> number = globals.selectedTemplateNo;
     // A category name that could leave its folder is as good as no name.
-    if (!name || !number || !DocumentPaths::isSafeName(*name)) {
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return std::nullopt;
     }
     const std::optional<QString> documents = DocumentPaths::documentsFolder();
-    const std::optional<QString> jsonPath = DocumentPaths::templateJSONPath(*name, *number);
+    const std::optional<QString> jsonPath =
+        DocumentPaths::templateJSONPath(selected->name, selected->number);
     if (!documents || !jsonPath)
         return std::nullopt;
     const QString& path = *jsonPath;
@@ -190,9 +190,12 @@ QList<QUrl> CommonFunctions::fetchSavedFiles(const QString& folderName) const
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     QList<std::pair<QUrl, std::optional<QDateTime>>> entries;
     for (const QFileInfo& entry : listing) {
+        // A link is listed only when it leads to something inside the documents folder.
+        if (entry.isSymLink() && !DocumentPaths::isWithin(*documents, entry.canonicalFilePath()))
+            continue;
         if (isSavedFileName(entry.fileName()))
             entries.append({ QUrl::fromLocalFile(folder + QLatin1Char('/') + entry.fileName()),
-                creationDate(entry) });
+                savedDate(entry) });
     }
     return sortedNewestFirst(entries);
 }

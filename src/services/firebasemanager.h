@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/deploymentsettings.h"
+
 #include <QString>
 #include <QUrl>
 
@@ -37,7 +39,7 @@ public:
     using URLCompletion = std::function<void(const std::optional<QUrl>& url)>;
 
     // The setting that names the bucket used while "bucketids" has never been stored.
-    static inline const QString kDefaultBucketKey = QStringLiteral("defaultStorageBucket");
+    static inline const QString kDefaultBucketKey = DeploymentSettings::kDefaultStorageBucketKey;
 
     // The escaped prefixes of the object paths.
     static inline const QString kTemplatesPrefix = QStringLiteral("v1%2Ftemplates%2F");
@@ -116,9 +118,9 @@ public:
     using DownloadCompletion = std::function<void(bool success)>;
 
     static inline const QString kDownloadIdleTimeoutKey =
-        QStringLiteral("templateDownloadIdleTimeoutMs");
+        DeploymentSettings::kTemplateDownloadIdleTimeoutKey;
     static inline const QString kDownloadTotalTimeoutKey =
-        QStringLiteral("templateDownloadTotalTimeoutMs");
+        DeploymentSettings::kTemplateDownloadTotalTimeoutKey;
     static constexpr std::int64_t kMinimumFreeSpace = 10'485'760;
 
     // Downloads v1/templates/<selected name>/jsons/<selected number>.json into

@@ -1,6 +1,8 @@
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "platform/appsettings.h"
+#include "platform/atomicfile.h"
+#include "platform/deploymentsettings.h"
 #include "platform/documentpaths.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
@@ -13,10 +15,6 @@
 #include <QJsonDocument>
 #include <QStorageInfo>
 #include <QUuid>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace {
 std::optional<std::int64_t> storageInfoFreeBytes(const QString& folder, QString* error)
@@ -60,15 +58,6 @@ std::optional<QString> statusLine(int status)
     return QStringLiteral("Error: HTTP error (%1) - Unexpected server response").arg(status);
 }
 
-// Replaces `target` by `source` in one step, so that no moment is without a whole copy.
-Status replaceFile(const QString& source, const QString& target)
-{
-    if (std::rename(QFile::encodeName(source).constData(), QFile::encodeName(target).constData())
-        != 0)
-        return Status::failure(QString::fromLocal8Bit(std::strerror(errno)));
-    return Done {};
-}
-
 void removeQuietly(const std::optional<QString>& path)
 {
     if (path && QFileInfo::exists(*path))
@@ -98,23 +87,24 @@ std::optional<std::int64_t> FirebaseManager::freeDiskSpace() const
 
 void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
 {
-    const GlobalVariableManager& selection = GlobalVariableManager::shared();
-    const std::optional<QString> category = selection.selectedTemplateName;
-    const std::optional<int> number = selection.selectedTemplateNo;
-    // The category becomes a folder name on disk: only a plain name may pass.
-    if (!category || category->isEmpty() || !number || *number < 1
-        || !DocumentPaths::isSafeName(*category)) {
+    // The category becomes a folder name on disk: only a plain name may pass. Design files
+    // are numbered from 1.
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (!selected || selected->number < 1) {
         logLine(QStringLiteral("Error: Missing or invalid template information"));
         completion(false);
         return;
     }
+    const QString category = selected->name;
+    const int number = selected->number;
     if (bucketName().isEmpty()) {
         logLine(QStringLiteral("Error: Missing user credentials"));
         completion(false);
         return;
     }
     const QString objectPath =
-        *category + QStringLiteral("/jsons/") + QString::number(*number) + QStringLiteral(".json");
+        category + QStringLiteral("/jsons/") + QString::number(number) + QStringLiteral(".json");
     const std::optional<QUrl> url = downloadURL(kTemplatesPrefix, objectPath);
     if (!url) {
         logLine(QStringLiteral("Error: Invalid URL - ") + displayURL(kTemplatesPrefix, objectPath));
@@ -128,8 +118,11 @@ void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
         return;
     }
     const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    // The transfer is written here before it replaces the design file: a linked folder must
+    // not take it out of the documents folder.
     const QString folder = documents.value_or(QString()) + QStringLiteral("/jsons");
-    if (!documents || !QDir().mkpath(folder)) {
+    if (!documents || !QDir().mkpath(folder)
+        || !DocumentPaths::isWithin(*documents, QFileInfo(folder).canonicalFilePath())) {
         logLine(QStringLiteral("Error: Download failed - The documents folder cannot be written."));
         completion(false);
         return;
@@ -138,23 +131,20 @@ void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
     request.url = *url;
     request.saveToFile = folder + QStringLiteral("/.download-")
         + QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".part");
-    request.idleTimeoutMs = AppSettings::integer(kDownloadIdleTimeoutKey, 30'000);
-    request.totalTimeoutMs = AppSettings::integer(kDownloadTotalTimeoutKey, 300'000);
+    request.idleTimeoutMs = DeploymentSettings::integer(kDownloadIdleTimeoutKey);
+    request.totalTimeoutMs = DeploymentSettings::integer(kDownloadTotalTimeoutKey);
     request.maxBodyBytes = kMaxDesignFileBytes;
     const std::weak_ptr<int> alive = m_lifetime;
-    http().send(request,
-        [this, alive, category = *category, number = *number, completion](
-            const HttpResult& result) {
-            const std::optional<QString> location = result.isError()
-                ? std::nullopt
-                : std::optional<QString>(result.response().filePath);
-            if (alive.expired()) {
-                removeQuietly(location);
-                completion(false);
-                return;
-            }
-            handleTemplateDownload(location, result, category, number, completion);
-        });
+    http().send(request, [this, alive, category, number, completion](const HttpResult& result) {
+        const std::optional<QString> location =
+            result.isError() ? std::nullopt : std::optional<QString>(result.response().filePath);
+        if (alive.expired()) {
+            removeQuietly(location);
+            completion(false);
+            return;
+        }
+        handleTemplateDownload(location, result, category, number, completion);
+    });
 }
 
 void FirebaseManager::handleTemplateDownload(const std::optional<QString>& location,
@@ -193,6 +183,9 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
         return fail(QStringLiteral("Error: Invalid JSON content - The data is not a JSON object "
                                    "or array."));
 
+    if (!DocumentPaths::isSafeName(category))
+        return fail(QStringLiteral("Error saving JSON file: The category name is not a plain "
+                                   "folder name."));
     const std::optional<QString> target = DocumentPaths::templateJSONPath(category, number);
     const std::optional<QString> documents = DocumentPaths::documentsFolder();
     if (!target || !documents)
@@ -208,7 +201,7 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
             QStringLiteral("Error saving JSON file: The folder %1 is outside the documents folder.")
                 .arg(folder));
     const bool replacing = QFileInfo::exists(*target);
-    const Status moved = replaceFile(*location, *target);
+    const Status moved = AtomicFile::moveOver(*location, *target);
     if (!moved)
         return fail(QStringLiteral("Error saving JSON file: ") + moved.error());
     if (replacing)

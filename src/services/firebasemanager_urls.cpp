@@ -2,13 +2,12 @@
 #include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
+#include "platform/deploymentsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/log.h"
 #include "services/firebasemanager.h"
 
 namespace {
-
-const char* const kBuiltInBucket = "quillory-app.appspot.com";
 
 bool isControl(char32_t c)
 {
@@ -68,7 +67,7 @@ QString FirebaseManager::bucketName()
         UserDefaultsManager::shared().string(UserDefaultsManager::kBucketIds);
     if (stored)
         return *stored;
-    return AppSettings::string(kDefaultBucketKey, QString::fromLatin1(kBuiltInBucket));
+    return DeploymentSettings::value(kDefaultBucketKey);
 }
 
 QString FirebaseManager::objectText(
@@ -100,15 +99,19 @@ std::optional<QUrl> FirebaseManager::downloadURL(
 
 QUrl FirebaseManager::templateAssetURL(const Child& child) const
 {
-    const std::optional<QString>& category = GlobalVariableManager::shared().selectedTemplateName;
-    if (!category) {
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return emptyFileURL();
     }
     if (child.isText() || child.fills.isEmpty())
         return emptyFileURL();
     const QString file = QString(child.fills.first().src).remove(QStringLiteral("images/"));
-    return downloadURL(kTemplatesPrefix, *category + QStringLiteral("/assets/") + file)
+    // A fill without a picture (a plain rectangle) has no asset to fetch.
+    if (file.isEmpty())
+        return emptyFileURL();
+    return downloadURL(kTemplatesPrefix, selected->name + QStringLiteral("/assets/") + file)
         .value_or(emptyFileURL());
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/frame.h"
 #include "platform/appsettings.h"
+#include "platform/atomicfile.h"
 #include "platform/documentpaths.h"
 #include "platform/fontregistry.h"
 #include "platform/http/httpclient.h"
@@ -13,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <memory>
 
@@ -111,8 +111,8 @@ void FontManager::download(const std::shared_ptr<Join>& join,
     }
     HttpRequest request;
     request.url = *url;
-    request.idleTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000);
-    request.totalTimeoutMs = AppSettings::integer(kTimeoutKey, 60'000) * 5;
+    request.idleTimeoutMs = DeploymentSettings::integer(kTimeoutKey);
+    request.totalTimeoutMs = DeploymentSettings::integer(kTimeoutKey) * 5;
     request.maxBodyBytes = 64 * 1024 * 1024;
     m_http.send(request, [this, join, familyName, style, fileName](const HttpResult& result) {
         bool installed = false;
@@ -155,9 +155,10 @@ std::optional<QUrl> FontManager::saveFontFile(const QByteArray& data, const QStr
                     .arg(folder));
         return std::nullopt;
     }
-    QSaveFile file(*path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
-        logLine(QStringLiteral("Error saving font: ") + file.errorString());
+    // A link at the file's place is replaced, never written through.
+    const Status written = AtomicFile::write(*path, data);
+    if (!written) {
+        logLine(QStringLiteral("Error saving font: ") + written.error());
         return std::nullopt;
     }
     const QUrl url = QUrl::fromLocalFile(*path);

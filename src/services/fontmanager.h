@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/deploymentsettings.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QUrl>
@@ -20,7 +22,7 @@ class FontManager
 public:
     using Completion = std::function<void(bool allSucceeded)>;
 
-    inline static const QString kTimeoutKey = QStringLiteral("fontDownloadTimeoutMs");
+    inline static const QString kTimeoutKey = DeploymentSettings::kFontDownloadTimeoutKey;
 
     FontManager(HttpClient& http, FontRegistry& registry);
     virtual ~FontManager() = default;

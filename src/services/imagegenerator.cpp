@@ -89,7 +89,7 @@ void ImageGenerator::generateImage(const QString& prompt, Completion completion)
         logLine(QStringLiteral("Error: The access header of the remote configuration is not a "
                                "valid header; the request is sent without it"));
     request.body = multipartBody(prompt, boundary);
-    const int timeout = AppSettings::integer(kTimeoutKey, 120'000);
+    const int timeout = DeploymentSettings::integer(kTimeoutKey);
     request.idleTimeoutMs = timeout;
     request.totalTimeoutMs = timeout;
     m_http.send(request, [completion](const HttpResult& result) { finish(result, completion); });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/deploymentsettings.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -19,7 +21,7 @@ public:
     using BoundaryMaker = std::function<QString()>;
 
     inline static const QString kEndpointKey = QStringLiteral("imageGeneratorEndpoint");
-    inline static const QString kTimeoutKey = QStringLiteral("imageGeneratorTimeoutMs");
+    inline static const QString kTimeoutKey = DeploymentSettings::kImageGeneratorTimeoutKey;
 
     // The address is <imageGeneratorEndpoint setting>/api-premium.
     ImageGenerator(HttpClient& http, RemoteConfig& remoteConfig, BoundaryMaker makeBoundary);

@@ -4,6 +4,7 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
+#include "platform/ui/alertcontroller.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/navigationcontroller.h"
 #include "settings/settingsstyle.h"
@@ -15,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -171,7 +173,23 @@ void SideBarVC::openPrivacyPolicy() const
     m_urls.openInSafari(url);
 }
 
-void SideBarVC::clearCache() const
+void SideBarVC::clearCache()
+{
+    // Saved covers and drafts are the user's own work: ask before they go.
+    auto question = std::make_unique<AlertController>(
+        localized(QStringLiteral("clearcache")), localized(QStringLiteral("clearcacheconfirmmsg")));
+    question->addAction(
+        { localized(QStringLiteral("cancel")), AlertController::ActionStyle::Cancel, {} });
+    QPointer<SideBarVC> self(this);
+    question->addAction(
+        { localized(QStringLiteral("clear")), AlertController::ActionStyle::Destructive, [self] {
+             if (self)
+                 self->clearCacheConfirmed();
+         } });
+    present(std::move(question), Animated::Yes);
+}
+
+void SideBarVC::clearCacheConfirmed() const
 {
     const bool cleared = m_cleaner.clearCache();
     m_urls.showSimpleAlert(localized(QStringLiteral("clearcache")),

@@ -46,7 +46,8 @@ private:
 
     [[nodiscard]] QWidget* makeCell(int index) const;
     void openPrivacyPolicy() const;
-    void clearCache() const;
+    void clearCache();
+    void clearCacheConfirmed() const;
 
     AppUrls& m_urls;
     SupportMailHelper& m_mail;

@@ -18,29 +18,6 @@
 namespace {
 using Result = PersistentStorage::Result;
 
-struct Selection
-{
-    QString name;
-    // Within the 16-bit range of the record, but kept an int: the SQLite driver binds a short
-    // as text.
-    int number = 0;
-};
-
-// The selected template, when it names one that can be recorded: a name that can be a folder
-// of its own and a number that fits the store's 16-bit column.
-std::optional<Selection> selection()
-{
-    const GlobalVariableManager& globals = GlobalVariableManager::shared();
-    if (!globals.selectedTemplateName || !globals.selectedTemplateNo)
-        return std::nullopt;
-    const int number = *globals.selectedTemplateNo;
-    if (!DocumentPaths::isSafeName(*globals.selectedTemplateName)
-        || number < std::numeric_limits<qint16>::min()
-        || number > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return Selection { *globals.selectedTemplateName, number };
-}
-
 // A statement with its values bound in order; values never become part of the SQL text.
 QSqlQuery prepared(const QSqlDatabase& database, const QString& sql, const QVariantList& values)
 {
@@ -158,7 +135,8 @@ void DataManager::resetForTests()
 
 bool DataManager::templateExists() const
 {
-    const std::optional<Selection> selected = selection();
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
     if (!selected) {
         logLine(QStringLiteral("❌ Error: Missing template information"));
         return false;
@@ -180,9 +158,17 @@ bool DataManager::templateExists() const
 
 bool DataManager::saveTemplate()
 {
-    const std::optional<Selection> selected = selection();
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
     if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
+        return false;
+    }
+    // A record whose design file can never be kept would stand for a download that is not
+    // there.
+    if (!DocumentPaths::canStoreCategory(selected->name)) {
+        logLine(QStringLiteral("Error saving template: The category cannot be kept in the "
+                               "documents folder."));
         return false;
     }
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
@@ -211,6 +197,12 @@ bool DataManager::fontExists(const QString& familyName, const QString& style) co
 
 bool DataManager::saveFont(const QString& familyName, const QString& style)
 {
+    // Both names make the font's file name: a record of one that cannot be a file is refused
+    // as an incomplete selection is.
+    if (!DocumentPaths::isSafeName(familyName) || !DocumentPaths::isSafeName(style)) {
+        logLine(QStringLiteral("Error: Missing template information"));
+        return false;
+    }
     return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
         return exec(database,
             QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES (?, ?)"),

@@ -1,11 +1,15 @@
 #include "store/persistentstorage.h"
 
 #include "platform/apppaths.h"
+#include "platform/damagedfile.h"
 #include "platform/log.h"
 
+#include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QVariant>
+
+#include <utility>
 
 namespace {
 constexpr QLatin1String kConnectionName("Quillory");
@@ -85,16 +89,52 @@ QSqlDatabase PersistentStorage::context()
 
 void PersistentStorage::open(const QString& path)
 {
+    const bool existed = QFileInfo::exists(path);
+    Result opened = openAt(path);
+    if (!opened && existed) {
+        // The user's earlier work may still be in it: keep the file and start a fresh store.
+        close();
+        const std::optional<QString> copy = keepDamagedCopy(
+            path, { QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm") });
+        if (copy) {
+            logLine(QStringLiteral("The store %1 could not be read (%2); it was kept as %3.")
+                        .arg(path, opened.error().description, *copy));
+            m_damagedCopy = copy;
+            opened = openAt(path);
+        }
+    }
+    if (!opened)
+        unresolved(opened.error());
+}
+
+PersistentStorage::Result PersistentStorage::openAt(const QString& path)
+{
     m_path = path;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_database.setDatabaseName(path);
     if (!m_database.open())
-        unresolved(storeError(m_database.lastError()));
+        return failure(m_database.lastError());
     // The drafts are the user's own work: nobody else on the machine may read them.
     AppPaths::makeOwnerOnly(path);
-    const Result schema = prepareSchema();
-    if (!schema)
-        unresolved(schema.error());
+    if (Result readable = checkIntegrity(); !readable)
+        return readable;
+    return prepareSchema();
+}
+
+PersistentStorage::Result PersistentStorage::checkIntegrity()
+{
+    QSqlQuery query(m_database);
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")) || !query.next())
+        return failure(query.lastError());
+    const QString verdict = query.value(0).toString();
+    if (verdict != QLatin1String("ok"))
+        return Result::failure({ QStringLiteral("The store is damaged"), verdict });
+    return Done {};
+}
+
+std::optional<QString> PersistentStorage::takeDamagedCopy()
+{
+    return std::exchange(m_damagedCopy, std::nullopt);
 }
 
 void PersistentStorage::close()

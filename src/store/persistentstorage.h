@@ -7,10 +7,12 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // Owns the app's one SQLite store, "Quillory.sqlite" in the private data folder. The database
-// is opened, and its schema created or brought up to date, on first use; a store that cannot be
-// opened ends the process, since nothing the user makes could be kept. Main thread only.
+// is opened, checked, and its schema created or brought up to date, on first use. A store file
+// that cannot be read is kept beside it under a dated name and a fresh store takes its place;
+// only a store that cannot be made at all ends the process. Main thread only.
 class PersistentStorage
 {
 public:
@@ -38,6 +40,8 @@ public:
     // test that points the data folder elsewhere gets the store kept there.
     [[nodiscard]] QSqlDatabase context();
     [[nodiscard]] QString storePath() const { return m_path; }
+    // Where an unreadable store was kept when it was replaced, once; then nothing.
+    [[nodiscard]] std::optional<QString> takeDamagedCopy();
 
     // Runs `changes` as one transaction: all of it is written or, when a step or the commit
     // fails, none of it. Nothing is printed; the caller says what failed.
@@ -51,9 +55,12 @@ public:
 private:
     PersistentStorage() = default;
     void open(const QString& path);
+    [[nodiscard]] Result openAt(const QString& path);
+    [[nodiscard]] Result checkIntegrity();
     void close();
     [[nodiscard]] Result prepareSchema();
 
     QSqlDatabase m_database;
     QString m_path;
+    std::optional<QString> m_damagedCopy;
 };

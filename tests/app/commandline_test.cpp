@@ -28,3 +28,10 @@ TEST(CommandLineTest, VersionNamesTheApp)
 {
     EXPECT_TRUE(versionText().startsWith(QStringLiteral("Quillory ")));
 }
+
+TEST(CommandLineTest, HelpNamesTheProgramAsItWasStarted)
+{
+    const QString help = commandLineHelp(QStringLiteral("/opt/quillory/bin/quillory"));
+    EXPECT_TRUE(help.startsWith(QStringLiteral("Usage: quillory [options]"))) << help.toStdString();
+    EXPECT_FALSE(help.contains(QStringLiteral("<executable_name>")));
+}

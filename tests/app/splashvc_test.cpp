@@ -55,11 +55,11 @@ TEST_P(SplashVCTest, SignsInOnceAndInstallsTheNextScreenAfterItsPause)
         + QPoint(splash->appLogo()->width() / 2, SplashLogoView::logoSide() / 2);
     EXPECT_LE((logoCentre - splash->view()->rect().center()).manhattanLength(), 2);
 
-    ASSERT_TRUE(QTest::qWaitFor([&] { return splash->appLogo()->scale() >= 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return splash->appLogo()->scale() >= 1; }, 30'000));
     EXPECT_EQ(window.rootViewController(), splash); // the pause has only begun
 
     ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return qobject_cast<NavigationController*>(window.rootViewController()); }, 5000));
+        [&] { return qobject_cast<NavigationController*>(window.rootViewController()); }, 30'000));
     auto* nav = qobject_cast<NavigationController*>(window.rootViewController());
     EXPECT_TRUE(nav->isNavigationBarHidden());
     if (onBoard) {

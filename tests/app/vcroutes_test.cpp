@@ -27,6 +27,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 using EditorVC = InputsVC<EditorInputs>;
@@ -134,6 +135,11 @@ struct TemplateRouteCase
     bool reachable;
     Shown shown;
 };
+
+void PrintTo(const TemplateRouteCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class TemplateRouteTest : public RoutesTest, public ::testing::WithParamInterface<TemplateRouteCase>
 { };
@@ -280,6 +286,11 @@ struct EditorCallerCase
     bool presented;
     bool transparentGiven;
 };
+
+void PrintTo(const EditorCallerCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class OpenEditorTest : public RoutesTest, public ::testing::WithParamInterface<EditorCallerCase>
 { };

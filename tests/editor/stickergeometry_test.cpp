@@ -1,9 +1,11 @@
 // The element's arithmetic, case by case, without any view.
 #include "editor/stickergeometry.h"
+#include "support/paramname.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 using namespace StickerGeometry;
@@ -13,9 +15,15 @@ const QSizeF kMinimum = minimumContentSize(QSizeF(12, 12));
 
 struct ButtonCase
 {
+    const char* title;
     QRectF elementFrame;
     QRectF expected;
 };
+
+void PrintTo(const ButtonCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class ActionButtonPlacement : public testing::TestWithParam<ButtonCase>
 { };
@@ -27,13 +35,14 @@ TEST_P(ActionButtonPlacement, SitsBesideTheElement)
 
 INSTANTIATE_TEST_SUITE_P(Cases,
     ActionButtonPlacement,
-    testing::Values(ButtonCase { { 100, 100, 50, 50 }, { 75, 117.5, 15, 15 } }, // left of it
-        ButtonCase { { 2, 100, 50, 50 }, { 77, 117.5, 15, 15 } }, // right of it
-        ButtonCase { { 2, 100, 396, 50 }, { 192.5, 175, 15, 15 } }, // no room: below
-        ButtonCase { { 100, 3, 50, 50 }, { 117.5, 78, 15, 15 } }, // at the top: below
-        ButtonCase { { 100, 250, 50, 50 }, { 117.5, 210, 15, 15 } }, // at the bottom: above
-        ButtonCase { { 100, 5, 50, 50 }, { 75, 22.5, 15, 15 } }, // exactly 5: beside
-        ButtonCase { { 100, 245, 50, 50 }, { 75, 262.5, 15, 15 } })); // maxY 295: beside
+    testing::Values(ButtonCase { "left of it", { 100, 100, 50, 50 }, { 75, 117.5, 15, 15 } },
+        ButtonCase { "right of it", { 2, 100, 50, 50 }, { 77, 117.5, 15, 15 } },
+        ButtonCase { "no room beside: below", { 2, 100, 396, 50 }, { 192.5, 175, 15, 15 } },
+        ButtonCase { "at the top: below", { 100, 3, 50, 50 }, { 117.5, 78, 15, 15 } },
+        ButtonCase { "at the bottom: above", { 100, 250, 50, 50 }, { 117.5, 210, 15, 15 } },
+        ButtonCase { "exactly 5 from the top: beside", { 100, 5, 50, 50 }, { 75, 22.5, 15, 15 } },
+        ButtonCase { "bottom exactly 295: beside", { 100, 245, 50, 50 }, { 75, 262.5, 15, 15 } }),
+    TitleName());
 
 TEST(EditMenuPoint, StaysInsideTheCanvasAndDropsBelowAtTheTop)
 {

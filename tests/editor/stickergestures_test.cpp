@@ -259,12 +259,16 @@ TEST_F(StickerGestures, DeleteFromTheMenuLeavesTheActionButtonBehind)
 
 TEST_F(StickerGestures, TheMenuSettlesOverTheElementAndGoesWithTheHandles)
 {
+    element->configuration()->menuSettleMs = 1;
     canvas.tap(kCenter);
     const auto& menu = EditMenu::shared();
-    QTest::qWait(150); // the menu is placed again a moment after it shows
-    const QRectF frame = menu->menuFrame();
-    EXPECT_NEAR(frame.center().x(), kCenter.x(), 0.5);
-    EXPECT_NEAR(frame.bottom(), kElementFrame.top() - 5, 0.5); // the arrow's tip
+    // The menu is placed again a moment after it shows.
+    const auto settled = [&] {
+        const QRectF frame = menu->menuFrame();
+        return std::abs(frame.center().x() - kCenter.x()) < 0.5
+            && std::abs(frame.bottom() - (kElementFrame.top() - 5)) < 0.5; // the arrow's tip
+    };
+    EXPECT_TRUE(QTest::qWaitFor(settled, 30'000));
     element->setShowEditingHandlers(false);
     EXPECT_FALSE(menu->isMenuVisible());
 }

@@ -16,7 +16,7 @@
 #include <sys/stat.h>
 
 namespace {
-class FirebaseAuthTest : public AuthEmulatorTest
+class FirebaseAuthSignInTest : public AuthEmulatorTest
 {
 protected:
     void SetUp() override
@@ -39,7 +39,7 @@ protected:
         auth.signInAnonymously([&](const std::optional<FirebaseUser>& user, const QString& error) {
             result = user ? Expected<FirebaseUser>(*user) : Expected<FirebaseUser>::failure(error);
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, kAnswerTimeoutMs));
         return result.value_or(Expected<FirebaseUser>::failure(QStringLiteral("no answer")));
     }
 
@@ -47,7 +47,7 @@ protected:
     {
         std::optional<Expected<QString>> result;
         auth.fetchIdToken([&](const Expected<QString>& answer) { result = answer; }, force);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, kAnswerTimeoutMs));
         return result.value_or(Expected<QString>::failure(QStringLiteral("no answer")));
     }
 
@@ -65,7 +65,7 @@ protected:
     std::int64_t now = 1'700'000'000'000;
 };
 
-TEST_F(FirebaseAuthTest, AnonymousSignInCreatesAUserKeptOwnerOnlyAcrossInstances)
+TEST_F(FirebaseAuthSignInTest, AnonymousSignInCreatesAUserKeptOwnerOnlyAcrossInstances)
 {
     auto auth = makeAuth();
     EXPECT_FALSE(auth->currentUser());
@@ -82,7 +82,7 @@ TEST_F(FirebaseAuthTest, AnonymousSignInCreatesAUserKeptOwnerOnlyAcrossInstances
     EXPECT_EQ(relaunched->currentUser()->uid, user->uid);
 }
 
-TEST_F(FirebaseAuthTest, AKeptUserGetsAFreshTokenWithoutANewAccount)
+TEST_F(FirebaseAuthSignInTest, AKeptUserGetsAFreshTokenWithoutANewAccount)
 {
     ASSERT_TRUE(signIn(*makeAuth()));
     auto relaunched = makeAuth();
@@ -99,7 +99,7 @@ TEST_F(FirebaseAuthTest, AKeptUserGetsAFreshTokenWithoutANewAccount)
     EXPECT_EQ(relaunched->currentUser()->uid, makeAuth()->currentUser()->uid);
 }
 
-TEST_F(FirebaseAuthTest, ARevokedKeptUserIsSignedOut)
+TEST_F(FirebaseAuthSignInTest, ARevokedKeptUserIsSignedOut)
 {
     writeUserFile(QStringLiteral("gone-user"), QStringLiteral("not-a-token"));
     auto auth = makeAuth();
@@ -113,7 +113,7 @@ TEST_F(FirebaseAuthTest, ARevokedKeptUserIsSignedOut)
     EXPECT_FALSE(QFile::exists(userFile));
 }
 
-TEST_F(FirebaseAuthTest, ServerRefusalsAndBadSettingsAreErrorsWithoutAUser)
+TEST_F(FirebaseAuthSignInTest, ServerRefusalsAndBadSettingsAreErrorsWithoutAUser)
 {
     auto noKey = makeAuth(QString());
     const Expected<FirebaseUser> refused = signIn(*noKey);

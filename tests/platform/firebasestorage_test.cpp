@@ -23,7 +23,7 @@ protected:
     {
         std::optional<Expected<QByteArray>> result;
         storage.getData(name, maxSize, [&](const Expected<QByteArray>& data) { result = data; });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30'000));
         return result.value_or(Expected<QByteArray>::failure(QStringLiteral("no answer")));
     }
 

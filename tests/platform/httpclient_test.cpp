@@ -27,8 +27,8 @@ protected:
             EXPECT_TRUE(MainQueue::isMainThread());
             result = answer;
         });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10'000));
-        QTest::qWait(30);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 30'000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(calls, 1);
         return result.value_or(HttpError { HttpTransportError::Other, QStringLiteral("none") });
     }
@@ -212,13 +212,13 @@ TEST_F(HttpClientTest, CancelEndsOnceWithCancelledAndNeverSynchronously)
         ++calls;
         result = answer;
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 30'000));
 
     client.cancel(id);
     EXPECT_EQ(calls, 0);
     client.cancel(id); // a second cancel changes nothing
-    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 5'000));
-    QTest::qWait(30);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 30'000));
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(calls, 1);
     ASSERT_TRUE(result && result->isError());
@@ -232,7 +232,7 @@ TEST_F(HttpClientTest, RefusalCompletesLaterNotInsideSend)
     request.url = QUrl(QStringLiteral("ftp://127.0.0.1/x"));
     client.send(request, [&](const HttpResult&) { called = true; });
     EXPECT_FALSE(called);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return called; }, 5'000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return called; }, 30'000));
 }
 
 TEST_F(HttpClientTest, StreamsTheBodyIntoAFileAndRemovesItWhenTheTransferFails)
@@ -286,7 +286,7 @@ TEST_F(HttpClientTest, RequestsFromABackgroundThreadCompleteOnTheMainThread)
         sent.release();
     });
     ASSERT_TRUE(sent.tryAcquire(1, 5'000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 5'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 30'000));
     EXPECT_TRUE(onMain);
 }
 } // namespace

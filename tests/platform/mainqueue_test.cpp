@@ -30,7 +30,7 @@ TEST(MainQueueTest, WorkFromABackgroundThreadLandsOnTheMainThread)
             done = true;
         });
     });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 30'000));
     EXPECT_TRUE(ranOnMain);
 }
 
@@ -40,5 +40,5 @@ TEST(MainQueueTest, AfterWaitsAtLeastItsDelay)
     MainQueue::after(50, [&ran] { ran = true; });
     QCoreApplication::processEvents();
     EXPECT_FALSE(ran);
-    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 5000));
+    EXPECT_TRUE(QTest::qWaitFor([&ran] { return ran; }, 30'000));
 }

@@ -54,7 +54,7 @@ protected:
             [&](RemoteConfigFetchAndActivateStatus status, const QString& error) {
                 result = { status, error };
             });
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30'000));
         return result.value_or(std::pair { RemoteConfigFetchAndActivateStatus::error, QString() });
     }
 

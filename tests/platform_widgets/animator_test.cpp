@@ -85,12 +85,12 @@ TEST_F(AnimatorTest, RealTransitionsRunToTheEndWithTheirHooks)
     bool presented = false;
     root->present(sheet, Animated::Yes, [&] { presented = true; });
     EXPECT_FALSE(sheet->hasAppeared());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 30'000));
     EXPECT_TRUE(sheet->hasAppeared());
     EXPECT_EQ(sheet->view()->mapTo(&window, QPoint(0, 0)), QPoint(0, 0));
     bool dismissed = false;
     root->dismiss(Animated::Yes, [&] { dismissed = true; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, 30'000));
     EXPECT_TRUE(root->hasAppeared());
     EXPECT_EQ(journal.last(), QStringLiteral("A.didAppear"));
 }

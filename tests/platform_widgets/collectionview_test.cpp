@@ -106,9 +106,8 @@ TEST_F(CollectionViewTest, ScrollToItemCentresIt)
     EXPECT_NE(view->cellForItem(10), nullptr);
     EXPECT_EQ(view->frameForItem(10), QRectF(110, 10, 80, 100));
     view->scrollToItem(19, ScrollPosition::Left, Animated::Yes); // clamped to the end
-    QTest::qWait(1);
-    QCoreApplication::processEvents();
-    EXPECT_EQ(view->contentOffset().x(), view->contentSize().width() - 300);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return view->contentOffset().x() == view->contentSize().width() - 300; }, 30'000));
 }
 
 TEST_F(CollectionViewTest, ReloadRebuildsAndRightToLeftMirrors)

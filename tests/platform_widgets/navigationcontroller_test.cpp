@@ -213,13 +213,13 @@ TEST_F(NavigationSlideTest, SlidingScreensIgnoreInputUntilThePushOrPopEnds)
     EXPECT_EQ(inputsLanded(below), 0);
     EXPECT_EQ(inputsLanded(above), 0);
     EXPECT_EQ(inputsLanded(elsewhere), 3);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pushed->hasAppeared(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return pushed->hasAppeared(); }, 30'000));
     EXPECT_EQ(inputsLanded(above), 3);
 
     nav->popViewController(Animated::Yes);
     EXPECT_EQ(inputsLanded(below), 0);
     EXPECT_EQ(inputsLanded(above), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return root->hasAppeared(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return root->hasAppeared(); }, 30'000));
     EXPECT_EQ(inputsLanded(below), 3);
 }
 

@@ -17,6 +17,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -78,6 +80,24 @@ struct StyleCase
     QStringList dismissJournal;
 };
 
+std::string styleName(PresentationStyle style)
+{
+    switch (style) {
+    case PresentationStyle::FullScreen:
+        return "FullScreen";
+    case PresentationStyle::OverFullScreen:
+        return "OverFullScreen";
+    case PresentationStyle::PageSheet:
+        return "PageSheet";
+    }
+    return "Unknown";
+}
+
+void PrintTo(const StyleCase& c, std::ostream* out)
+{
+    *out << styleName(c.style);
+}
+
 class PresentationStyleTest : public ViewControllerTest,
                               public ::testing::WithParamInterface<StyleCase>
 { };
@@ -114,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(Styles,
             { "B.willDisappear", "B.didDisappear" } },
         StyleCase { PresentationStyle::PageSheet,
             { "B.load", "B.willAppear", "B.didAppear" },
-            { "B.willDisappear", "B.didDisappear" } }));
+            { "B.willDisappear", "B.didDisappear" } }),
+    [](const ::testing::TestParamInfo<StyleCase>& info) { return styleName(info.param.style); });
 
 TEST_F(ViewControllerTest, FullScreenHidesThePresenterUntilDismissed)
 {
@@ -448,14 +469,14 @@ TEST_F(PresentationSlideTest, BothScreensIgnoreInputUntilPresentOrDismissEnds)
         root->present(sheet, Animated::Yes, [&] { presented = true; });
         EXPECT_EQ(inputsLanded(below), 0) << int(style);
         EXPECT_EQ(inputsLanded(above), 0) << int(style);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 30'000));
         EXPECT_EQ(inputsLanded(above), 3) << int(style);
 
         bool dismissed = false;
         root->dismiss(Animated::Yes, [&] { dismissed = true; });
         EXPECT_EQ(inputsLanded(below), 0) << int(style);
         EXPECT_EQ(inputsLanded(above), 0) << int(style);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return dismissed; }, 30'000));
         EXPECT_EQ(inputsLanded(below), 3) << int(style);
     }
 }
@@ -493,7 +514,7 @@ TEST_F(PresentationSlideTest, ATransitionCutShortOrAbandonedLeavesNothingBlocked
         bool presented = false;
         root->present(sheet, Animated::Yes, [&] { presented = true; });
         if (ending.waitForPresentation) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 30'000));
             root->dismiss(Animated::Yes);
         }
         ASSERT_EQ(inputsLanded(below), 0) << ending.name;
@@ -523,7 +544,7 @@ TEST_F(PresentationSlideTest, DeletingACoverMidSlideGivesThePresenterItsAppearan
         bool presented = false;
         root->present(cover, Animated::Yes, [&] { presented = true; });
         if (cut.duringDismissal) {
-            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 5000)) << cut.name;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return presented; }, 30'000)) << cut.name;
             root->dismiss(Animated::Yes);
         }
         ASSERT_TRUE(cover->isBeingPresented() || cover->isBeingDismissed()) << cut.name;

@@ -100,7 +100,7 @@ TEST_F(ViewHostTest, TheHostTurnsMouseAndModifiedWheelIntoGestures)
     host.setSyntheticIdleDelay(1);
     wheel(Qt::ShiftModifier, 120);
     // The fingers lift by themselves once the wheel rests.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return rotations.states.size() >= 2; }, 60000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return rotations.states.size() >= 2; }, 30'000));
     QCoreApplication::processEvents();
     EXPECT_EQ(rotations.states, States({ Began, Ended }));
     ASSERT_FALSE(rotations.values.empty());

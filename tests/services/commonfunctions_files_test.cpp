@@ -8,9 +8,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 QString documents()
@@ -24,6 +25,20 @@ void writeFile(const QString& path, const QByteArray& data = "x")
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
     file.write(data);
+}
+
+// Files through QFile; a folder, which QFile cannot open, through its path.
+void setModified(const QString& path, const QDateTime& time)
+{
+    if (QFileInfo(path).isDir()) {
+        const qint64 seconds = time.toSecsSinceEpoch();
+        const timespec times[2] = { { seconds, 0 }, { seconds, 0 } };
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+        return;
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 QStringList fileNames(const QList<QUrl>& urls)
@@ -180,9 +195,8 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
 {
     const QString data = documents() + QStringLiteral("/Data");
     ASSERT_TRUE(QDir().mkpath(data));
-    // Created in this order, further apart than any file system's clock tick, so creation
-    // dates (or, where there are none, modification dates) follow the order.
-    const QStringList created = {
+    // Written oldest first; made here in the reverse order so that only the times can give it.
+    const QStringList written = {
         QStringLiteral("b.Jpeg"),
         QStringLiteral("c.gif"),
         QStringLiteral("A.PNG"),
@@ -194,13 +208,14 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
         QStringLiteral("e.pdf"),
         QStringLiteral("h.JPG"),
     };
-    for (const QString& name : created) {
-        const QString path = data + QLatin1Char('/') + name;
-        if (name == QLatin1String("f.png"))
+    const QDateTime first(QDate(2024, 5, 1), QTime(12, 0), Qt::UTC);
+    for (qsizetype i = written.size() - 1; i >= 0; --i) {
+        const QString path = data + QLatin1Char('/') + written[i];
+        if (written[i] == QLatin1String("f.png"))
             ASSERT_TRUE(QDir().mkpath(path)); // a folder named like a picture
         else
             writeFile(path);
-        QThread::msleep(25);
+        setModified(path, first.addSecs(i * 60));
     }
     writeFile(data + QStringLiteral("/nested/inner.png")); // not listed: no recursion
 
@@ -216,6 +231,26 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
     ASSERT_FALSE(files.isEmpty());
     EXPECT_TRUE(files[0].isLocalFile());
     EXPECT_EQ(files[0].toLocalFile(), data + QStringLiteral("/h.JPG"));
+    EXPECT_TRUE(log.lines().isEmpty());
+}
+
+// Links in the folder are listed only when they lead to something inside the documents folder.
+TEST_F(CommonFunctionsFilesTest, SavedFilesLeaveOutLinksThatLeadOutside)
+{
+    const QString data = documents() + QStringLiteral("/Data");
+    const QString outside = testDataFolder() + QStringLiteral("/outside.png");
+    writeFile(outside);
+    writeFile(data + QStringLiteral("/inside.png"));
+    ASSERT_TRUE(QFile::link(outside, data + QStringLiteral("/out.png")));
+    ASSERT_TRUE(QFile::link(
+        testDataFolder() + QStringLiteral("/gone.png"), data + QStringLiteral("/dangling.png")));
+    ASSERT_TRUE(
+        QFile::link(data + QStringLiteral("/inside.png"), data + QStringLiteral("/alias.png")));
+
+    LogCapture log;
+    QStringList names = fileNames(common.fetchSavedFiles(QStringLiteral("Data")));
+    names.sort();
+    EXPECT_EQ(names, (QStringList { QStringLiteral("alias.png"), QStringLiteral("inside.png") }));
     EXPECT_TRUE(log.lines().isEmpty());
 }
 

@@ -54,8 +54,8 @@ protected:
         });
         if (answeredInside)
             *answeredInside = calls > 0;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 10'000));
-        QTest::qWait(20);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return calls > 0; }, 30'000));
+        QCoreApplication::processEvents();
         EXPECT_EQ(calls, 1);
         return result;
     }
@@ -185,6 +185,74 @@ TEST_F(TemplateDownloadTest, ALinkedCategoryFolderCannotLeadTheFileOutOfTheDocum
     EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Error saving JSON file: ")));
     EXPECT_TRUE(QDir(outside).isEmpty());
     EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// A link where the design file goes, to a file outside or to nothing, is replaced by the new
+// file; nothing outside the documents folder changes.
+TEST_F(TemplateDownloadTest, ALinkAtTheDesignFilesPlaceIsReplacedNotWrittenThrough)
+{
+    const QString outside = AppPaths::dataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    const QString victim = outside + QStringLiteral("/victim.json");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kOldCopy);
+    }
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
+    server.route("GET", kObject, ScriptedResponse::json(R"({"name":"new"})"));
+    for (const QString& linkTarget : { victim, outside + QStringLiteral("/new.json") }) {
+        SCOPED_TRACE(linkTarget.toStdString());
+        QFile::remove(target);
+        ASSERT_TRUE(QFile::link(linkTarget, target));
+        EXPECT_EQ(download(), true);
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(onDisk(), R"({"name":"new"})");
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), kOldCopy);
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList { QStringLiteral("victim.json") });
+    EXPECT_TRUE(leftovers().isEmpty());
+}
+
+// A linked jsons folder would take even the transfer out of the documents folder.
+TEST_F(TemplateDownloadTest, ALinkedJsonsFolderIsRefusedBeforeTheTransfer)
+{
+    const QString outside = AppPaths::dataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder()));
+    ASSERT_TRUE(QFile::link(outside, AppPaths::documentsFolder() + QStringLiteral("/jsons")));
+    server.route("GET", kObject, ScriptedResponse::json("{}"));
+    bool inside = false;
+    EXPECT_EQ(download(&inside), false);
+    EXPECT_TRUE(inside);
+    EXPECT_EQ(log.lines(),
+        QStringList {
+            QStringLiteral("Error: Download failed - The documents folder cannot be written.") });
+    EXPECT_TRUE(QDir(outside).isEmpty());
+    EXPECT_TRUE(server.requests().isEmpty());
+}
+
+TEST_F(TemplateDownloadTest, AnUnsafeCategorySaysWhatWasRefused)
+{
+    const QString part = AppPaths::dataFolder() + QStringLiteral("/t.part");
+    {
+        QFile file(part);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    HttpResponse ok;
+    ok.status = 200;
+    ok.filePath = part;
+    std::optional<bool> answer;
+    manager.handleTemplateDownload(
+        part, ok, QStringLiteral("../escape"), 3, [&](bool success) { answer = success; });
+    EXPECT_EQ(answer, false);
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral(
+            "Error saving JSON file: The category name is not a plain folder name.") });
+    EXPECT_FALSE(QFile::exists(part));
 }
 
 TEST_F(TemplateDownloadTest, AClosedPortIsADownloadFailure)

@@ -62,11 +62,13 @@ protected:
         return std::make_unique<Launch>(http, apiKey);
     }
 
-    // Waits until the three index downloads have been asked for and answered.
+    // Waits until the three index downloads have been asked for and their answers handled.
     void waitForIndexFiles()
     {
-        ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() >= 3; }, 10'000));
-        QTest::qWait(50);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.requests().size() >= 3 && http.activeRequestCount() == 0; },
+            kAnswerTimeoutMs));
+        QCoreApplication::processEvents();
     }
 
     static std::optional<QString> stored(const QString& key)
@@ -131,8 +133,8 @@ TEST_F(SignInTest, ARefusedSignUpPrintsItsLineAndStoresNothing)
 {
     auto app = launch(QString()); // options without an API key
     app->manager->signIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }, 10'000));
-    QTest::qWait(50);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }, kAnswerTimeoutMs));
+    QCoreApplication::processEvents();
     EXPECT_EQ(log.lines(),
         QStringList { QStringLiteral("Error during anonymous login: The API key of the cloud "
                                      "options is not valid.") });
@@ -151,7 +153,7 @@ TEST_F(SignInTest, ARevokedKeptUserStoresItsIdButEveryDownloadFails)
 
     auto app = launch();
     app->manager->signIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 3; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 3; }, kAnswerTimeoutMs));
     QStringList lines = log.lines();
     lines.sort();
     const QString reason =
@@ -171,8 +173,11 @@ TEST_F(SignInTest, ASignInThatAnswersAfterTheManagerIsGoneStoresNothing)
     auto app = launch();
     app->manager->signIn();
     app->manager.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return emulator->accountCount() == 1; }, 10'000));
-    QTest::qWait(100);
+    // The auth client outlives the manager: once it holds the user, the answer has come.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return app->auth.currentUser().has_value(); }, kAnswerTimeoutMs));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(emulator->accountCount(), 1);
     EXPECT_FALSE(stored(UserDefaultsManager::kUserUID));
     EXPECT_TRUE(server.requests().isEmpty());
 }
@@ -183,7 +188,7 @@ TEST_F(SignInTest, AnAnswerWithoutAUserAndAMissingUserHaveTheirLines)
     server.route("POST", "/v1/accounts:signUp", ScriptedResponse::json("{}"));
     auto app = launch();
     app->manager->signIn();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !log.lines().isEmpty(); }, kAnswerTimeoutMs));
     app->manager->storeUserID();
     EXPECT_EQ(log.lines(),
         (QStringList { QStringLiteral("Anonymous login failed: No user returned."),
@@ -204,8 +209,10 @@ TEST_F(SignInTest, OnlyUtf8JsonObjectsReplaceTheKeptIndexTexts)
     server.route("GET", kBackground, ScriptedResponse::json("{\"b\":\"caf\xC3\xA9\"}"));
     auto app = launch(); // nobody signed in: the files are asked for without a token
     app->manager->fetchIndexFiles();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 2; }, 10'000));
-    QTest::qWait(50);
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return log.lines().size() >= 2 && http.activeRequestCount() == 0; },
+            kAnswerTimeoutMs));
+    QCoreApplication::processEvents();
 
     QStringList lines = log.lines();
     lines.sort();
@@ -220,7 +227,7 @@ TEST_F(SignInTest, OnlyUtf8JsonObjectsReplaceTheKeptIndexTexts)
     log.clear();
     server.route("GET", kBackground, ScriptedResponse::json("{}", 404));
     app->manager->fetchIndexFiles();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 3; }, 10'000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return log.lines().size() >= 3; }, kAnswerTimeoutMs));
     EXPECT_TRUE(log.contains(QStringLiteral(
         "Error downloading background.json: Object background.json does not exist.")));
     EXPECT_EQ(stored(UserDefaultsManager::kBackgroundJson), QStringLiteral("{\"b\":\"café\"}"));

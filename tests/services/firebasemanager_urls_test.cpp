@@ -232,6 +232,7 @@ TEST_F(FirebaseURLTest, TemplateAssetURLUsesTheFirstFillOfAnImageLayer)
     UserDefaultsManager::shared().setString(UserDefaultsManager::kBucketIds, "B");
     UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, "U");
     GlobalVariableManager::shared().selectedTemplateName = QStringLiteral("Travel Vlog");
+    GlobalVariableManager::shared().selectedTemplateNo = 3;
     const FirebaseManager& manager = FirebaseManager::shared();
     const QString assets = kHost + "B/o/v1%2Ftemplates%2FTravel%20Vlog%2Fassets%2F";
 
@@ -264,6 +265,9 @@ TEST_F(FirebaseURLTest, TemplateAssetURLUsesTheFirstFillOfAnImageLayer)
     EXPECT_EQ(manager.templateAssetURL(text), FirebaseManager::emptyFileURL());
     EXPECT_EQ(manager.templateAssetURL(noFills), FirebaseManager::emptyFileURL());
     EXPECT_EQ(manager.templateAssetURL(imageChild("{x}.png")), FirebaseManager::emptyFileURL());
+    // A plain rectangle's fill names no picture: no URL of the assets folder itself.
+    EXPECT_EQ(manager.templateAssetURL(imageChild("")), FirebaseManager::emptyFileURL());
+    EXPECT_EQ(manager.templateAssetURL(imageChild("images/")), FirebaseManager::emptyFileURL());
     EXPECT_TRUE(log.lines().isEmpty());
 }
 

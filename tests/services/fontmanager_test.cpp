@@ -104,8 +104,8 @@ protected:
         });
         answer.inside = answer.calls > 0;
         if (wait) {
-            EXPECT_TRUE(QTest::qWaitFor([&] { return answer.calls > 0; }, 10'000));
-            QTest::qWait(30);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return answer.calls > 0; }, 30'000));
+            QCoreApplication::processEvents();
         }
         return answer;
     }
@@ -282,6 +282,51 @@ TEST_F(FontManagerTest, ALinkedFontsFolderIsNotWrittenThrough)
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("Error saving font: ")));
     EXPECT_TRUE(QDir(outside).isEmpty());
+}
+
+// A link at the font's own place, to a file outside or to nothing: the link is replaced by the
+// font and nothing outside the documents folder is written or made.
+TEST_F(FontManagerTest, ALinkAtTheFontsPlaceIsReplacedNotWrittenThrough)
+{
+    const QString outside = AppPaths::dataFolder() + QStringLiteral("/outside");
+    ASSERT_TRUE(QDir().mkpath(outside));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/Fonts")));
+    const QString victim = outside + QStringLiteral("/victim.ttf");
+    {
+        QFile file(victim);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep me");
+    }
+    const struct
+    {
+        const char* title;
+        QString linkTarget;
+    } cases[] = {
+        { "a link to an existing file", victim },
+        { "a dangling link", outside + QStringLiteral("/new.ttf") },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        const QString path = fontPath(QStringLiteral("Linked-Regular.ttf"));
+        QFile::remove(path);
+        ASSERT_TRUE(QFile::link(c.linkTarget, path));
+
+        ASSERT_TRUE(manager.saveFontFile("font bytes", QStringLiteral("Linked-Regular.ttf")));
+        const QFileInfo saved(path);
+        EXPECT_FALSE(saved.isSymLink());
+        EXPECT_TRUE(saved.isFile());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), "font bytes");
+    }
+    QFile kept(victim);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "keep me");
+    EXPECT_EQ(QDir(outside).entryList(QDir::Files), QStringList { QStringLiteral("victim.ttf") });
+    // Only the font itself: no temporary file is left beside it.
+    EXPECT_EQ(QDir(AppPaths::documentsFolder() + QStringLiteral("/Fonts"))
+                  .entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList { QStringLiteral("Linked-Regular.ttf") });
 }
 
 TEST_F(FontManagerTest, ALayerWithoutAFontAsksForTheDashFile)

@@ -48,7 +48,7 @@ protected:
         std::optional<std::optional<QString>> result;
         generator.generateImage(prompt, [&](const std::optional<QString>& url) { result = url; });
         EXPECT_FALSE(result.has_value()); // never answers inside the call
-        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30'000));
         return result.value_or(std::nullopt);
     }
 

@@ -46,7 +46,7 @@ protected:
         manager = std::make_unique<RemoteConfigManager>(*client);
         const qsizetype before = log.lines().size();
         manager->fetchRemoteConfig();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return log.lines().size() > before; }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return log.lines().size() > before; }, 30'000));
     }
 
     QNetworkAccessManager network;

@@ -11,6 +11,7 @@
 #include "ui/appurls.h"
 #include "ui/imagewidget.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -42,6 +43,16 @@ protected:
     [[nodiscard]] AlertController* alert() const
     {
         return qobject_cast<AlertController*>(nav->presentedViewController());
+    }
+
+    void pressAlertButton(int index)
+    {
+        ASSERT_NE(alert(), nullptr);
+        auto* button = alert()->view()->findChild<QAbstractButton*>(
+            QStringLiteral("alertAction%1").arg(index));
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        drainEvents();
     }
 
     RecordingUrlOpener opener;
@@ -127,9 +138,28 @@ TEST_F(SideBarTest, PrivacyAddressThatIsNoWebUrlDoesNothing)
     EXPECT_TRUE(opener.opened.isEmpty());
 }
 
-TEST_F(SideBarTest, ClearCacheConfirmsOrSaysWhatFailed)
+TEST_F(SideBarTest, ClearCacheAsksFirstAndCancelKeepsEverything)
+{
+    bool cleared = false;
+    CacheCleaner::Steps steps = CacheCleaner::storeSteps();
+    steps.deleteRecords = [&cleared] {
+        cleared = true;
+    };
+    SideBarVC* sideBar = pushSideBar(CacheCleaner(steps));
+    tapRow(sideBar, QStringLiteral("clearcacheRow"));
+    ASSERT_NE(alert(), nullptr);
+    EXPECT_EQ(alert()->message(), localized(QStringLiteral("clearcacheconfirmmsg")));
+    ASSERT_EQ(alert()->actions().size(), 2);
+    EXPECT_EQ(alert()->actions().at(0).style, AlertController::ActionStyle::Cancel);
+    pressAlertButton(0);
+    EXPECT_FALSE(cleared);
+    EXPECT_EQ(alert(), nullptr);
+}
+
+TEST_F(SideBarTest, ClearCacheConfirmedSaysWhatHappened)
 {
     for (const bool fails : { false, true }) {
+        SCOPED_TRACE(fails ? "a folder remains" : "all cleared");
         CacheCleaner::Steps steps = CacheCleaner::storeSteps();
         if (fails)
             steps.folderRemains = [](const QString& folder) {
@@ -137,6 +167,7 @@ TEST_F(SideBarTest, ClearCacheConfirmsOrSaysWhatFailed)
             };
         SideBarVC* sideBar = pushSideBar(CacheCleaner(steps));
         tapRow(sideBar, QStringLiteral("clearcacheRow"));
+        pressAlertButton(1);
         ASSERT_NE(alert(), nullptr);
         EXPECT_EQ(alert()->alertTitle(), localized(QStringLiteral("clearcache")));
         EXPECT_EQ(alert()->message(),

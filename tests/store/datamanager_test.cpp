@@ -453,14 +453,67 @@ TEST_F(DataManagerTest, FontLookupsMatchFamilyAndStyleExactly)
             << family.toStdString() << "/" << style.toStdString();
     }
 
-    // A family that would put the font file elsewhere is never a recorded font.
-    ASSERT_TRUE(data.saveFont(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
-    writeDocument(QStringLiteral("../Evil-Bold.ttf"), "font"); // where that path would lead
-    EXPECT_FALSE(data.fontExists(QStringLiteral("../../Evil"), QStringLiteral("Bold")));
-
     data.deleteAllFonts();
     EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
     EXPECT_FALSE(data.fontExists(QStringLiteral("OpenSans"), QStringLiteral("Bold Italic")));
+}
+
+// The names that a template's category may not have may not make a font's file name either.
+TEST_F(DataManagerTest, FontNamesThatCannotBeAFileAreRefusedLikeTemplateNames)
+{
+    const QString refused[] = {
+        QString(),
+        QStringLiteral("."),
+        QStringLiteral(".."),
+        QStringLiteral("/"),
+        QStringLiteral("../../Evil"),
+        QStringLiteral("a\\b"),
+        QString(QChar(0)),
+        QStringLiteral("Tab\there"),
+        QStringLiteral("bell\a"),
+    };
+    for (const QString& name : refused) {
+        SCOPED_TRACE(name.toStdString());
+        for (const auto& [family, style] : { std::pair { name, QStringLiteral("Bold") },
+                 std::pair { QStringLiteral("OpenSans"), name } }) {
+            LogCapture log;
+            EXPECT_FALSE(data.saveFont(family, style));
+            EXPECT_EQ(
+                log.lines(), QStringList { QStringLiteral("Error: Missing template information") });
+        }
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 0);
+}
+
+// A category whose design file could never be kept (a name too long for the file system, a
+// folder that is a link) is not recorded as downloaded.
+TEST_F(DataManagerTest, ACategoryThatCannotBeKeptIsNotRecorded)
+{
+    const QString longest = QString(255, QLatin1Char('x'));
+    const QString tooLong = QString(256, QLatin1Char('x'));
+    const QString tooLongInBytes = QString(128, QChar(0xE9)); // 256 bytes in UTF-8
+    ASSERT_TRUE(QDir().mkpath(testDataFolder() + QStringLiteral("/outside")));
+    ASSERT_TRUE(QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails")));
+    ASSERT_TRUE(QFile::link(testDataFolder() + QStringLiteral("/outside"),
+        AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Linked")));
+    ASSERT_TRUE(QFile::link(testDataFolder() + QStringLiteral("/missing"),
+        AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Dangling")));
+
+    for (const QString& name :
+        { tooLong, tooLongInBytes, QStringLiteral("Linked"), QStringLiteral("Dangling") }) {
+        SCOPED_TRACE(name.left(20).toStdString());
+        select(name, 1);
+        LogCapture log;
+        EXPECT_FALSE(data.saveTemplate());
+        EXPECT_EQ(log.lines(),
+            QStringList { QStringLiteral(
+                "Error saving template: The category cannot be kept in the documents folder.") });
+    }
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 0);
+
+    select(longest, 1);
+    EXPECT_TRUE(data.saveTemplate());
+    EXPECT_EQ(rowCount(QStringLiteral("Templates")), 1);
 }
 
 TEST_F(DataManagerTest, BatchDeletesEmptyTheirTableOnly)
@@ -499,40 +552,89 @@ TEST_F(DataManagerTest, AFailedBatchDeletePrintsItsLine)
     EXPECT_EQ(data.fetchAllDrafts().size(), 1);
 }
 
-TEST_F(DataManagerDeathTest, AStoreThatCannotBeOpenedIsFatal)
+struct UnreadableStore
+{
+    const char* name;
+    std::function<void(const QString& path)> prepare;
+};
+
+class UnreadableStoreTest : public DataManagerTest,
+                            public ::testing::WithParamInterface<UnreadableStore>
+{ };
+
+// A store that was there before is never lost and never stops the app: it is kept beside the
+// new store under a dated name, and the app goes on with an empty store.
+TEST_P(UnreadableStoreTest, IsKeptAsideAndAFreshStoreTakesItsPlace)
 {
     const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
-    struct Case
-    {
-        const char* name;
-        std::function<void()> prepare;
-    };
-    const Case cases[] = {
-        { "folder in the way",
-            [&] {
+    GetParam().prepare(path);
+    PersistentStorage::resetForTests();
+    LogCapture log;
+    EXPECT_TRUE(data.fetchAllDrafts().isEmpty());
+    QImage preview(1, 1, QImage::Format_ARGB32);
+    preview.fill(Qt::red);
+    EXPECT_TRUE(data.saveDraft(preview, QByteArray("[]"), false));
+    EXPECT_EQ(data.fetchAllDrafts().size(), 1);
+
+    const std::optional<QString> copy = PersistentStorage::shared().takeDamagedCopy();
+    ASSERT_TRUE(copy.has_value());
+    EXPECT_TRUE(QFileInfo(*copy).fileName().startsWith(QStringLiteral("Quillory-damaged-")));
+    EXPECT_TRUE(QFileInfo::exists(*copy));
+    EXPECT_FALSE(PersistentStorage::shared().takeDamagedCopy().has_value());
+    ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(log.lines().first().startsWith(QStringLiteral("The store ") + path));
+    EXPECT_TRUE(log.lines().first().endsWith(QStringLiteral("it was kept as ") + *copy + '.'));
+}
+
+INSTANTIATE_TEST_SUITE_P(DataManager,
+    UnreadableStoreTest,
+    ::testing::Values(UnreadableStore { "NotADatabase",
+                          [](const QString& path) {
+                              QFile file(path);
+                              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+                              file.write(QByteArray(4096, 'x'));
+                          } },
+        UnreadableStore { "NewerSchema",
+            [](const QString& path) {
+                {
+                    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
+                    database.setDatabaseName(path);
+                    ASSERT_TRUE(database.open());
+                    QSqlQuery(database).exec("PRAGMA user_version = 99");
+                    database.close();
+                }
+                QSqlDatabase::removeDatabase("newer");
+            } },
+        UnreadableStore { "FolderInTheWay",
+            [](const QString& path) {
                 QDir().mkpath(path);
-            } },
-        { "not a database",
-            [&] {
-                QFile file(path);
-                file.open(QIODevice::WriteOnly);
-                file.write(QByteArray(4096, 'x'));
-            } },
-        { "newer schema",
-            [&] {
-                QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE", "newer");
-                database.setDatabaseName(path);
-                database.open();
-                QSqlQuery(database).exec("PRAGMA user_version = 99");
-                database.close();
-            } },
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QDir(path).removeRecursively();
-        QFile::remove(path);
-        c.prepare();
-        EXPECT_DEATH((void)data.fetchAllDrafts(), "Unresolved error ");
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(UnreadableStoreTest, TheDamagedBytesAreKeptAsTheyWere)
+{
+    const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
+    const QByteArray garbage(5000, '\x7f');
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(garbage);
     }
-    QSqlDatabase::removeDatabase("newer");
+    PersistentStorage::resetForTests();
+    (void)data.fetchAllDrafts();
+    const std::optional<QString> copy = PersistentStorage::shared().takeDamagedCopy();
+    ASSERT_TRUE(copy.has_value());
+    QFile kept(*copy);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), garbage);
+}
+
+TEST_F(DataManagerDeathTest, AStoreThatCannotBeMadeIsFatal)
+{
+    const QString path = testDataFolder() + QStringLiteral("/Quillory.sqlite");
+    // A link into a folder that does not exist: nothing was there, and nothing can be made.
+    QFile::link(testDataFolder() + QStringLiteral("/missing/store"), path);
+    ASSERT_FALSE(QFileInfo::exists(path));
+    PersistentStorage::resetForTests();
+    EXPECT_DEATH((void)data.fetchAllDrafts(), "Unresolved error ");
 }

@@ -3,18 +3,63 @@
 #include "support/scriptedhttpserver.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTcpSocket>
 #include <QThread>
 
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <sys/types.h>
+
 namespace {
-constexpr int kStartTimeoutMs = 60'000;
+// Starting node and the emulator takes seconds on an idle machine and far longer on a small,
+// busy one; the deadline only ends a start that will never answer.
+constexpr int kStartTimeoutMs = 300'000;
+constexpr int kStopTimeoutMs = 30'000;
+constexpr int kPollMs = 200;
 
 QString emulatorFolder()
 {
     return QStringLiteral(QUILLORY_SOURCE_DIR "/tools/auth-emulator");
+}
+
+QString logPath(const QString& folder)
+{
+    return folder + QStringLiteral("/emulator.log");
+}
+
+QString logText(const QString& folder)
+{
+    QFile file(logPath(folder));
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+bool isAlive(pid_t target)
+{
+    return ::kill(target, 0) == 0 || errno != ESRCH;
+}
+
+// The group leader may not have made its group yet right after the launch: either counts.
+bool groupIsRunning(qint64 pid)
+{
+    return isAlive(static_cast<pid_t>(-pid)) || isAlive(static_cast<pid_t>(pid));
+}
+
+// Asks the whole process group to end, then makes it.
+void endGroup(qint64 pid)
+{
+    if (pid <= 0)
+        return;
+    ::kill(static_cast<pid_t>(-pid), SIGTERM);
+    const QDeadlineTimer deadline(kStopTimeoutMs);
+    while (groupIsRunning(pid) && !deadline.hasExpired())
+        QThread::msleep(kPollMs);
+    if (groupIsRunning(pid))
+        ::kill(static_cast<pid_t>(-pid), SIGKILL);
 }
 } // namespace
 
@@ -23,19 +68,7 @@ AuthEmulator::~AuthEmulator()
     stop();
 }
 
-QString AuthEmulator::start()
-{
-    QString error;
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        error = startOnce();
-        if (error.isEmpty())
-            return {};
-        stop();
-    }
-    return error;
-}
-
-QString AuthEmulator::startOnce()
+QString AuthEmulator::prepare(const QString& folder, Launch* launch)
 {
     const QString firebase = emulatorFolder() + QStringLiteral("/node_modules/.bin/firebase");
     if (!QFile::exists(firebase))
@@ -48,7 +81,6 @@ QString AuthEmulator::startOnce()
     QJsonObject config = QJsonDocument::fromJson(base.readAll()).object();
 
     // The emulator takes its ports only from its configuration: write a copy with free ones.
-    m_folder = std::make_unique<QTemporaryDir>();
     m_port = ScriptedHttpServer::closedPort();
     QJsonObject emulators = config.value(QLatin1String("emulators")).toObject();
     for (const char* name : { "auth", "hub", "logging" }) {
@@ -59,50 +91,148 @@ QString AuthEmulator::startOnce()
         emulators.insert(QLatin1String(name), entry);
     }
     config.insert(QStringLiteral("emulators"), emulators);
-    const QString configPath = m_folder->filePath(QStringLiteral("firebase.json"));
+    if (!QDir().mkpath(folder))
+        return QStringLiteral("the emulator folder %1 cannot be made").arg(folder);
+    const QString configPath = folder + QStringLiteral("/firebase.json");
     QFile copy(configPath);
-    if (!copy.open(QIODevice::WriteOnly) || copy.write(QJsonDocument(config).toJson()) < 0)
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || copy.write(QJsonDocument(config).toJson()) < 0)
         return QStringLiteral("the emulator configuration cannot be written");
     copy.close();
 
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("CI"), QStringLiteral("1")); // no message of the day
-    environment.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
-    environment.insert(QStringLiteral("HOME"), m_folder->path());
-    environment.insert(
-        QStringLiteral("XDG_CONFIG_HOME"), m_folder->filePath(QStringLiteral("config")));
-    environment.remove(QStringLiteral("FIREBASE_TOKEN"));
-    environment.remove(QStringLiteral("GOOGLE_APPLICATION_CREDENTIALS"));
-    m_process = std::make_unique<QProcess>();
-    m_process->setProcessEnvironment(environment);
-    m_process->setWorkingDirectory(m_folder->path());
-    m_process->setProcessChannelMode(QProcess::MergedChannels);
-    m_process->start(firebase,
-        { QStringLiteral("emulators:start"),
-            QStringLiteral("--only"),
-            QStringLiteral("auth"),
-            QStringLiteral("--project"),
-            projectId(),
-            QStringLiteral("--config"),
-            configPath });
-    if (!m_process->waitForStarted(10'000))
-        return QStringLiteral("the Auth emulator could not be started: ")
-            + m_process->errorString();
+    launch->environment = QProcessEnvironment::systemEnvironment();
+    launch->environment.insert(QStringLiteral("CI"), QStringLiteral("1")); // no message of the day
+    launch->environment.insert(QStringLiteral("NO_UPDATE_NOTIFIER"), QStringLiteral("1"));
+    launch->environment.insert(QStringLiteral("HOME"), folder);
+    launch->environment.insert(
+        QStringLiteral("XDG_CONFIG_HOME"), folder + QStringLiteral("/config"));
+    launch->environment.remove(QStringLiteral("FIREBASE_TOKEN"));
+    launch->environment.remove(QStringLiteral("GOOGLE_APPLICATION_CREDENTIALS"));
+    launch->program = firebase;
+    launch->arguments = { QStringLiteral("emulators:start"),
+        QStringLiteral("--only"),
+        QStringLiteral("auth"),
+        QStringLiteral("--project"),
+        projectId(),
+        QStringLiteral("--config"),
+        configPath };
+    return {};
+}
 
+QString AuthEmulator::waitUntilAnswering(
+    const std::function<bool()>& stillRunning, const std::function<QString()>& output)
+{
     const QDeadlineTimer deadline(kStartTimeoutMs);
     while (!deadline.hasExpired()) {
-        if (m_process->state() == QProcess::NotRunning)
-            return QStringLiteral("the Auth emulator stopped while starting:\n")
-                + QString::fromUtf8(m_process->readAll());
+        if (!stillRunning())
+            return QStringLiteral("the Auth emulator stopped while starting:\n") + output();
         if (isAnswering())
             return {};
-        m_process->waitForReadyRead(200);
+        QThread::msleep(kPollMs);
     }
-    const QString output = QString::fromUtf8(m_process->readAll());
-    stop();
     return QStringLiteral("the Auth emulator did not answer within %1 s:\n%2")
         .arg(kStartTimeoutMs / 1000)
-        .arg(output);
+        .arg(output());
+}
+
+QString AuthEmulator::start()
+{
+    QString error;
+    // A free port picked here may be taken by another program meanwhile: try again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_folder = std::make_unique<QTemporaryDir>();
+        const QString folder = m_folder->path();
+        Launch launch;
+        error = prepare(folder, &launch);
+        if (!error.isEmpty())
+            return error;
+        m_process = std::make_unique<QProcess>();
+        m_process->setProcessEnvironment(launch.environment);
+        m_process->setWorkingDirectory(folder);
+        m_process->setProcessChannelMode(QProcess::MergedChannels);
+        m_process->setStandardOutputFile(logPath(folder));
+        m_process->start(launch.program, launch.arguments);
+        if (!m_process->waitForStarted(30'000))
+            error = QStringLiteral("the Auth emulator could not be started: ")
+                + m_process->errorString();
+        else
+            error = waitUntilAnswering(
+                [this] {
+                    m_process->waitForFinished(0);
+                    return m_process->state() != QProcess::NotRunning;
+                },
+                [folder] { return logText(folder); });
+        if (error.isEmpty())
+            return {};
+        stop();
+    }
+    return error;
+}
+
+QString AuthEmulator::launchDetached(const QString& folder, const QString& stateFile)
+{
+    QString error;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        AuthEmulator emulator;
+        Launch launch;
+        error = emulator.prepare(folder, &launch);
+        if (!error.isEmpty())
+            return error;
+        // setsid gives the emulator and the node processes it starts a group of their own, so
+        // stopping ends all of them and nothing is left behind.
+        QProcess process;
+        process.setProgram(QStringLiteral("setsid"));
+        process.setArguments(QStringList { launch.program } + launch.arguments);
+        process.setProcessEnvironment(launch.environment);
+        process.setWorkingDirectory(folder);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setStandardOutputFile(logPath(folder));
+        process.setStandardErrorFile(logPath(folder), QIODevice::Append);
+        qint64 pid = 0;
+        if (!process.startDetached(&pid))
+            return QStringLiteral("the Auth emulator could not be started: ")
+                + process.errorString();
+        error = emulator.waitUntilAnswering(
+            [pid] { return groupIsRunning(pid); }, [folder] { return logText(folder); });
+        if (error.isEmpty()) {
+            QFile state(stateFile);
+            const QJsonObject record { { "port", emulator.port() }, { "pid", pid } };
+            if (state.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                && state.write(QJsonDocument(record).toJson()) > 0)
+                return {};
+            error = QStringLiteral("the state file %1 cannot be written").arg(stateFile);
+        }
+        endGroup(pid);
+    }
+    return error;
+}
+
+QString AuthEmulator::stopDetached(const QString& stateFile)
+{
+    QFile state(stateFile);
+    if (!state.open(QIODevice::ReadOnly))
+        return {}; // nothing was started
+    const qint64 pid =
+        QJsonDocument::fromJson(state.readAll()).object().value(QLatin1String("pid")).toInteger();
+    state.close();
+    endGroup(pid);
+    state.remove();
+    return groupIsRunning(pid)
+        ? QStringLiteral("the Auth emulator (group %1) is still running").arg(pid)
+        : QString();
+}
+
+QString AuthEmulator::attach(const QString& stateFile)
+{
+    QFile state(stateFile);
+    if (!state.open(QIODevice::ReadOnly))
+        return QStringLiteral("the Auth emulator of this run did not start (%1 is missing)")
+            .arg(stateFile);
+    m_port = static_cast<quint16>(
+        QJsonDocument::fromJson(state.readAll()).object().value(QLatin1String("port")).toInt());
+    if (!isAnswering())
+        return QStringLiteral("the Auth emulator on port %1 does not answer").arg(m_port);
+    return {};
 }
 
 void AuthEmulator::stop()
@@ -111,7 +241,7 @@ void AuthEmulator::stop()
         return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->terminate();
-        if (!m_process->waitForFinished(15'000)) {
+        if (!m_process->waitForFinished(kStopTimeoutMs)) {
             m_process->kill();
             m_process->waitForFinished(5'000);
         }
@@ -163,7 +293,7 @@ QByteArray AuthEmulator::call(
 {
     QTcpSocket socket;
     socket.connectToHost(QHostAddress::LocalHost, m_port);
-    if (!socket.waitForConnected(2'000))
+    if (!socket.waitForConnected(30'000))
         return {};
     QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n"
         + "Authorization: Bearer owner\r\nConnection: close\r\n";
@@ -173,7 +303,7 @@ QByteArray AuthEmulator::call(
     request += "\r\n" + body;
     socket.write(request);
     QByteArray answer;
-    while (socket.waitForReadyRead(5'000))
+    while (socket.waitForReadyRead(30'000))
         answer += socket.readAll();
     answer += socket.readAll();
     const qsizetype headEnd = answer.indexOf("\r\n\r\n");

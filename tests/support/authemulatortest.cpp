@@ -6,7 +6,8 @@
 void AuthEmulatorTest::SetUpTestSuite()
 {
     emulator = new AuthEmulator;
-    startError = emulator->start();
+    const QString stateFile = qEnvironmentVariable("QUILLORY_AUTH_EMULATOR_STATE");
+    startError = stateFile.isEmpty() ? emulator->start() : emulator->attach(stateFile);
 }
 
 void AuthEmulatorTest::TearDownTestSuite()
@@ -21,4 +22,11 @@ void AuthEmulatorTest::SetUp()
     ASSERT_TRUE(emulator->deleteAllAccounts());
     AppSettings::store().setString(FirebaseEndpoints::kAuthKey, emulator->identityToolkitBase());
     AppSettings::store().setString(FirebaseEndpoints::kSecureTokenKey, emulator->secureTokenBase());
+}
+
+void AuthEmulatorTest::TearDown()
+{
+    if (emulator && startError.isEmpty()) {
+        EXPECT_TRUE(emulator->deleteAllAccounts());
+    }
 }

@@ -13,6 +13,14 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numbers>
+#include <ostream>
+
+// Failing rows name their indicator (the enum lives in the global namespace, so its printer
+// does too).
+static void PrintTo(IndicatorTypes type, std::ostream* out)
+{
+    *out << indicatorTypeName(type).toStdString();
+}
 
 namespace {
 

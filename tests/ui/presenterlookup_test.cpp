@@ -1,6 +1,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/tabbarcontroller.h"
 #include "platform/ui/window.h"
+#include "support/paramname.h"
 #include "ui/customloader.h"
 #include "ui/keywindow.h"
 
@@ -9,6 +10,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -34,6 +36,11 @@ struct LookupCase
     std::function<ViewController*(Window&)> build; // returns the root to look up from
     QString expected;
 };
+
+void PrintTo(const LookupCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class PresenterLookupTest : public ::testing::TestWithParam<LookupCase>
 { };
@@ -144,9 +151,7 @@ INSTANTIATE_TEST_SUITE_P(Trees,
                 return outer;
             },
             QStringLiteral("newProject") }),
-    [](const ::testing::TestParamInfo<LookupCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    TitleName());
 
 TEST(KeyWindowTest, TheLookupStartsFromTheKeyWindow)
 {

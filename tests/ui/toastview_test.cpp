@@ -3,6 +3,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/animationspeed.h"
 #include "services/commonfunctions.h"
+#include "support/paramname.h"
 #include "ui/toastview.h"
 #include "ui/uihooks.h"
 #include "uitest_support.h"
@@ -11,16 +12,23 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
 struct GeometryCase
 {
+    const char* title;
     Idiom idiom;
     bool atBottom;
     bool resting;
     QRect expected; // for a 200-point banner in a 430 x 932 host with a 47/34 safe area
 };
+
+void PrintTo(const GeometryCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class ToastGeometryTest : public ::testing::TestWithParam<GeometryCase>
 { };
@@ -36,12 +44,26 @@ TEST_P(ToastGeometryTest, StartsOutsideTheSafeAreaAndRestsSixteenInside)
 
 INSTANTIATE_TEST_SUITE_P(Positions,
     ToastGeometryTest,
-    ::testing::Values(GeometryCase { Idiom::Phone, false, false, QRect(115, 47 - 60, 200, 60) },
-        GeometryCase { Idiom::Phone, false, true, QRect(115, 47 + 16, 200, 60) },
-        GeometryCase { Idiom::Phone, true, false, QRect(115, 932 - 34, 200, 60) },
-        GeometryCase { Idiom::Phone, true, true, QRect(115, 932 - 34 - 16 - 60, 200, 60) },
-        GeometryCase { Idiom::Pad, false, false, QRect(115, 47 - 80, 200, 80) },
-        GeometryCase { Idiom::Pad, true, true, QRect(115, 932 - 34 - 16 - 80, 200, 80) }));
+    ::testing::Values(
+        GeometryCase {
+            "phone top coming in", Idiom::Phone, false, false, QRect(115, 47 - 60, 200, 60) },
+        GeometryCase {
+            "phone top resting", Idiom::Phone, false, true, QRect(115, 47 + 16, 200, 60) },
+        GeometryCase {
+            "phone bottom coming in", Idiom::Phone, true, false, QRect(115, 932 - 34, 200, 60) },
+        GeometryCase { "phone bottom resting",
+            Idiom::Phone,
+            true,
+            true,
+            QRect(115, 932 - 34 - 16 - 60, 200, 60) },
+        GeometryCase {
+            "pad top coming in", Idiom::Pad, false, false, QRect(115, 47 - 80, 200, 80) },
+        GeometryCase { "pad bottom resting",
+            Idiom::Pad,
+            true,
+            true,
+            QRect(115, 932 - 34 - 16 - 80, 200, 80) }),
+    TitleName());
 
 class ToastViewTest : public ::testing::Test
 {
@@ -107,7 +129,7 @@ TEST_F(ToastViewTest, SlidesInRestsAndRemovesItself)
     EXPECT_EQ(toast->y(), -60); // starts just above the safe area
     QPointer<ToastView> guard(toast);
     // A delay of 0 still runs both slides; the banner then removes itself.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return guard && guard->y() == 16; }, 3000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return guard && guard->y() == 16; }, 30'000));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

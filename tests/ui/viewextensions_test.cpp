@@ -1,6 +1,7 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/layereffect.h"
 #include "platform/view/label.h"
+#include "support/paramname.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 #include "ui/viewextensions.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 
@@ -24,6 +26,11 @@ struct FitCase
     double expected;
     int measurements;
 };
+
+void PrintTo(const FitCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
 
 class FitFontSizeTest : public ::testing::TestWithParam<FitCase>
 { };
@@ -52,9 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes,
         // Fits up to 100 points: the last fitting midpoint is just under it.
         FitCase { "fits up to 100 points", 17, QSizeF(100, 1000), 1, 1, 99.80859375, 8 },
         FitCase { "the height limits", 17, QSizeF(1000, 30), 0.5, 1.2, 23.484375, 8 }),
-    [](const ::testing::TestParamInfo<FitCase>& info) {
-        return "Case" + std::to_string(info.index);
-    });
+    TitleName());
 
 TEST(FitFontToBoundsTest, LeavesTheFontWithoutTextOrSize)
 {

@@ -1,6 +1,7 @@
 #include "platform/firebase/firebaseendpoints.h"
 
 #include "platform/appsettings.h"
+#include "platform/deploymentsettings.h"
 
 #include <QDateTime>
 #include <QHostAddress>
@@ -72,12 +73,12 @@ QUrl FirebaseEndpoints::join(
 
 int FirebaseEndpoints::idleTimeoutMs()
 {
-    return AppSettings::integer(kIdleTimeoutKey, 30'000);
+    return DeploymentSettings::integer(kIdleTimeoutKey);
 }
 
 int FirebaseEndpoints::totalTimeoutMs()
 {
-    return AppSettings::integer(kTotalTimeoutKey, 120'000);
+    return DeploymentSettings::integer(kTotalTimeoutKey);
 }
 
 HttpRequest FirebaseEndpoints::request(const QUrl& url)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deploymentsettings.h"
 #include "platform/expected.h"
 #include "platform/http/httpclient.h"
 
@@ -17,8 +18,8 @@ inline const QString kSecureTokenKey = QStringLiteral("secureTokenEndpoint");
 inline const QString kStorageKey = QStringLiteral("storageEndpoint");
 inline const QString kInstallationsKey = QStringLiteral("installationsEndpoint");
 inline const QString kRemoteConfigKey = QStringLiteral("remoteConfigEndpoint");
-inline const QString kIdleTimeoutKey = QStringLiteral("cloudIdleTimeoutMs");
-inline const QString kTotalTimeoutKey = QStringLiteral("cloudTotalTimeoutMs");
+inline const QString kIdleTimeoutKey = DeploymentSettings::kCloudIdleTimeoutKey;
+inline const QString kTotalTimeoutKey = DeploymentSettings::kCloudTotalTimeoutKey;
 
 [[nodiscard]] Expected<QUrl> auth();
 [[nodiscard]] Expected<QUrl> secureToken();

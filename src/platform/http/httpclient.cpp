@@ -263,8 +263,8 @@ HttpClient& HttpClient::shared()
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
-        // The client closes its open transfers when the application goes: their network
-        // manager must outlive it, so the client owns it.
+        // The client closes its requests before the manager and their replies go with it, also
+        // when the application quits with downloads still running.
         network->setParent(client);
         return client;
     }();

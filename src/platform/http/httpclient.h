@@ -104,6 +104,9 @@ public:
     HttpRequestId send(HttpRequest request, HttpCompletion completion);
     // Ends a running request with Cancelled; nothing happens when it has already ended.
     void cancel(HttpRequestId id);
+    // The requests started and not yet ended, on the main thread. Their completions may still
+    // be queued after this drops.
+    [[nodiscard]] int activeRequestCount() const { return static_cast<int>(m_tasks.size()); }
 
     [[nodiscard]] static bool isValidHeaderName(const QByteArray& name);
     [[nodiscard]] static bool isValidHeaderValue(const QByteArray& value);

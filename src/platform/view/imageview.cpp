@@ -121,3 +121,14 @@ void ImageView::paint(QPainter& painter) const
 {
     drawImage(painter, m_image, contentRect(m_contentMode, imageSize(), bounds()), m_tint);
 }
+
+std::function<void(QPainter&)> ImageView::contentSnapshot() const
+{
+    if (m_image.isNull())
+        return {};
+    return [image = m_image,
+               target = contentRect(m_contentMode, imageSize(), bounds()),
+               tint = m_tint](QPainter& painter) {
+        drawImage(painter, image, target, tint);
+    };
+}

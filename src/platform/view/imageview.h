@@ -48,6 +48,8 @@ public:
     [[nodiscard]] QSizeF imageSize() const;
     QSizeF sizeThatFits(QSizeF size) const override;
     void paint(QPainter& painter) const override;
+    [[nodiscard]] bool cachesDrawing() const override { return true; }
+    [[nodiscard]] std::function<void(QPainter&)> contentSnapshot() const override;
 
     // Where an image of `imageSize` lands in `bounds` under `mode`.
     [[nodiscard]] static QRectF contentRect(

@@ -44,14 +44,18 @@ Qt::Alignment qtAlignment(TextAlignment alignment)
     return Qt::AlignLeading;
 }
 
-TextBlock layoutText(const QString& text, const QFont& font, double width, TextAlignment alignment)
+TextBlock layoutText(const QString& text,
+    const QFont& font,
+    double width,
+    TextAlignment alignment,
+    Qt::LayoutDirection direction = QGuiApplication::layoutDirection())
 {
     TextBlock block;
     const bool unlimited = !(width > 0.0) || !std::isfinite(width);
     const double lineWidth = unlimited ? 1e7 : width;
     QTextOption option(qtAlignment(alignment));
     option.setWrapMode(unlimited ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(QGuiApplication::layoutDirection());
+    option.setTextDirection(direction);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList paragraphs = plain.split(QLatin1Char('\n'));
@@ -80,6 +84,74 @@ double linesHeight(const TextBlock& block, std::size_t count)
     for (std::size_t i = 0; i < count && i < block.lines.size(); ++i)
         height += block.lines[i].layout->lineAt(block.lines[i].index).height();
     return height;
+}
+
+// What a label draws, copied so that it can be drawn on any thread.
+struct LabelDrawing
+{
+    QString text;
+    QFont font; // the drawing font: canvas-sized, underlined when asked
+    QColor color;
+    TextAlignment alignment = TextAlignment::Natural;
+    int numberOfLines = 1;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+};
+
+LabelDrawing drawingOf(const Label& label)
+{
+    QFont font = Label::canvasFont(label.font());
+    font.setUnderline(label.isUnderline());
+    return { label.text(),
+        font,
+        label.textColor(),
+        label.alignment(),
+        label.numberOfLines(),
+        QGuiApplication::layoutDirection() };
+}
+
+void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& area)
+{
+    if (drawing.text.isEmpty() || !drawing.color.isValid() || area.width() <= 0)
+        return;
+    const QFont& font = drawing.font;
+    const TextBlock block =
+        layoutText(drawing.text, font, area.width(), drawing.alignment, drawing.direction);
+    // As many lines as the limit allows and the height holds (always the first).
+    std::size_t shown = block.lines.size();
+    if (drawing.numberOfLines > 0)
+        shown = std::min(shown, static_cast<std::size_t>(drawing.numberOfLines));
+    while (shown > 1 && linesHeight(block, shown) > area.height() + 0.5)
+        --shown;
+    const double height = linesHeight(block, shown);
+    const double top = area.top() + (area.height() - height) / 2.0;
+    const bool truncated = shown < block.lines.size();
+
+    painter.setPen(drawing.color);
+    painter.setFont(font);
+    for (std::size_t i = 0; i < shown; ++i) {
+        const QTextLine line = block.lines[i].layout->lineAt(block.lines[i].index);
+        const QPointF origin(
+            area.left(), top - block.lines[0].layout->lineAt(block.lines[0].index).y());
+        if (!truncated || i + 1 < shown) {
+            line.draw(&painter, origin);
+            continue;
+        }
+        // The last line shown ends with an ellipsis standing for the text left out; the
+        // paragraphs after it join the tail so that they count as left out too.
+        QString tail = block.lines[i].layout->text().mid(line.textStart());
+        bool after = false;
+        for (const auto& paragraph : block.paragraphs) {
+            if (after)
+                tail += QLatin1Char(' ') + paragraph->text();
+            after = after || paragraph.get() == block.lines[i].layout;
+        }
+        const QString elided = QFontMetricsF(font).elidedText(tail, Qt::ElideRight, area.width());
+        const QRectF lineRect(area.left(), origin.y() + line.y(), area.width(), line.height());
+        const Qt::Alignment horizontal = drawing.alignment == TextAlignment::Justified
+            ? Qt::Alignment(Qt::AlignLeading)
+            : qtAlignment(drawing.alignment);
+        painter.drawText(lineRect, int(horizontal | Qt::AlignTop | Qt::TextSingleLine), elided);
+    }
 }
 
 } // namespace
@@ -172,45 +244,14 @@ QSizeF Label::sizeThatFits(QSizeF size) const
 
 void Label::paint(QPainter& painter) const
 {
-    if (m_text.isEmpty() || !m_textColor.isValid() || bounds().width() <= 0)
-        return;
-    const QRectF area = bounds();
-    const QFont font = drawingFont();
-    const TextBlock block = layoutText(m_text, font, area.width(), m_alignment);
-    // As many lines as the limit allows and the height holds (always the first).
-    std::size_t shown = block.lines.size();
-    if (m_numberOfLines > 0)
-        shown = std::min(shown, static_cast<std::size_t>(m_numberOfLines));
-    while (shown > 1 && linesHeight(block, shown) > area.height() + 0.5)
-        --shown;
-    const double height = linesHeight(block, shown);
-    const double top = area.top() + (area.height() - height) / 2.0;
-    const bool truncated = shown < block.lines.size();
+    drawLabel(painter, drawingOf(*this), bounds());
+}
 
-    painter.setPen(m_textColor);
-    painter.setFont(font);
-    for (std::size_t i = 0; i < shown; ++i) {
-        const QTextLine line = block.lines[i].layout->lineAt(block.lines[i].index);
-        const QPointF origin(
-            area.left(), top - block.lines[0].layout->lineAt(block.lines[0].index).y());
-        if (!truncated || i + 1 < shown) {
-            line.draw(&painter, origin);
-            continue;
-        }
-        // The last line shown ends with an ellipsis standing for the text left out; the
-        // paragraphs after it join the tail so that they count as left out too.
-        QString tail = block.lines[i].layout->text().mid(line.textStart());
-        bool after = false;
-        for (const auto& paragraph : block.paragraphs) {
-            if (after)
-                tail += QLatin1Char(' ') + paragraph->text();
-            after = after || paragraph.get() == block.lines[i].layout;
-        }
-        const QString elided = QFontMetricsF(font).elidedText(tail, Qt::ElideRight, area.width());
-        const QRectF lineRect(area.left(), origin.y() + line.y(), area.width(), line.height());
-        const Qt::Alignment horizontal = m_alignment == TextAlignment::Justified
-            ? Qt::Alignment(Qt::AlignLeading)
-            : qtAlignment(m_alignment);
-        painter.drawText(lineRect, int(horizontal | Qt::AlignTop | Qt::TextSingleLine), elided);
-    }
+std::function<void(QPainter&)> Label::contentSnapshot() const
+{
+    if (m_text.isEmpty() || !m_textColor.isValid())
+        return {};
+    return [drawing = drawingOf(*this), area = bounds()](QPainter& painter) {
+        drawLabel(painter, drawing, area);
+    };
 }

@@ -35,6 +35,9 @@ public:
     // The size the text takes when wrapped to `size.width()` (unlimited when not positive).
     QSizeF sizeThatFits(QSizeF size) const override;
     void paint(QPainter& painter) const override;
+    // Large text is drawn as glyph outlines: costly, so the painter keeps the drawn text.
+    [[nodiscard]] bool cachesDrawing() const override { return true; }
+    [[nodiscard]] std::function<void(QPainter&)> contentSnapshot() const override;
 
     // The bounding size of `text` in `font` wrapped to `maxWidth` (unlimited when not
     // positive), line heights including the font's leading: what font fitting measures.

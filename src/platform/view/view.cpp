@@ -1,8 +1,10 @@
 #include "platform/view/view.h"
 
 #include "platform/view/gesturerecognizer.h"
+#include "platform/view/viewlayercache.h"
 
 #include <QPainter>
+#include <QPicture>
 
 #include <algorithm>
 #include <cmath>
@@ -62,8 +64,9 @@ void View::setCenter(QPointF center)
 {
     if (m_center == center)
         return;
+    const QRectF before = displayedRect();
     m_center = center;
-    setNeedsDisplay();
+    displayMoved(before);
 }
 
 void View::setBounds(const QRectF& bounds)
@@ -71,18 +74,20 @@ void View::setBounds(const QRectF& bounds)
     const QSizeF oldSize = m_bounds.size();
     if (m_bounds == bounds)
         return;
+    const QRectF before = displayedRect();
     m_bounds = bounds;
     if (oldSize != bounds.size())
         boundsSizeChanged(oldSize);
-    setNeedsDisplay();
+    displayMoved(before);
 }
 
 void View::setTransform(const QTransform& transform)
 {
     if (m_transform == transform)
         return;
+    const QRectF before = displayedRect();
     m_transform = transform;
-    setNeedsDisplay();
+    displayMoved(before);
 }
 
 QRectF View::frame() const
@@ -92,6 +97,7 @@ QRectF View::frame() const
 
 void View::setFrame(const QRectF& frame)
 {
+    const QRectF before = displayedRect();
     QSizeF size = frame.size();
     if (!m_transform.isIdentity()) {
         const QRectF current = this->frame();
@@ -102,7 +108,7 @@ void View::setFrame(const QRectF& frame)
     // The translation part of the transform moves the view off its centre.
     m_center = frame.center() - QPointF(m_transform.dx(), m_transform.dy());
     setBounds(QRectF(m_bounds.topLeft(), size));
-    setNeedsDisplay();
+    displayMoved(before);
 }
 
 QTransform View::transformToSuperview() const
@@ -194,7 +200,7 @@ void View::attach(const std::shared_ptr<View>& view, int index)
     keep->m_superview = this;
     if (moved)
         keep->didMoveToSuperview();
-    setNeedsDisplay();
+    keep->displayMoved(QRectF());
 }
 
 void View::detachChild(const View* view)
@@ -202,8 +208,8 @@ void View::detachChild(const View* view)
     const int at = indexOf(view);
     if (at < 0)
         return;
+    reportDisplay(m_subviews[at]->displayedRect());
     m_subviews.erase(m_subviews.begin() + at);
-    setNeedsDisplay();
 }
 
 void View::bringSubviewToFront(const View* view)
@@ -212,7 +218,7 @@ void View::bringSubviewToFront(const View* view)
     if (at < 0)
         return;
     std::rotate(m_subviews.begin() + at, m_subviews.begin() + at + 1, m_subviews.end());
-    setNeedsDisplay();
+    m_subviews.back()->displayMoved(QRectF());
 }
 
 void View::sendSubviewToBack(const View* view)
@@ -221,7 +227,7 @@ void View::sendSubviewToBack(const View* view)
     if (at < 0)
         return;
     std::rotate(m_subviews.begin(), m_subviews.begin() + at, m_subviews.begin() + at + 1);
-    setNeedsDisplay();
+    m_subviews.front()->displayMoved(QRectF());
 }
 
 void View::exchangeSubviews(int first, int second)
@@ -230,7 +236,7 @@ void View::exchangeSubviews(int first, int second)
     if (first < 0 || second < 0 || first >= count || second >= count)
         return;
     std::swap(m_subviews[first], m_subviews[second]);
-    setNeedsDisplay();
+    m_subviews[first]->displayMoved(m_subviews[second]->displayedRect());
 }
 
 void View::removeFromSuperview()
@@ -302,8 +308,9 @@ void View::setHidden(bool hidden)
 {
     if (m_hidden == hidden)
         return;
+    const QRectF before = displayedRect();
     m_hidden = hidden;
-    setNeedsDisplay();
+    displayMoved(before);
 }
 
 void View::setAlpha(double alpha)
@@ -312,7 +319,7 @@ void View::setAlpha(double alpha)
     if (m_alpha == alpha)
         return;
     m_alpha = alpha;
-    setNeedsDisplay();
+    displayMoved(QRectF());
 }
 
 void View::setBackgroundColor(const QColor& color)
@@ -341,14 +348,16 @@ void View::setBorderColor(const QColor& color)
 
 void View::setClipsToBounds(bool clips)
 {
+    const QRectF before = displayedRect();
     m_clips = clips;
-    setNeedsDisplay();
+    ++m_contentVersion;
+    displayMoved(before);
 }
 
 void View::setTransient(bool transient)
 {
     m_transient = transient;
-    setNeedsDisplay();
+    displayMoved(QRectF());
 }
 
 std::shared_ptr<View> View::hitTest(QPointF point)
@@ -396,7 +405,7 @@ void View::removeGestureRecognizer(const GestureRecognizer* recognizer)
 void View::setNeedsLayout()
 {
     m_needsLayout = true;
-    setNeedsDisplay();
+    displayMoved(QRectF());
 }
 
 void View::layoutIfNeeded()
@@ -423,14 +432,88 @@ void View::sizeToFit()
 
 void View::setNeedsDisplay()
 {
-    View* top = rootView();
-    if (top->m_displayRequest)
-        top->m_displayRequest();
+    ++m_contentVersion;
+    displayMoved(QRectF());
+}
+
+void View::setDisplayRequestHandler(DisplayRequestHandler handler)
+{
+    m_displayRequest = std::move(handler);
 }
 
 void View::setDisplayRequestHandler(std::function<void()> handler)
 {
-    m_displayRequest = std::move(handler);
+    if (!handler) {
+        m_displayRequest = {};
+        return;
+    }
+    m_displayRequest = [handler = std::move(handler)](const QRectF&) {
+        handler();
+    };
+}
+
+QRectF View::paintedRect() const
+{
+    if (m_hidden)
+        return {};
+    QRectF area = m_bounds;
+    if (m_clips)
+        return area;
+    for (const auto& child : m_subviews) {
+        const QRectF inner = child->paintedRect();
+        if (!inner.isEmpty())
+            area |= child->transformToSuperview().mapRect(inner);
+    }
+    return area;
+}
+
+QRectF View::displayedRect() const
+{
+    const View* top = this;
+    while (top->m_superview)
+        top = top->m_superview;
+    if (!top->m_displayRequest)
+        return {}; // nobody shows the tree: nothing to measure
+    const QRectF area = paintedRect();
+    return area.isEmpty() ? QRectF() : transformToWindow().mapRect(area);
+}
+
+void View::displayMoved(const QRectF& before)
+{
+    if (!before.isNull())
+        reportDisplay(before);
+    reportDisplay(displayedRect());
+}
+
+void View::reportDisplay(const QRectF& windowRect)
+{
+    if (windowRect.isNull())
+        return;
+    const View* top = this;
+    while (top->m_superview)
+        top = top->m_superview;
+    if (top->m_displayRequest)
+        top->m_displayRequest(windowRect);
+}
+
+ViewLayerCache& View::layerCache() const
+{
+    if (!m_layerCache)
+        m_layerCache = std::make_unique<ViewLayerCache>();
+    return *m_layerCache;
+}
+
+std::function<void(QPainter&)> View::contentSnapshot() const
+{
+    QPicture picture;
+    QPainter recorder(&picture);
+    paint(recorder);
+    recorder.end();
+    if (picture.size() == 0)
+        return {};
+    return [picture](QPainter& painter) {
+        painter.drawPicture(0, 0, picture);
+    };
 }
 
 void View::paint(QPainter&) const

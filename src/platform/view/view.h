@@ -13,6 +13,7 @@
 
 class GestureRecognizer;
 class QPainter;
+struct ViewLayerCache;
 
 // How a view follows its superview when the superview's bounds change size. The raw values are
 // the platform's own, so a mask written as a number (18 = flexible width and height) means the
@@ -165,10 +166,34 @@ public:
     [[nodiscard]] virtual QSizeF sizeThatFits(QSizeF size) const;
     void sizeToFit(); // keeps the centre
 
-    // Asks whoever shows the tree to repaint; every setter that changes the picture calls it.
+    // Asks whoever shows the tree to repaint this view because what it draws changed; every
+    // setter that changes the content calls it, and it drops the view's cached drawing.
+    // Changes of geometry, alpha, visibility and order repaint without dropping it.
     void setNeedsDisplay();
-    // Installed on a root view by the host that shows it.
+    // Installed on a root view by the host that shows it. It gets each window rectangle that
+    // needs repainting: the old and the new box of a view that moved, the box of one that
+    // changed (every request goes to the handler; a host merges them into its update region).
+    using DisplayRequestHandler = std::function<void(const QRectF& windowRect)>;
+    void setDisplayRequestHandler(DisplayRequestHandler handler);
+    // For hosts that repaint everything on any request.
     void setDisplayRequestHandler(std::function<void()> handler);
+
+    // The area the view and its visible subviews paint, in its own coordinates: the bounds,
+    // joined by the painted rects of the subviews unless the view clips. Empty when hidden.
+    [[nodiscard]] QRectF paintedRect() const;
+    // Grows with every setNeedsDisplay(): a cached drawing of an older version is stale.
+    [[nodiscard]] quint64 contentVersion() const { return m_contentVersion; }
+    // Whether the painter may keep the view's own drawing (background, paint() and border) as a
+    // picture until the content changes. Only views without subviews are kept; a subclass says
+    // yes when its paint() is costly and depends only on state whose setters call
+    // setNeedsDisplay().
+    [[nodiscard]] virtual bool cachesDrawing() const { return false; }
+    // What paint() draws, as a copy that may run on any thread after the view has changed or
+    // gone (exports draw off the interface thread). Made on the main thread. The default records
+    // paint() as a picture; empty when the view draws nothing of its own.
+    [[nodiscard]] virtual std::function<void(QPainter&)> contentSnapshot() const;
+    // The painter's store of this view's cached drawing; main thread only.
+    [[nodiscard]] ViewLayerCache& layerCache() const;
 
     // Paints this view's own content in its bounds coordinates. The painter already holds the
     // view's opacity and clip; the background is drawn before and the border after (above the
@@ -186,6 +211,11 @@ private:
     void boundsSizeChanged(QSizeF oldSize);
     void autoresize(QSizeF oldSuperSize, QSizeF newSuperSize);
     [[nodiscard]] int indexOf(const View* view) const;
+    // The painted rect in window coordinates while a host shows the tree; null otherwise.
+    [[nodiscard]] QRectF displayedRect() const;
+    // Reports `before` (the displayed rect taken before a change) and the rect now.
+    void displayMoved(const QRectF& before);
+    void reportDisplay(const QRectF& windowRect);
 
     QPointF m_center;
     QRectF m_bounds;
@@ -193,7 +223,9 @@ private:
     View* m_superview = nullptr;
     std::vector<std::shared_ptr<View>> m_subviews;
     std::vector<std::shared_ptr<GestureRecognizer>> m_recognizers;
-    std::function<void()> m_displayRequest;
+    DisplayRequestHandler m_displayRequest;
+    mutable std::unique_ptr<ViewLayerCache> m_layerCache;
+    quint64 m_contentVersion = 0;
     QString m_name;
     QColor m_background;
     QColor m_borderColor = Qt::black;

@@ -1,8 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
+#include <QSize>
 #include <QSizeF>
 
+#include <functional>
+
+class QObject;
 class QPainter;
 class View;
 
@@ -12,30 +17,51 @@ class View;
 // Each view: its transform about its centre, its alpha multiplied into the painter's opacity,
 // its background (rounded by the corner radius), its own paint(), its subviews (clipped to the
 // bounds when it clips), then its border on top. Hidden views and their subtrees are skipped,
-// and so are transient ones when the painter leaves them out.
+// and so are transient ones when the painter leaves them out, and views whose painted area lies
+// outside the painter's clip (or the image).
+//
+// A view that caches its drawing (a picture, a text) and has no subviews is drawn as a layer:
+// its background, content and border drawn once in device pixels and composited with its
+// opacity. The layer is kept with the view and reused while the content and the device
+// transform (up to whole pixels of translation) stay the same, so a reused layer gives the
+// pixels of a new one.
 class ViewPainter
 {
 public:
     enum class Transient { Include, Exclude };
+    enum class Caching { On, Off }; // Off: every layer is drawn afresh and not kept
 
-    explicit ViewPainter(Transient transient = Transient::Include)
+    explicit ViewPainter(Transient transient = Transient::Include, Caching caching = Caching::On)
         : m_transient(transient)
+        , m_caching(caching)
     { }
 
     // Paints `view` as it sits in its superview: the painter is in the superview's coordinates.
     void paint(QPainter& painter, const View& view) const;
+    // The same, drawing only the views whose painted area meets `area` (painter coordinates);
+    // the caller clips to it.
+    void paint(QPainter& painter, const View& view, const QRectF& area) const;
     // Paints `view` in its own bounds coordinates with the bounds' top-left at the painter's
     // origin: its centre and transform are left out, its alpha and hidden flag are kept.
     void paintBounds(QPainter& painter, const View& view) const;
     // `view`'s bounds rendered to an image of size bounds x scale (device pixel ratio 1),
     // transparent where nothing is drawn.
     [[nodiscard]] QImage render(const View& view, double scale = 1.0) const;
+    // `view`'s bounds rendered to exactly `pixelSize` (each axis scaled on its own).
+    [[nodiscard]] QImage render(const View& view, QSize pixelSize) const;
+    // As render(view, pixelSize), drawn on a pooled thread: the tree is copied now (main thread
+    // only), then changes to it do not reach the image. `done` runs on the main thread unless
+    // `context` is gone by then. Layers drawn on the way are kept with their views.
+    void renderAsync(const View& view,
+        QSize pixelSize,
+        QObject* context,
+        std::function<void(const QImage& image)> done) const;
 
     [[nodiscard]] bool includesTransient() const { return m_transient == Transient::Include; }
 
 private:
-    void paintContents(QPainter& painter, const View& view) const;
-    [[nodiscard]] bool skips(const View& view) const;
+    void paintArea(QPainter& painter, const View& view, const QRectF& area) const;
 
     Transient m_transient;
+    Caching m_caching;
 };

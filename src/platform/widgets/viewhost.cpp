@@ -41,7 +41,7 @@ ViewHost::ViewHost(QWidget* parent)
 ViewHost::~ViewHost()
 {
     if (m_root)
-        m_root->setDisplayRequestHandler({});
+        m_root->setDisplayRequestHandler(View::DisplayRequestHandler());
 }
 
 void ViewHost::setRootView(const std::shared_ptr<View>& root)
@@ -50,13 +50,13 @@ void ViewHost::setRootView(const std::shared_ptr<View>& root)
         return;
     endSyntheticGesture();
     if (m_root)
-        m_root->setDisplayRequestHandler({});
+        m_root->setDisplayRequestHandler(View::DisplayRequestHandler());
     m_root = root;
     m_dispatcher.setRootView(root);
     if (m_root) {
         // The handler lives on the root only while this host shows it (cleared above and in
         // the destructor), so capturing the widget is safe.
-        m_root->setDisplayRequestHandler([this] { update(); });
+        m_root->setDisplayRequestHandler([this](const QRectF& area) { updateArea(area); });
         fitRoot();
     }
     update();
@@ -87,7 +87,13 @@ void ViewHost::resizeEvent(QResizeEvent* event)
     fitRoot();
 }
 
-void ViewHost::paintEvent(QPaintEvent*)
+void ViewHost::updateArea(const QRectF& area)
+{
+    // Antialiased edges reach a little beyond a view's box.
+    update(area.toAlignedRect().adjusted(-kAreaMargin, -kAreaMargin, kAreaMargin, kAreaMargin));
+}
+
+void ViewHost::paintEvent(QPaintEvent* event)
 {
     if (!m_root)
         return;
@@ -95,7 +101,19 @@ void ViewHost::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHints(
         QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-    m_painter.paint(painter, *m_root);
+    const QRegion& region = event->region();
+    if (region.rectCount() > kMaxPaintAreas) {
+        m_painter.paint(painter, *m_root, QRectF(region.boundingRect()));
+        return;
+    }
+    // Each changed box on its own (the old and the new place of a moved element), so that the
+    // views between them are not drawn.
+    for (const QRect& area : region) {
+        painter.save();
+        painter.setClipRect(area);
+        m_painter.paint(painter, *m_root, QRectF(area));
+        painter.restore();
+    }
 }
 
 bool ViewHost::event(QEvent* event)

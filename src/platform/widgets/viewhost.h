@@ -18,7 +18,8 @@ class View;
 // Ctrl+wheel stands in for a pinch and Shift+wheel for a rotation (two fingers about the
 // pointer that lift a moment after the wheel stops).
 // The root's frame follows the widget's size unless that is turned off. The widget paints the
-// tree with transient views included and lays it out before each paint.
+// tree with transient views included and lays it out before each paint; it repaints only the
+// boxes the views report as changed, and draws only the views that meet them.
 class ViewHost : public QWidget
 {
     Q_OBJECT
@@ -29,6 +30,10 @@ public:
     static constexpr double kWheelZoomStep = 1.1; // scale per wheel notch (120 units)
     static constexpr double kWheelRotationStep = 0.0872664626; // 5 degrees per notch
     static constexpr int kSyntheticIdleMs = 300; // fingers lift after this pause
+    // Repaints cover each changed box and this many pixels around it; a region of more boxes
+    // than kMaxPaintAreas is painted as one box.
+    static constexpr int kAreaMargin = 2;
+    static constexpr int kMaxPaintAreas = 8;
 
     explicit ViewHost(QWidget* parent = nullptr);
     ~ViewHost() override;
@@ -59,6 +64,7 @@ private:
     void syntheticStep(QPointF center, double scaleFactor, double rotation);
     [[nodiscard]] std::vector<TouchPoint> syntheticTouches() const;
     void fitRoot();
+    void updateArea(const QRectF& area);
 
     std::shared_ptr<View> m_root;
     TouchDispatcher m_dispatcher;

@@ -1,0 +1,56 @@
+#include "editor/canvasstage.h"
+
+#include "platform/view/gesturerecognizer.h"
+
+#include <QPainter>
+
+namespace {
+constexpr qreal kSquare = 10.0;
+const QColor kStageColor(0xEE, 0xEF, 0xF3);
+const QColor kLightSquare(0xFF, 0xFF, 0xFF);
+const QColor kDarkSquare(0xE3, 0xE5, 0xEA);
+} // namespace
+
+CanvasStage::CanvasStage(std::shared_ptr<View> canvas)
+    : m_canvas(std::move(canvas))
+{
+    setName(QStringLiteral("canvasStage"));
+    setBackgroundColor(kStageColor);
+    addSubview(m_canvas);
+    auto tap = std::make_shared<TapGestureRecognizer>([this](GestureRecognizer& recognizer) {
+        if (recognizer.state() == GestureState::Ended && m_tapAction)
+            m_tapAction();
+    });
+    addGestureRecognizer(tap);
+}
+
+void CanvasStage::setCanvasSize(QSizeF size)
+{
+    m_canvasSize = size;
+    m_canvas->setBounds(QRectF(QPointF(0, 0), size));
+    m_canvas->setCenter(bounds().center());
+    setNeedsDisplay();
+}
+
+void CanvasStage::layoutSubviews()
+{
+    m_canvas->setCenter(bounds().center());
+}
+
+void CanvasStage::paint(QPainter& painter) const
+{
+    const QRectF board = m_canvas->frame();
+    if (board.isEmpty())
+        return;
+    painter.save();
+    painter.setClipRect(board);
+    painter.fillRect(board, kLightSquare);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kDarkSquare);
+    for (qreal y = board.top(); y < board.bottom(); y += kSquare) {
+        const int row = static_cast<int>((y - board.top()) / kSquare);
+        for (qreal x = board.left() + (row % 2) * kSquare; x < board.right(); x += 2 * kSquare)
+            painter.drawRect(QRectF(x, y, kSquare, kSquare));
+    }
+    painter.restore();
+}

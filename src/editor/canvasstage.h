@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/view/view.h"
+
+#include <functional>
+#include <memory>
+
+// The area around the canvas: it keeps the canvas in its middle at the canvas's own size,
+// shows a chequered board where the canvas is see-through, and turns a tap that no element
+// takes into the editor's "deselect everything".
+class CanvasStage final : public View
+{
+public:
+    explicit CanvasStage(std::shared_ptr<View> canvas);
+
+    [[nodiscard]] const std::shared_ptr<View>& canvas() const { return m_canvas; }
+    // The canvas's size, as the editor's width and height constraints give it.
+    void setCanvasSize(QSizeF size);
+    [[nodiscard]] QSizeF canvasSize() const { return m_canvasSize; }
+    void setTapAction(std::function<void()> action) { m_tapAction = std::move(action); }
+
+    void paint(QPainter& painter) const override;
+
+protected:
+    void layoutSubviews() override;
+
+private:
+    std::shared_ptr<View> m_canvas;
+    QSizeF m_canvasSize;
+    std::function<void()> m_tapAction;
+};

@@ -1,0 +1,141 @@
+#include "editor/draftcapture.h"
+
+#include "editor/canvasimages.h"
+#include "editor/editorfonts.h"
+#include "editor/stickerview.h"
+#include "model/colortext.h"
+#include "platform/view/imageview.h"
+#include "platform/view/label.h"
+
+#include <QBuffer>
+
+#include <cmath>
+
+namespace {
+constexpr int kBackgroundTag = 111;
+
+QString colourText(const QColor& color)
+{
+    if (!color.isValid() || color.alpha() == 0)
+        return QString();
+    return hexString(color).value_or(QString());
+}
+
+QString alignmentName(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left:
+        return QStringLiteral("LEFT");
+    case TextAlignment::Center:
+        return QStringLiteral("CENTER");
+    case TextAlignment::Right:
+        return QStringLiteral("RIGHT");
+    case TextAlignment::Justified:
+        return QStringLiteral("JUSTIFIED");
+    case TextAlignment::Natural:
+        return QStringLiteral("NATURAL");
+    }
+    return QStringLiteral("unknown");
+}
+
+std::optional<QByteArray> pngBytes(const QImage& image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG") || bytes.isEmpty())
+        return std::nullopt;
+    return bytes;
+}
+
+ViewData viewFields(const View& view)
+{
+    ViewData record;
+    record.frame = view.frame();
+    record.backgroundColor = colourText(view.backgroundColor());
+    record.alpha = view.alpha();
+    record.isHidden = view.isHidden();
+    record.cornerRadius = view.cornerRadius();
+    record.borderWidth = view.borderWidth();
+    record.shadowOpacity = static_cast<float>(view.shadowOpacity());
+    record.shadowRadius = view.shadowRadius();
+    record.shadowOffset = view.shadowOffset();
+    const QTransform t = view.transform();
+    record.rotationAngle = std::atan2(t.m12(), t.m11());
+    record.transform = t;
+    record.center = view.center();
+    record.boundsSize = view.bounds().size();
+    return record;
+}
+
+LabelData labelFields(const Label& label)
+{
+    LabelData data;
+    data.text = label.text();
+    data.textColor = colourText(label.textColor());
+    const QFont font = label.font();
+    data.fontName = EditorFonts::nameOf(font);
+    data.fontSize = font.pointSizeF();
+    const QColor box = label.backgroundColor();
+    data.isBackground = box.isValid() && box.alpha() != 0;
+    data.backgroundColor = colourText(box);
+    data.alignment = alignmentName(label.alignment());
+    data.isUnderline = label.isUnderline();
+    data.isBold = EditorFonts::isBold(font);
+    data.isUpperCase = data.text == data.text.toUpper();
+    return data;
+}
+
+ImageViewData elementPicture(const ImageView& content)
+{
+    ImageViewData picture;
+    picture.alpha = content.alpha();
+    const QUrl source = CanvasImages::shownUrl(content);
+    if (source.isValid() && !source.isEmpty())
+        picture.imageSrc = source;
+    else
+        picture.imageData = pngBytes(content.image());
+    return picture;
+}
+
+ViewData capture(const View& view)
+{
+    ViewData record = viewFields(view);
+    if (const auto* image = dynamic_cast<const ImageView*>(&view)) {
+        if (image->tag() == kBackgroundTag) {
+            record.isBackgroundImage = true;
+            record.isImage = true;
+            record.imageData =
+                ImageViewData { pngBytes(image->image()), std::nullopt, image->alpha() };
+        }
+        return record;
+    }
+    const auto* element = dynamic_cast<const StickerView*>(&view);
+    if (!element || !element->contentView())
+        return record;
+    const View& content = *element->contentView();
+    record.contentTransform = element->contentTransform();
+    if (const auto* label = dynamic_cast<const Label*>(&content)) {
+        record.labelData = labelFields(*label);
+    } else if (const auto* picture = dynamic_cast<const ImageView*>(&content)) {
+        record.isImage = true;
+        record.imageData = elementPicture(*picture);
+    }
+    return record;
+}
+} // namespace
+
+QList<ViewData> captureCanvasLayers(const View& canvas)
+{
+    QList<ViewData> layers;
+    for (const auto& subview : canvas.subviews()) {
+        if (subview->isTransient())
+            continue;
+        layers.append(capture(*subview));
+    }
+    if (!layers.isEmpty())
+        layers.front().canvasSize = canvas.bounds().size();
+    return layers;
+}

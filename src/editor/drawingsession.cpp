@@ -1,0 +1,100 @@
+#include "editor/drawingsession.h"
+
+#include "editor/configuration.h"
+#include "platform/device.h"
+#include "platform/view/view.h"
+#include "platform/widgets/drawingsurface.h"
+
+#include <QEvent>
+
+DrawingSession::DrawingSession(QObject* parent)
+    : QObject(parent)
+{ }
+
+DrawingSession::~DrawingSession()
+{
+    end();
+}
+
+bool DrawingSession::begin(QWidget* host, const std::shared_ptr<View>& canvas)
+{
+    if (isActive() || !host || !canvas)
+        return false;
+    m_host = host;
+    m_canvas = canvas;
+    auto* surface = new DrawingSurface(host);
+    m_surface = surface;
+    host->installEventFilter(this);
+    placeSurface();
+    surface->show();
+    surface->raise();
+    surface->setToolPaletteVisible(true);
+    surface->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void DrawingSession::placeSurface()
+{
+    const std::shared_ptr<View> canvas = m_canvas.lock();
+    if (!m_surface || !canvas)
+        return;
+    // The host paints the tree in the root view's window coordinates.
+    const QTransform canvasToHost = canvas->transformToWindow();
+    const QRect area = canvasToHost.mapRect(canvas->bounds()).toAlignedRect();
+    m_surface->setGeometry(area);
+    const QTransform surfaceToHost = QTransform::fromTranslate(area.x(), area.y());
+    const QTransform hostToCanvas = canvasToHost.inverted();
+    m_surface->setViewToDrawingTransform(surfaceToHost * hostToCanvas);
+}
+
+bool DrawingSession::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_host
+        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        placeSurface();
+    return QObject::eventFilter(watched, event);
+}
+
+std::optional<FinishedDrawing> DrawingSession::finishedDrawing() const
+{
+    if (!m_surface)
+        return std::nullopt;
+    return finish(m_surface->drawing(), Device::screenScale(), elementContentInset());
+}
+
+void DrawingSession::end()
+{
+    if (m_host)
+        m_host->removeEventFilter(this);
+    if (m_surface) {
+        m_surface->setToolPaletteVisible(false);
+        m_surface->hide();
+        m_surface->deleteLater(); // it may be handling the event that ends it
+    }
+    m_surface.clear();
+    m_host.clear();
+    m_canvas.reset();
+}
+
+std::optional<FinishedDrawing> DrawingSession::finish(
+    const Drawing& drawing, qreal scale, const QMarginsF& contentInset)
+{
+    // Without strokes the box is null; grown by the margin it would look like a real place.
+    const QRectF painted = drawing.bounds();
+    if (painted.isEmpty())
+        return std::nullopt;
+    FinishedDrawing result;
+    result.contentRect = painted.adjusted(-kMargin, -kMargin, kMargin, kMargin);
+    result.elementFrame = result.contentRect + contentInset;
+    result.picture = drawing.image(result.contentRect, scale);
+    if (result.picture.isNull())
+        return std::nullopt;
+    return result;
+}
+
+QMarginsF DrawingSession::elementContentInset()
+{
+    // The element grows around its content by the handle size, half of it on each side.
+    const QSizeF pad = Configuration().buttonSize().value_or(QSizeF(12, 12));
+    return QMarginsF(pad.width() / 2, pad.height() / 2, pad.width() / 2, pad.height() / 2);
+}

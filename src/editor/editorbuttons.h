@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QString>
+
+class QPushButton;
+class QWidget;
+
+// The round icon buttons of the editor's bars: black when enabled, light grey when not.
+namespace EditorButtons {
+inline constexpr int kSide = 40;
+inline constexpr int kIconSide = 22;
+
+// The named icon filled with one colour (our icons are drawn in one colour).
+[[nodiscard]] QImage tinted(const QString& iconName, const QColor& color, int side);
+// A flat round button with the icon.
+[[nodiscard]] QPushButton* iconButton(
+    QWidget* parent, const QString& objectName, const QString& iconName);
+// A filled round button in the accent colour with a white icon.
+[[nodiscard]] QPushButton* accentButton(
+    QWidget* parent, const QString& objectName, const QString& iconName);
+} // namespace EditorButtons

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "platform/ui/viewcontroller.h"
+
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+
+// A sheet of the editor over a dimmed screen: a white panel at the bottom with an icon, a
+// title, a message and its buttons. The panel (and whatever slides with it) comes up from
+// below when the sheet has appeared and goes down again before the sheet dismisses itself.
+class EditorSheetVC : public ViewController
+{
+    Q_OBJECT
+public:
+    static constexpr double kSlideSeconds = 0.3;
+
+    [[nodiscard]] QWidget* mainView() const { return m_mainView; }
+    // How far the panel is moved down from its place (the view's height while hidden).
+    [[nodiscard]] int slideOffset() const { return m_offset; }
+
+protected:
+    EditorSheetVC(QString iconName, QString titleKey, QString messageKey, QObject* parent);
+
+    std::unique_ptr<QWidget> loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(Animated animated) override;
+    void layoutSubviews() override;
+
+    // A wide button of the panel, filled in the accent colour or light.
+    QPushButton* addPanelButton(const QString& objectName, const QString& titleKey, bool accent);
+    // A view that slides with the panel, placed by placeRider().
+    void addRider(QWidget* rider) { m_rider = rider; }
+    virtual void placeRider(QWidget* rider, const QRect& panel);
+    // Slides the panel down, dismisses the sheet without animation, then runs `then`.
+    void slideOutAndDismiss(std::function<void()> then);
+
+private:
+    void setOffset(int offset);
+
+    QString m_iconName;
+    QString m_titleKey;
+    QString m_messageKey;
+    QPointer<QWidget> m_mainView;
+    QPointer<QWidget> m_rider;
+    QVBoxLayout* m_buttons = nullptr;
+    int m_offset = 0;
+    bool m_sliding = false;
+};

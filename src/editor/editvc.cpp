@@ -1,0 +1,376 @@
+#include "editor/editvc.h"
+
+#include "app/vcroutes.h"
+#include "editor/canvaslayout.h"
+#include "editor/canvasstage.h"
+#include "editor/editmenu.h"
+#include "editor/editorbuttons.h"
+#include "editor/editorcell.h"
+#include "editor/stickerview.h"
+#include "editor/undoredomanager.h"
+#include "platform/localizer.h"
+#include "platform/notificationcenter.h"
+#include "platform/ui/collectionview.h"
+#include "platform/ui/window.h"
+#include "platform/view/button.h"
+#include "platform/view/imageview.h"
+#include "platform/widgets/viewhost.h"
+#include "ui/appconstants.h"
+#include "ui/viewextensions.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+constexpr int kTopBarHeight = 60;
+constexpr int kToolBarHeight = 92;
+constexpr int kBarInset = 12;
+constexpr int kButtonGap = 2;
+constexpr qreal kPanelRadius = 15;
+// The canvas's size before a build gives it one.
+const QSizeF kInitialCanvasSize(300, 300);
+const QColor kPageColor(Qt::white);
+const QColor kStageColor(0xEE, 0xEF, 0xF3);
+const QColor kPanelBorder(0, 0, 0, 26); // black at alpha 0.1
+
+// The editor's page: a white widget whose size changes lay the screen out again.
+class EditorPage final : public QWidget
+{
+public:
+    EditorPage()
+    {
+        setAutoFillBackground(true);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::Window, kPageColor);
+        setPalette(palette);
+    }
+};
+
+QWidget* panel(QWidget* parent, const QString& objectName)
+{
+    auto* widget = new QWidget(parent);
+    widget->setObjectName(objectName);
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, kPageColor);
+    widget->setPalette(palette);
+    return widget;
+}
+} // namespace
+
+EditVC::EditVC(QObject* parent)
+    : ViewController(parent)
+    , m_editorView(std::make_shared<View>(QRectF(QPointF(0, 0), kInitialCanvasSize)))
+{
+    setObjectName(QStringLiteral("EditVC"));
+    m_editorView->setName(QStringLiteral("editorView"));
+    m_editorView->setClipsToBounds(true);
+    m_stage = std::make_shared<CanvasStage>(m_editorView);
+    m_stage->setCanvasSize(kInitialCanvasSize);
+    m_stage->setTapAction([this] { deselectAll(); });
+}
+
+EditVC::~EditVC()
+{
+    NotificationCenter::defaultCenter().removeObserver(this);
+    // The shared menu must not stay on a canvas that goes away with this screen.
+    if (EditMenu::shared()->superview() == m_editorView.get())
+        EditMenu::shared()->hideMenu();
+}
+
+void EditVC::setInputs(const EditorInputs& inputs)
+{
+    m_templateData = inputs.templateData;
+    m_isDraft = inputs.isDraft;
+    m_draftData = inputs.draftData;
+    m_draftObjectID = inputs.draftObjectID;
+    m_isCustomTemplate = inputs.isCustomTemplate;
+    m_isTransparentBG = inputs.isTransparentBG;
+}
+
+std::unique_ptr<QWidget> EditVC::loadView()
+{
+    auto page = std::make_unique<EditorPage>();
+    page->setObjectName(QStringLiteral("editorPage"));
+    buildCanvasArea(page.get());
+    buildTopBar(page.get());
+    buildToolBar(page.get());
+    buildDrawBar(page.get());
+    return page;
+}
+
+void EditVC::buildTopBar(QWidget* page)
+{
+    m_topView = panel(page, QStringLiteral("topView"));
+    using EditorButtons::iconButton;
+    m_backBtn = iconButton(m_topView, QStringLiteral("backBtn"), QStringLiteral("back"));
+    m_undoBtn = iconButton(m_topView, QStringLiteral("undoBtn"), QStringLiteral("undo"));
+    m_redoBtn = iconButton(m_topView, QStringLiteral("redoBtn"), QStringLiteral("redo"));
+    m_resetBtn = iconButton(m_topView, QStringLiteral("resetBtn"), QStringLiteral("reset"));
+    m_layersBtn = iconButton(m_topView, QStringLiteral("layersBtn"), QStringLiteral("layers"));
+    m_downloadBtn = EditorButtons::accentButton(
+        m_topView, QStringLiteral("downloadBtn"), QStringLiteral("download"));
+    connect(m_backBtn, &QPushButton::clicked, this, &EditVC::backBtnTapped);
+    connect(m_undoBtn, &QPushButton::clicked, this, &EditVC::undoBtnTapped);
+    connect(m_redoBtn, &QPushButton::clicked, this, &EditVC::redoBtnTapped);
+    connect(m_resetBtn, &QPushButton::clicked, this, &EditVC::resetBtnTapped);
+    connect(m_layersBtn, &QPushButton::clicked, this, &EditVC::layerBtnTapped);
+    connect(m_downloadBtn, &QPushButton::clicked, this, &EditVC::downloadBtnTapped);
+}
+
+void EditVC::buildCanvasArea(QWidget* page)
+{
+    m_mainView = new QWidget(page);
+    m_mainView->setObjectName(QStringLiteral("mainView"));
+    m_mainView->setAutoFillBackground(true);
+    QPalette palette = m_mainView->palette();
+    palette.setColor(QPalette::Window, kStageColor);
+    m_mainView->setPalette(palette);
+    m_canvasHost = new ViewHost(m_mainView);
+    m_canvasHost->setObjectName(QStringLiteral("canvasHost"));
+    m_canvasHost->setRootView(m_stage);
+}
+
+void EditVC::buildToolBar(QWidget* page)
+{
+    m_bottomView = panel(page, QStringLiteral("bottomView"));
+    m_toolBar = new CollectionView(m_bottomView);
+    m_toolBar->setObjectName(QStringLiteral("editorCollectionView"));
+    m_toolBar->setScrollDirection(ScrollDirection::Horizontal);
+    m_toolBar->layout().minimumLineSpacing = 8;
+    m_toolBar->layout().minimumInteritemSpacing = 0;
+    m_toolBar->layout().sectionInset = QMarginsF(4, 0, 4, 0);
+    m_toolBar->setFrameShape(QFrame::NoFrame);
+    m_toolBar->setItemCount([this] { return static_cast<int>(m_tools.size()); });
+    m_toolBar->setItemSize([this](int) {
+        return CanvasLayout::toolItemSize(
+            QSizeF(m_toolBar->size()), static_cast<int>(m_tools.size()));
+    });
+    m_toolBar->setCellBuilder([this](int index) -> QWidget* {
+        auto* cell = new EditorCell;
+        const EditorTools tool = m_tools.at(static_cast<std::size_t>(index));
+        cell->setIcon(EditorButtons::tinted(iconName(tool), QColor(0x1F, 0x1F, 0x29), 26));
+        cell->setText(localized(rawValue(tool)));
+        return cell;
+    });
+    m_toolBar->setOnSelect([this](int index) { selectTool(index); });
+}
+
+void EditVC::buildDrawBar(QWidget* page)
+{
+    m_drawView = panel(page, QStringLiteral("drawView"));
+    m_drawView->hide();
+    m_drawDownBtn = EditorButtons::iconButton(
+        m_drawView, QStringLiteral("drawDownBtn"), QStringLiteral("down"));
+    m_drawDoneBtn = EditorButtons::accentButton(
+        m_drawView, QStringLiteral("drawDoneBtn"), QStringLiteral("check"));
+    auto* title = new QLabel(localized(QStringLiteral("draw")), m_drawView);
+    title->setObjectName(QStringLiteral("drawTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    title->setTextFormat(Qt::PlainText);
+    QFont font = title->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    connect(m_drawDownBtn, &QPushButton::clicked, this, &EditVC::drawDownBtn);
+    connect(m_drawDoneBtn, &QPushButton::clicked, this, &EditVC::drawDoneBtnTapped);
+}
+
+void EditVC::viewDidLoad()
+{
+    prepareForEditing();
+    m_templateSize = m_templateData ? QSizeF(m_templateData->templateInfo.templateWidth,
+                         m_templateData->templateInfo.templateHeight)
+                                    : QSizeF(0, 0);
+    if (!m_observing) {
+        NotificationCenter::defaultCenter().addObserver(
+            this, QString(NotificationName::hideTopView), [this](const auto&) { showTopView(); });
+        m_observing = true;
+    }
+}
+
+// The undo stack belongs to the editor on display: emptied, and its buttons follow it.
+void EditVC::prepareForEditing()
+{
+    UndoRedoManager& undo = UndoRedoManager::shared();
+    undo.setDelegate(this);
+    undo.undoManager().removeAllActions();
+    updateUndoRedoButtons();
+}
+
+void EditVC::viewDidAppear(Animated animated)
+{
+    Q_UNUSED(animated);
+    // Once per screen: a screen that appears again (after a full-screen sheet) keeps its
+    // canvas; only reset builds it anew.
+    if (m_canvasBuilt)
+        return;
+    m_canvasBuilt = true;
+    buildCanvas();
+}
+
+void EditVC::viewDidDisappear(Animated animated)
+{
+    Q_UNUSED(animated);
+}
+
+void EditVC::buildCanvas()
+{
+    layoutIfNeeded();
+    setupEditorSize();
+    setupBackground();
+    setupElements();
+}
+
+void EditVC::layoutSubviews()
+{
+    QWidget* page = viewIfLoaded();
+    if (!page)
+        return;
+    const int width = page->width();
+    const int height = page->height();
+    const Window* window = Window::of(page);
+    const int safeTop = window ? window->safeAreaInsets().top() : 0;
+    const int safeBottom = window ? window->safeAreaInsets().bottom() : 0;
+    const int top = safeTop + kTopBarHeight;
+    const int barHeight = kToolBarHeight + safeBottom;
+    m_topView->setGeometry(0, 0, width, top);
+    const int buttonTop = safeTop + (kTopBarHeight - EditorButtons::kSide) / 2;
+    m_backBtn->move(kBarInset - 4, buttonTop);
+    int x = width - kBarInset - EditorButtons::kSide;
+    for (QPushButton* button : { m_downloadBtn.data(),
+             m_layersBtn.data(),
+             m_resetBtn.data(),
+             m_redoBtn.data(),
+             m_undoBtn.data() }) {
+        button->move(x, buttonTop);
+        x -= EditorButtons::kSide + kButtonGap;
+        if (button == m_downloadBtn)
+            x -= 6; // the export button stands a little apart
+    }
+    const QRect bar(0, height - barHeight, width, barHeight);
+    m_bottomView->setGeometry(bar);
+    m_drawView->setGeometry(bar);
+    m_toolBar->setGeometry(4, 6, width - 8, kToolBarHeight - 12);
+    m_toolBar->reloadData();
+    const int drawTop = (kToolBarHeight - EditorButtons::kSide) / 2;
+    m_drawDownBtn->move(kBarInset + 4, drawTop);
+    m_drawDoneBtn->move(width - kBarInset - 4 - EditorButtons::kSide, drawTop);
+    if (auto* title = m_drawView->findChild<QLabel*>(QStringLiteral("drawTitle")))
+        title->setGeometry(0, drawTop, width, EditorButtons::kSide);
+    for (QWidget* roundedPanel : { m_bottomView.data(), m_drawView.data() })
+        addTopRoundedBorder(roundedPanel,
+            RectCorner::TopLeft | RectCorner::TopRight,
+            kPanelBorder,
+            kPanelRadius,
+            1);
+    // The canvas area reaches under the rounded corners of the tool bar.
+    m_mainView->setGeometry(0, top, width, height - top - barHeight + int(kPanelRadius));
+    m_canvasHost->setGeometry(0, 0, m_mainView->width(), m_mainView->height() - int(kPanelRadius));
+    m_bottomView->raise();
+    m_drawView->raise();
+}
+
+void EditVC::updateUndoRedoButtons()
+{
+    if (!isViewLoaded())
+        return;
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    m_undoBtn->setEnabled(undo.canUndo());
+    m_redoBtn->setEnabled(undo.canRedo());
+    m_resetBtn->setEnabled(undo.canUndo());
+}
+
+std::shared_ptr<ImageView> EditVC::backgroundView() const
+{
+    for (const auto& subview : m_editorView->subviews()) {
+        if (subview->tag() == kBackgroundTag)
+            return std::dynamic_pointer_cast<ImageView>(subview);
+    }
+    return nullptr;
+}
+
+void EditVC::deselectAll()
+{
+    const auto subviews = m_editorView->subviews();
+    for (const auto& subview : subviews) {
+        if (auto* element = dynamic_cast<StickerView*>(subview.get()))
+            element->setShowEditingHandlers(false);
+        else if (dynamic_cast<Button*>(subview.get()))
+            subview->removeFromSuperview();
+    }
+    if (EditMenu::shared()->superview() == m_editorView.get())
+        EditMenu::shared()->hideMenu();
+}
+
+void EditVC::selectTool(int index)
+{
+    if (index < 0 || index >= static_cast<int>(m_tools.size()))
+        return;
+    deselectAll();
+    VCRoutes& routes = VCRoutes::shared();
+    switch (m_tools.at(static_cast<std::size_t>(index))) {
+    case EditorTools::text:
+        routes.openText(this, false, std::nullopt);
+        break;
+    case EditorTools::sticker:
+        routes.openSticker(this);
+        break;
+    case EditorTools::bg:
+        m_topView->hide();
+        routes.openBackground(this);
+        break;
+    case EditorTools::image:
+        routes.openImageSource(this);
+        break;
+    case EditorTools::draw:
+        m_drawView->show();
+        m_topView->hide();
+        setupDrawing();
+        break;
+    }
+}
+
+void EditVC::showTopView()
+{
+    if (m_topView)
+        m_topView->show();
+}
+
+void EditVC::layerBtnTapped()
+{
+    VCRoutes::shared().openLayers(m_editorView);
+}
+
+void EditVC::undoBtnTapped()
+{
+    performUndoRedo(false);
+}
+
+void EditVC::redoBtnTapped()
+{
+    performUndoRedo(true);
+}
+
+void EditVC::performUndoRedo(bool redo)
+{
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    if (redo ? !undo.canRedo() : !undo.canUndo())
+        return;
+    ++m_backgroundGeneration; // a background picture still on its way is no longer wanted
+    if (redo)
+        undo.redo();
+    else
+        undo.undo();
+    updateUndoRedoButtons();
+}
+
+void EditVC::resetBtnTapped()
+{
+    VCRoutes::shared().openReset(this);
+}
+
+void EditVC::drawDoneBtnTapped()
+{
+    finishDrawing();
+}

@@ -1,0 +1,316 @@
+// The canvas build and the element builders and restorers of the editor.
+#include "editor/canvasimages.h"
+#include "editor/canvaslayout.h"
+#include "editor/canvasstage.h"
+#include "editor/configuration.h"
+#include "editor/editorfonts.h"
+#include "editor/editvc.h"
+#include "editor/stickerview.h"
+#include "editor/textattributes.h"
+#include "editor/undoredomanager.h"
+#include "model/colortext.h"
+#include "platform/assets.h"
+#include "platform/log.h"
+#include "platform/view/imageview.h"
+#include "platform/view/label.h"
+#include "platform/widgets/viewhost.h"
+#include "services/commonfunctions.h"
+#include "platform/documentpaths.h"
+#include "services/fontmanager.h"
+
+#include <QBuffer>
+#include <QImageReader>
+
+#include <cmath>
+
+namespace {
+const QString kDraftDefaultFont = QStringLiteral("Avenir-Heavy");
+constexpr qreal kDraftDefaultFontSize = 30.0;
+// Larger than any canvas: a stored size beyond it is damage, not a design.
+constexpr qreal kLargestSide = 100000.0;
+
+bool isUsableSize(QSizeF size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() >= 0
+        && size.height() >= 0 && size.width() <= kLargestSide && size.height() <= kLargestSide;
+}
+
+bool isUsablePoint(QPointF point)
+{
+    return std::isfinite(point.x()) && std::isfinite(point.y())
+        && std::abs(point.x()) <= kLargestSide && std::abs(point.y()) <= kLargestSide;
+}
+
+// A draft's picture; nothing when the bytes are missing or do not decode.
+QImage pictureOf(const std::optional<ImageViewData>& data)
+{
+    if (!data || !data->imageData || data->imageData->isEmpty())
+        return QImage();
+    QByteArray bytes = *data->imageData;
+    QBuffer buffer(&bytes);
+    QImageReader reader(&buffer, "PNG");
+    const QSize size = reader.size();
+    if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide)
+        return QImage();
+    return reader.read();
+}
+
+std::shared_ptr<Configuration> elementConfiguration()
+{
+    auto configuration = std::make_shared<Configuration>();
+    configuration->borderWidth = 2.0;
+    configuration->boarderColor = Assets::color(QStringLiteral("AccentColor"));
+    configuration->insetMarging = 0;
+    return configuration;
+}
+
+// A draft names fonts that may have been downloaded for a template: register that file when
+// it is in the fonts folder. Only a plain file name inside that folder is ever looked at.
+void makeDraftFontAvailable(const QString& fontName)
+{
+    if (EditorFonts::font(fontName, 0))
+        return;
+    const QString fileName = fontName + QStringLiteral(".ttf");
+    if (!DocumentPaths::isSafeName(fileName) || !DocumentPaths::fontFilePath(fileName)) {
+        logLine(QStringLiteral("Refused the font name of a draft layer; using the fallback font."));
+        return;
+    }
+    FontManager& fonts = FontManager::shared();
+    const std::optional<QUrl> local = fonts.localFontURL(fileName);
+    if (!local) {
+        logLine(QStringLiteral("Font file not found locally. Proceeding to download."));
+        return;
+    }
+    if (fonts.registerFont(*local))
+        EditorFonts::clearCache();
+}
+
+TextData draftTextSettings(const ViewData& record)
+{
+    TextData settings;
+    const std::optional<LabelData>& label = record.labelData;
+    settings.text = label ? label->text : QString();
+    settings.textColor = colorFromHex(label ? label->textColor : QString());
+    settings.fontName = label ? label->fontName : kDraftDefaultFont;
+    settings.fontSize = label ? label->fontSize : kDraftDefaultFontSize;
+    settings.isBackground = label && label->isBackground;
+    settings.backgroundColor = colorFromHex(label ? label->backgroundColor : QString());
+    settings.alignment =
+        CommonFunctions::shared().textAlignment(label ? label->alignment : QStringLiteral("LEFT"));
+    settings.isUnderline = label && label->isUnderline;
+    settings.isBold = label && label->isBold;
+    settings.isUpperCase = label && label->isUpperCase;
+    return settings;
+}
+
+const ViewData* firstBackgroundRecord(const QList<ViewData>& records)
+{
+    for (const ViewData& record : records) {
+        if (record.isBackgroundImage)
+            return &record;
+    }
+    return nullptr;
+}
+} // namespace
+
+QSizeF EditVC::canvasArea() const
+{
+    if (!m_canvasHost)
+        return QSizeF();
+    const QSizeF host(m_canvasHost->size());
+    return QSizeF(std::max(0.0, host.width() - 2 * kCanvasMargin),
+        std::max(0.0, host.height() - 2 * kCanvasMargin));
+}
+
+void EditVC::setCanvasSize(QSizeF size)
+{
+    m_stage->setCanvasSize(size);
+}
+
+void EditVC::setupEditorSize()
+{
+    if (m_isDraft) {
+        QSizeF size(0, 0);
+        if (const ViewData* background = firstBackgroundRecord(m_draftData)) {
+            size = background->frame.size();
+        } else {
+            // A canvas without a background still knows its size when this app saved it.
+            for (const ViewData& record : std::as_const(m_draftData)) {
+                if (record.canvasSize && isUsableSize(*record.canvasSize)) {
+                    size = *record.canvasSize;
+                    break;
+                }
+            }
+        }
+        setCanvasSize(isUsableSize(size) ? size : QSizeF(0, 0));
+        return;
+    }
+    if (!m_mainView || !m_canvasHost)
+        return;
+    const std::optional<qreal> ratio = CanvasLayout::fitRatio(m_templateSize, canvasArea());
+    if (!ratio)
+        return;
+    m_aspectRatio = *ratio;
+    setCanvasSize(m_templateSize * *ratio);
+    m_stage->layoutIfNeeded();
+}
+
+void EditVC::setupBackground()
+{
+    auto background = std::make_shared<ImageView>();
+    background->setName(QStringLiteral("backgroundView"));
+    background->setTag(kBackgroundTag);
+    background->setContentMode(ContentMode::ScaleToFill);
+    if (m_isDraft) {
+        const ViewData* record = firstBackgroundRecord(m_draftData);
+        if (!record)
+            return;
+        background->setFrame(record->frame);
+        background->setImage(pictureOf(record->imageData));
+        // The picture's opacity and a hiding by the layers sheet come back; a hiding that
+        // only left the background out of a see-through draft does not.
+        background->setAlpha(record->alpha);
+        if (!m_isTransparentBG)
+            background->setHidden(record->isHidden);
+    } else {
+        if (!m_templateData || m_templateData->images.isEmpty())
+            return;
+        const ImageInfo& first = m_templateData->images.first();
+        background->setFrame(CanvasLayout::imageFrame(first, m_aspectRatio));
+        CanvasImages::load(background, first.imageSrc);
+    }
+    m_editorView->insertSubview(background, 0);
+}
+
+void EditVC::setupElements()
+{
+    if (m_isDraft) {
+        for (const ViewData& record : std::as_const(m_draftData)) {
+            if (record.isBackgroundImage)
+                continue;
+            if (record.isImage)
+                restoreImageElement(record);
+            else
+                restoreTextElement(record);
+        }
+        return;
+    }
+    if (!m_templateData)
+        return;
+    const QList<ImageInfo>& images = m_templateData->images;
+    for (qsizetype i = 1; i < images.size(); ++i) {
+        addImageElement(images.at(i).imageSrc,
+            false,
+            true,
+            QImage(),
+            CanvasLayout::imageFrame(images.at(i), m_aspectRatio));
+    }
+    for (const TextInfo& text : std::as_const(m_templateData->texts)) {
+        addTextElement(CanvasLayout::textSettings(text, m_aspectRatio),
+            false,
+            CanvasLayout::textFrame(text, m_aspectRatio));
+    }
+}
+
+std::shared_ptr<StickerView> EditVC::makeElement(const std::shared_ptr<View>& content)
+{
+    auto element = StickerView::create(content, elementConfiguration());
+    element->setDelegate(this);
+    return element;
+}
+
+void EditVC::addElementOnTop(const std::shared_ptr<StickerView>& element, bool select)
+{
+    m_editorView->addSubview(element);
+    if (select)
+        registerElementAdded(element);
+}
+
+std::shared_ptr<StickerView> EditVC::addImageElement(
+    const QUrl& url, bool select, bool fromURL, const QImage& image, const QRectF& frame)
+{
+    deselectAll();
+    auto content = std::make_shared<ImageView>();
+    content->setContentMode(ContentMode::ScaleToFill);
+    if (fromURL)
+        CanvasImages::load(content, url);
+    else
+        content->setImage(image);
+    auto element = makeElement(content);
+    element->setShowEditingHandlers(select);
+    element->setFrame(frame);
+    addElementOnTop(element, select);
+    return element;
+}
+
+std::shared_ptr<StickerView> EditVC::addTextElement(
+    const TextData& settings, bool select, const QRectF& frame)
+{
+    deselectAll();
+    auto label = std::make_shared<Label>();
+    TextAttributes::apply(*label, settings, TextAttributes::FontRule::NewText);
+    auto element = makeElement(label);
+    element->setShowEditingHandlers(select);
+    element->setFrame(frame);
+    addElementOnTop(element, select);
+    return element;
+}
+
+void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
+{
+    element.setFrame(record.frame);
+    if (!record.backgroundColor.isEmpty())
+        element.setBackgroundColor(colorFromHex(record.backgroundColor));
+    element.setAlpha(record.alpha);
+    element.setHidden(record.isHidden);
+    // The upright box of a rotated element is larger than the element: its own size and
+    // centre, where this app stored them, bring it back exactly.
+    if (record.boundsSize && record.center && isUsableSize(*record.boundsSize)
+        && isUsablePoint(*record.center)) {
+        element.setBounds(QRectF(QPointF(0, 0), *record.boundsSize));
+        element.setCenter(*record.center);
+    }
+    element.setTransform(record.transform);
+    if (record.contentTransform && element.contentView())
+        element.contentView()->setTransform(*record.contentTransform);
+}
+
+std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
+{
+    auto content = std::make_shared<ImageView>();
+    content->setContentMode(ContentMode::ScaleToFill);
+    const std::optional<QUrl> source =
+        record.imageData ? record.imageData->imageSrc : std::optional<QUrl>();
+    if (source)
+        CanvasImages::load(content, *source);
+    else
+        content->setImage(pictureOf(record.imageData));
+    auto element = makeElement(content);
+    element->setShowEditingHandlers(false);
+    placeRestoredElement(*element, record);
+    m_editorView->addSubview(element);
+    return element;
+}
+
+std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
+{
+    const TextData settings = draftTextSettings(record);
+    makeDraftFontAvailable(settings.fontName);
+    auto label = std::make_shared<Label>();
+    TextAttributes::apply(*label, settings, TextAttributes::FontRule::EditOrRestore);
+    auto element = makeElement(label);
+    element->setShowEditingHandlers(false);
+    placeRestoredElement(*element, record);
+    m_editorView->addSubview(element);
+    return element;
+}
+
+void EditVC::registerElementAdded(const std::shared_ptr<StickerView>& element)
+{
+    UndoRedoManager::shared().registerElementAdded(m_editorView, element);
+}
+
+void EditVC::registerElementRemoved(const std::shared_ptr<StickerView>& element)
+{
+    UndoRedoManager::shared().registerElementRemoved(m_editorView, element);
+}

@@ -1,0 +1,163 @@
+// What the editor does with its tools' results and with the events of its elements.
+#include "app/vcroutes.h"
+#include "editor/attributedtext.h"
+#include "editor/backgroundopacity.h"
+#include "editor/canvasimages.h"
+#include "editor/canvaslayout.h"
+#include "editor/editvc.h"
+#include "editor/stickerview.h"
+#include "editor/textattributes.h"
+#include "editor/textfit.h"
+#include "editor/undoredomanager.h"
+#include "platform/view/imageview.h"
+#include "platform/view/label.h"
+#include "services/firebasemanager.h"
+#include "ui/viewextensions.h"
+
+void EditVC::didFinishText(const TextData& textData, bool isEdit)
+{
+    if (isEdit) {
+        updateTextElement(textData);
+        return;
+    }
+    const TextFit::Result fitted = TextFit::fitNewText(textData, m_editorView->bounds().size());
+    TextData settings = textData;
+    settings.fontSize = fitted.fontSize;
+    addTextElement(settings, true, fitted.frame);
+}
+
+void EditVC::updateTextElement(const TextData& settings)
+{
+    const std::shared_ptr<StickerView> element = selectedSticker();
+    auto label = element ? std::dynamic_pointer_cast<Label>(element->contentView()) : nullptr;
+    if (!label)
+        return; // the element to edit is gone, or is no text
+    const AttributedText before = AttributedText::of(*label);
+    TextAttributes::apply(*label, settings, TextAttributes::FontRule::EditOrRestore);
+    fitFontToBounds(*label);
+    UndoRedoManager::shared().registerTextChange(label, before);
+}
+
+void EditVC::addPickedImage(const QImage& image)
+{
+    const QRectF frame =
+        CanvasLayout::pickedImageFrame(m_editorView->frame().size(), image.deviceIndependentSize());
+    addImageElement(FirebaseManager::emptyFileURL(), true, false, image, frame);
+}
+
+void EditVC::addSticker(const QUrl& url)
+{
+    addImageElement(
+        url, true, true, QImage(), CanvasLayout::stickerFrame(m_editorView->frame().size()));
+}
+
+void EditVC::applyBackground(const BackgroundImg& background)
+{
+    const std::shared_ptr<ImageView> view = backgroundView();
+    if (!view)
+        return;
+    const QImage before = view->image();
+    ++m_backgroundGeneration; // supersedes a picture still on its way
+    const bool direct = background.backgroundTool == BackgroundTools::image
+        || background.backgroundTool == BackgroundTools::color;
+    view->setAlpha(backgroundOpacity());
+    view->setContentMode(ContentMode::ScaleAspectFill);
+    m_isTransparentBG = background.backgroundTool == BackgroundTools::transparent;
+    if (direct) {
+        view->setImageUrl(QUrl());
+        view->setImage(background.backgroundImg);
+        UndoRedoManager::shared().registerBackgroundImage(view, before);
+        return;
+    }
+    setBackgroundImageFromUrl(view, background.backgroundImgURL, before);
+}
+
+// The picture is fetched beside the canvas and set, and recorded for undo, when it arrives
+// (at once from the cache), so that redo brings back the picture that was chosen. One that
+// arrives after a newer change, an undo or a redo is dropped.
+void EditVC::setBackgroundImageFromUrl(
+    const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage)
+{
+    const int generation = m_backgroundGeneration;
+    std::weak_ptr<ImageView> target = background;
+    CanvasImages::fetch(
+        url, this, [this, generation, target, url, oldImage](const QImage& image, bool ok) {
+            const std::shared_ptr<ImageView> view = target.lock();
+            if (!view || generation != m_backgroundGeneration)
+                return;
+            // A picture that does not load leaves the background empty, as a failed load does.
+            view->setImage(ok ? image : QImage());
+            view->setImageUrl(url);
+            UndoRedoManager::shared().registerBackgroundImage(view, oldImage);
+        });
+}
+
+void EditVC::applyOpacity()
+{
+    const std::shared_ptr<ImageView> view = backgroundView();
+    if (!view)
+        return;
+    UndoRedoManager::shared().registerOpacity(view, backgroundOpacity());
+    view->setAlpha(backgroundOpacity());
+}
+
+void EditVC::stickerViewDidRemove(StickerView& stickerView)
+{
+    registerElementRemoved(stickerView.sharedFromThis());
+}
+
+void EditVC::stickerViewDidBeginScale(StickerView&)
+{ }
+
+void EditVC::stickerViewDidChangeScale(StickerView&)
+{ }
+
+void EditVC::stickerViewDidEndScale(StickerView& stickerView, const QRectF& oldFrame)
+{
+    UndoRedoManager::shared().registerScale(stickerView.sharedFromThis(), oldFrame);
+}
+
+void EditVC::stickerViewDidBeginRotating(StickerView&)
+{ }
+
+void EditVC::stickerViewDidChangeRotating(StickerView&)
+{ }
+
+void EditVC::stickerViewDidEndRotating(StickerView& stickerView, const QTransform& oldTransform)
+{
+    UndoRedoManager::shared().registerRotation(stickerView.sharedFromThis(), oldTransform);
+}
+
+void EditVC::stickerViewDidBeginMoving(StickerView&)
+{ }
+
+void EditVC::stickerViewDidChangeMoving(StickerView&)
+{ }
+
+void EditVC::stickerViewDidEndMoving(StickerView& stickerView, const QRectF& oldFrame)
+{
+    UndoRedoManager::shared().registerMove(stickerView.sharedFromThis(), oldFrame);
+}
+
+void EditVC::stickerViewDidBeginFlip(StickerView&)
+{ }
+
+void EditVC::stickerViewDidFlip(StickerView& stickerView, const QTransform& oldTransform)
+{
+    UndoRedoManager::shared().registerFlip(stickerView.sharedFromThis(), oldTransform);
+}
+
+void EditVC::stickerViewSelect(StickerView& stickerView)
+{
+    deselectAll();
+    stickerView.setShowEditingHandlers(true);
+    m_selectedSticker = stickerView.sharedFromThis();
+}
+
+void EditVC::stickerEdit(StickerView& stickerView)
+{
+    const auto* label = dynamic_cast<const Label*>(stickerView.contentView().get());
+    if (!label)
+        return;
+    VCRoutes::shared().openText(this, true, TextAttributes::settingsOf(*label));
+}

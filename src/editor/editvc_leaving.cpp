@@ -1,0 +1,116 @@
+// Leaving the editor (with or without a draft) and starting over.
+#include "app/vcroutes.h"
+#include "editor/backgroundopacity.h"
+#include "editor/canvasstage.h"
+#include "editor/draftcapture.h"
+#include "editor/editmenu.h"
+#include "editor/editvc.h"
+#include "editor/undoredomanager.h"
+#include "model/draftcoding.h"
+#include "platform/assets.h"
+#include "platform/ui/navigationcontroller.h"
+#include "platform/view/imageview.h"
+#include "services/commonfunctions.h"
+#include "store/datamanager.h"
+
+#include <vector>
+
+namespace {
+// Hides the background views while alive when `hide` is true, then gives each its own
+// earlier hidden state back.
+class HiddenBackground
+{
+public:
+    HiddenBackground(const View& canvas, int tag, bool hide)
+    {
+        if (!hide)
+            return;
+        for (const auto& subview : canvas.subviews()) {
+            if (subview->tag() == tag && dynamic_cast<ImageView*>(subview.get())) {
+                m_views.push_back({ subview, subview->isHidden() });
+                subview->setHidden(true);
+            }
+        }
+    }
+    ~HiddenBackground()
+    {
+        for (const auto& [view, wasHidden] : m_views)
+            view->setHidden(wasHidden);
+    }
+    HiddenBackground(const HiddenBackground&) = delete;
+    HiddenBackground& operator=(const HiddenBackground&) = delete;
+
+private:
+    std::vector<std::pair<std::shared_ptr<View>, bool>> m_views;
+};
+} // namespace
+
+void EditVC::backBtnTapped()
+{
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    if (undo.canUndo() || undo.canRedo()) {
+        VCRoutes::shared().openSaveDraft(this);
+        return;
+    }
+    leaveEditor();
+}
+
+// The editor leaves the way it came: popped when it was pushed, dismissed when presented.
+void EditVC::leaveEditor()
+{
+    backgroundOpacity() = 1.0f;
+    if (!m_isDraft && !m_isCustomTemplate) {
+        if (NavigationController* nav = navigationController())
+            nav->popViewController(Animated::Yes);
+        return;
+    }
+    dismiss(Animated::Yes);
+}
+
+void EditVC::saveDraft()
+{
+    deselectAll();
+    QImage preview;
+    QList<ViewData> layers;
+    {
+        const HiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
+        preview = CommonFunctions::shared().snapshotImage(*m_editorView);
+        layers = captureCanvasLayers(*m_editorView);
+    }
+    const Expected<QByteArray> json = encodeDraft(layers);
+    DataManager& store = DataManager::shared();
+    const bool saved = m_isDraft
+        ? store.updateDraft(m_draftObjectID, preview, json, m_isTransparentBG)
+        : store.saveDraft(preview, json, m_isTransparentBG);
+    if (!saved) {
+        // The work stays on screen, so that nothing is lost.
+        showSaveFailure();
+        return;
+    }
+    leaveEditor();
+}
+
+void EditVC::showSaveFailure()
+{
+    CommonFunctions::shared().showToast(
+        Assets::image(QStringLiteral("failed")), QStringLiteral("failedtosavedraft"));
+}
+
+void EditVC::exitEditor()
+{
+    leaveEditor();
+}
+
+void EditVC::resetTemplate()
+{
+    if (EditMenu::shared()->superview() == m_editorView.get())
+        EditMenu::shared()->hideMenu();
+    const auto subviews = m_editorView->subviews();
+    for (const auto& subview : subviews)
+        subview->removeFromSuperview();
+    ++m_backgroundGeneration;
+    UndoRedoManager::shared().undoManager().removeAllActions();
+    updateUndoRedoButtons();
+    viewDidLoad();
+    buildCanvas();
+}

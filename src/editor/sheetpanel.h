@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QWidget>
+
+// The white panel that the editor's bottom sheets slide in: top corners rounded to 15 points
+// with a faint one-point border along the top edge, drawn smoothly.
+class SheetPanel final : public QWidget
+{
+    Q_OBJECT
+public:
+    static constexpr qreal kCornerRadius = 15;
+
+    explicit SheetPanel(QWidget* parent = nullptr);
+
+    [[nodiscard]] static SheetPanel* make(QWidget* sheetView);
+    // The panel's width in the sheet: the whole width on a phone, a centred column on a pad.
+    [[nodiscard]] static int width(const QWidget* sheetView);
+    // The part of the screen's bottom that system bars cover.
+    [[nodiscard]] static int bottomInset(const QWidget* sheetView);
+    // Puts the panel at the bottom of the sheet, `offset` points further down.
+    static void place(QWidget* panel, const QWidget* sheetView, int height, qreal offset);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};

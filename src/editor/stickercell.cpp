@@ -1,0 +1,45 @@
+#include "editor/stickercell.h"
+
+#include "settings/settingsstyle.h"
+#include "ui/imagewidget.h"
+
+namespace {
+constexpr int kCardMargin = 4;
+} // namespace
+
+StickerCell::StickerCell(const QString& reuseIdentifier, QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(reuseIdentifier);
+    setCursor(Qt::PointingHandCursor);
+    m_mainView = new QWidget(this);
+    m_mainView->setObjectName(QStringLiteral("mainView"));
+    m_mainView->setAttribute(Qt::WA_StyledBackground);
+    m_mainView->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_mainView->setStyleSheet(QStringLiteral("#mainView { background: %1; border-radius: 16px; }")
+                                  .arg(SettingsStyle::surface().name()));
+    m_img = new ImageWidget(m_mainView);
+    m_img->setObjectName(QStringLiteral("img"));
+    m_img->setContentMode(ContentMode::ScaleAspectFit);
+}
+
+void StickerCell::showImage(const std::optional<QUrl>& url)
+{
+    if (url)
+        m_img->setImageUrl(*url, QImage());
+    else
+        m_img->setImage(QImage());
+}
+
+QUrl StickerCell::imageUrl() const
+{
+    return m_img->imageUrl();
+}
+
+void StickerCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const QRect card = rect().adjusted(kCardMargin, kCardMargin, -kCardMargin, -kCardMargin);
+    m_mainView->setGeometry(card);
+    layoutCard(QRect(QPoint(0, 0), card.size()));
+}

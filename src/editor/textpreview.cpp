@@ -1,0 +1,113 @@
+#include "editor/textpreview.h"
+
+#include "editor/textfonts.h"
+
+#include <QTextCharFormat>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+Qt::Alignment qtAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlignment::Justified:
+        return Qt::AlignJustify;
+    case TextAlignment::Natural:
+        break;
+    }
+    return Qt::AlignLeading;
+}
+
+constexpr qreal kLargestShownSize = 500; // the largest size a text's font is ever fitted to
+
+// Canvas points are logical pixels: the field draws the size as the element will. A size from
+// a damaged draft (not a number, or beyond any canvas) is shown at the nearest sensible one.
+QFont inPixels(QFont font)
+{
+    qreal size = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize();
+    if (!qIsFinite(size))
+        size = kLargestShownSize;
+    font.setPixelSize(qRound(qBound<qreal>(1, size, kLargestShownSize)));
+    return font;
+}
+
+QTextCharFormat charFormat(const TextPreviewStyle& style)
+{
+    QTextCharFormat format;
+    format.setFont(inPixels(style.font), QTextCharFormat::FontPropertiesAll);
+    format.setForeground(style.color);
+    format.setFontUnderline(style.isUnderline);
+    return format;
+}
+
+// Upper-cases the one stretch of the document that differs from its upper-case form. Only
+// that stretch is rewritten, so cursors before it stay and cursors after it move along.
+void upperCaseInPlace(QTextDocument& document, QTextCursor& editor)
+{
+    const QString text = document.toPlainText();
+    const QString upper = text.toUpper();
+    if (text == upper)
+        return;
+    qsizetype prefix = 0;
+    const qsizetype shorter = qMin(text.size(), upper.size());
+    while (prefix < shorter && text.at(prefix) == upper.at(prefix))
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < shorter - prefix
+        && text.at(text.size() - 1 - suffix) == upper.at(upper.size() - 1 - suffix))
+        ++suffix;
+    editor.setPosition(static_cast<int>(prefix));
+    editor.setPosition(static_cast<int>(text.size() - suffix), QTextCursor::KeepAnchor);
+    editor.insertText(upper.mid(prefix, upper.size() - suffix - prefix));
+}
+} // namespace
+
+QFont TextPreview::previewFont(const TextData& textData)
+{
+    const qreal size = qIsFinite(textData.fontSize) && textData.fontSize > 0
+        ? qMin(textData.fontSize, kLargestShownSize)
+        : TextData().fontSize;
+    if (textData.isBold) {
+        if (std::optional<QFont> bold =
+                TextFonts::named(textData.fontName + QStringLiteral("-Bold"), size))
+            return *bold;
+        return TextFonts::withBoldTrait(
+            TextFonts::named(textData.fontName, size).value_or(TextFonts::systemFont(size)));
+    }
+    return TextFonts::named(textData.fontName, size).value_or(TextFonts::systemFont(size));
+}
+
+void TextPreview::restyle(QTextEdit& field, const TextPreviewStyle& style)
+{
+    QTextDocument& document = *field.document();
+    const QTextCharFormat format = charFormat(style);
+    QTextCursor editor(&document);
+    editor.beginEditBlock();
+    if (style.isUpperCase)
+        upperCaseInPlace(document, editor);
+    editor.select(QTextCursor::Document);
+    editor.setCharFormat(format);
+    // An empty line takes its height from the block's own format.
+    editor.setBlockCharFormat(format);
+    QTextBlockFormat block;
+    block.setAlignment(qtAlignment(style.alignment));
+    editor.mergeBlockFormat(block);
+    editor.endEditBlock();
+
+    // What the user types next takes the same style. With a selection this formats the
+    // selection, which already has it; the cursor itself is not moved.
+    field.setCurrentCharFormat(format);
+}
+
+void TextPreview::replaceText(QTextEdit& field, const QString& text, const TextPreviewStyle& style)
+{
+    field.setPlainText(text);
+    restyle(field, style);
+}

@@ -1,0 +1,90 @@
+#include "platform/pdfdocument.h"
+
+#include <cmath>
+#include <poppler/qt6/poppler-qt6.h>
+#include <utility>
+
+namespace {
+// Far beyond any thumbnail or preview; keeps a hostile page size from asking for gigabytes.
+constexpr qreal kMaxPixels = 8192;
+
+bool isDrawable(QSizeF size)
+{
+    return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0
+        && size.height() > 0;
+}
+} // namespace
+
+PdfDocument::PdfDocument(std::unique_ptr<Poppler::Document> document)
+    : m_document(std::move(document))
+{ }
+
+PdfDocument::PdfDocument(PdfDocument&&) noexcept = default;
+PdfDocument& PdfDocument::operator=(PdfDocument&&) noexcept = default;
+PdfDocument::~PdfDocument() = default;
+
+std::optional<PdfDocument> PdfDocument::open(const QString& path)
+{
+    std::unique_ptr<Poppler::Document> document = Poppler::Document::load(path);
+    if (!document || document->isLocked())
+        return std::nullopt;
+    document->setRenderHint(Poppler::Document::Antialiasing);
+    document->setRenderHint(Poppler::Document::TextAntialiasing);
+    return PdfDocument(std::move(document));
+}
+
+int PdfDocument::pageCount() const
+{
+    return m_document->numPages();
+}
+
+std::optional<QSizeF> PdfDocument::pageSize(int index) const
+{
+    if (index < 0 || index >= pageCount())
+        return std::nullopt;
+    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
+    if (!page)
+        return std::nullopt;
+    const QSizeF size = page->pageSizeF();
+    if (!isDrawable(size))
+        return std::nullopt;
+    return size;
+}
+
+QSizeF PdfDocument::fittedSize(QSizeF page, QSizeF bounds)
+{
+    if (!isDrawable(page) || !isDrawable(bounds))
+        return {};
+    const qreal factor = std::min(bounds.height() / page.height(), bounds.width() / page.width());
+    return page * factor;
+}
+
+std::optional<QImage> PdfDocument::render(int index, QSizeF pointSize, qreal scale) const
+{
+    const std::optional<QSizeF> size = pageSize(index);
+    if (!size || !isDrawable(pointSize) || !(scale > 0))
+        return std::nullopt;
+    const QSizeF pixels = pointSize * scale;
+    if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels)
+        return std::nullopt;
+    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
+    const double xres = 72.0 * pixels.width() / size->width();
+    const double yres = 72.0 * pixels.height() / size->height();
+    // Pages are drawn on white paper: nothing in them is see-through.
+    QImage image = page->renderToImage(xres, yres).convertToFormat(QImage::Format_RGB32);
+    if (image.isNull())
+        return std::nullopt;
+    image.setDevicePixelRatio(scale);
+    return image;
+}
+
+std::optional<QImage> PdfDocument::renderFitted(int index, QSizeF bounds, qreal scale) const
+{
+    const std::optional<QSizeF> size = pageSize(index);
+    if (!size)
+        return std::nullopt;
+    const QSizeF fitted = fittedSize(*size, bounds);
+    if (fitted.isEmpty())
+        return std::nullopt;
+    return render(index, fitted, scale);
+}

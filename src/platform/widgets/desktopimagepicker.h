@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/widgets/imagepickercontroller.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+
+class CameraBackend;
+class QDialog;
+
+// The desktop picker: a file dialog that opens in the user's Pictures folder with image
+// filters, or the camera window when the machine has a camera; then, when editing is
+// allowed, the square crop. Pictures are decoded by PickedImageReader (orientation applied, size
+// limited): a file that cannot be read gives a result without a picture.
+class DesktopImagePicker final : public QObject, public ImagePickerController
+{
+    Q_OBJECT
+public:
+    explicit DesktopImagePicker(std::unique_ptr<CameraBackend> camera);
+    ~DesktopImagePicker() override;
+
+    [[nodiscard]] bool isSourceTypeAvailable(ImageSourceType source) const override;
+    void present(
+        QWidget* parent, ImageSourceType source, bool allowsEditing, Finished finished) override;
+    void dismiss() override;
+
+    // The folder the file dialog opens in: Pictures, else the home folder.
+    [[nodiscard]] static QString startFolder();
+    // "Images (*.png *.jpg ...)" for every format the decoder reads.
+    [[nodiscard]] static QString imageFilter();
+
+private:
+    void chooseFile(QWidget* parent);
+    void openCamera(QWidget* parent);
+    void pictureTaken(QWidget* parent, const QImage& picture);
+    void finish(std::optional<PickedMedia> media);
+    void show(QDialog* dialog);
+
+    std::unique_ptr<CameraBackend> m_camera;
+    QPointer<QDialog> m_dialog;
+    Finished m_finished;
+    bool m_allowsEditing = true;
+};

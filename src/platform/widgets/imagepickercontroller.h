@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/imagesourcetype.h"
+
+#include <QImage>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+// What a picker hands back: the picture as the user edited it (cropped) and as it was taken.
+// Either may be null; both null is a result without a picture.
+struct PickedMedia
+{
+    QImage editedImage;
+    QImage originalImage;
+};
+
+// The platform's picture picker: the picture folder or the camera, with an optional editing
+// step. One picker is shown at a time.
+class ImagePickerController
+{
+public:
+    // Called once: with the result, or with nothing when the user cancelled.
+    using Finished = std::function<void(std::optional<PickedMedia> media)>;
+
+    ImagePickerController() = default;
+    virtual ~ImagePickerController() = default;
+    ImagePickerController(const ImagePickerController&) = delete;
+    ImagePickerController& operator=(const ImagePickerController&) = delete;
+
+    [[nodiscard]] virtual bool isSourceTypeAvailable(ImageSourceType source) const = 0;
+    // Shows the picker over `parent`.
+    virtual void present(
+        QWidget* parent, ImageSourceType source, bool allowsEditing, Finished finished) = 0;
+    // Closes whatever the picker still shows; the pending result is dropped.
+    virtual void dismiss() = 0;
+};

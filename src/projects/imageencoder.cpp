@@ -1,0 +1,83 @@
+#include "projects/imageencoder.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+
+namespace ImageEncoder {
+namespace {
+    std::optional<QByteArray> write(const QImage& image, const char* format, int quality)
+    {
+        if (image.isNull())
+            return std::nullopt;
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, format);
+        writer.setQuality(quality);
+        if (!writer.write(image) || bytes.isEmpty())
+            return std::nullopt;
+        return bytes;
+    }
+
+    // Qt's PNG writer takes the zlib level as a quality: level = (100 - quality) * 9 / 91.
+    constexpr int pngQualityForLevel(int level)
+    {
+        return 100 - (level * 91 + 8) / 9;
+    }
+    static_assert(
+        (100 - pngQualityForLevel(kPngCompressionLevel)) * 9 / 91 == kPngCompressionLevel);
+} // namespace
+
+bool isOpaque(const QImage& image)
+{
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.format() == QImage::Format_ARGB32
+            || image.format() == QImage::Format_ARGB32_Premultiplied
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        QRgb all = 0xFF000000;
+        for (int x = 0; x < argb.width(); ++x)
+            all &= line[x];
+        if ((all & 0xFF000000) != 0xFF000000)
+            return false;
+    }
+    return true;
+}
+
+std::optional<QByteArray> jpeg(const QImage& image, double quality)
+{
+    return write(image, "jpeg", qBound(0, qRound(quality * 100), 100));
+}
+
+std::optional<QByteArray> png(const QImage& image)
+{
+    const int quality = pngQualityForLevel(kPngCompressionLevel);
+    if (image.hasAlphaChannel() && isOpaque(image)) {
+        // Premultiplied and straight pixels with full alpha are RGB32 pixels already.
+        if (image.format() == QImage::Format_ARGB32
+            || image.format() == QImage::Format_ARGB32_Premultiplied) {
+            QImage rgb = image;
+            rgb.reinterpretAsFormat(QImage::Format_RGB32);
+            return write(rgb, "png", quality);
+        }
+        return write(image.convertToFormat(QImage::Format_RGB32), "png", quality);
+    }
+    return write(image, "png", quality);
+}
+
+std::optional<QByteArray> encode(const QImage& image, SaveFormats format, SaveQualities quality)
+{
+    switch (format) {
+    case SaveFormats::jpeg:
+        return jpeg(image, compressionQuality(quality));
+    case SaveFormats::png:
+        return png(image);
+    case SaveFormats::pdf:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+} // namespace ImageEncoder

@@ -1,0 +1,265 @@
+#include "projects/imagesaver.h"
+
+#include "platform/documentpaths.h"
+#include "platform/fileopener.h"
+#include "platform/localizer.h"
+#include "platform/log.h"
+#include "platform/mainqueue.h"
+#include "platform/pdfimagewriter.h"
+#include "platform/photolibrary.h"
+#include "platform/privatetempfiles.h"
+#include "platform/ui/alertcontroller.h"
+#include "platform/widgets/documentpicker.h"
+#include "platform/widgets/sharesheet.h"
+#include "projects/imageencoder.h"
+#include "projects/presentationqueue.h"
+#include "projects/saveimagevc.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QUuid>
+
+#include <memory>
+#include <utility>
+
+namespace {
+QString defaultSavedFolder()
+{
+    const std::optional<QString> documents = DocumentPaths::documentsFolder();
+    return documents ? *documents + QStringLiteral("/Data") : QString();
+}
+
+QString newFileName(SaveFormats format)
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('.')
+        + fileExtension(format);
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        logLine(
+            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        logLine(
+            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::unique_ptr<AlertController> makeAlert(const QString& titleKey, const QString& messageKey)
+{
+    auto alert = std::make_unique<AlertController>(localized(titleKey), localized(messageKey));
+    alert->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    alert->setModalTransitionStyle(TransitionStyle::CrossDissolve);
+    return alert;
+}
+} // namespace
+
+ImageSaver& ImageSaver::shared()
+{
+    static auto* const instance = new ImageSaver; // never destroyed
+    return *instance;
+}
+
+void ImageSaver::setDependenciesForTests(Dependencies dependencies)
+{
+    m_dependencies = std::move(dependencies);
+}
+
+void ImageSaver::resetForTests()
+{
+    shared().m_dependencies = {};
+}
+
+ImageSaver::Dependencies ImageSaver::dependencies() const
+{
+    Dependencies result = m_dependencies;
+    if (!result.savedFolder)
+        result.savedFolder = defaultSavedFolder;
+    if (!result.sharePath)
+        result.sharePath = [](const QString& extension) {
+            return PrivateTempFiles::newPath(extension);
+        };
+    if (!result.photoLibrary)
+        result.photoLibrary = &PhotoLibrary::shared();
+    if (!result.fileOpener)
+        result.fileOpener = &FileOpener::shared();
+    if (!result.openAppSettings) {
+        // The desktop has no settings page per app: the folder the photo copies go to is
+        // where the user can give the app its access back.
+        PhotoLibrary* library = result.photoLibrary;
+        FileOpener* opener = result.fileOpener;
+        result.openAppSettings = [library, opener] {
+            const QFileInfo folder(library->folder());
+            opener->showInFileManager(folder.exists() ? folder.filePath() : folder.path());
+        };
+    }
+    if (result.pickerDirectory.isEmpty())
+        result.pickerDirectory =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return result;
+}
+
+bool ImageSaver::writeExport(
+    const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
+{
+    if (format == SaveFormats::pdf) {
+        if (Status written = PdfImageWriter::writeFile(image, path); !written) {
+            logLine(QStringLiteral("Failed to create PDF: ") + written.error());
+            return false;
+        }
+        return true;
+    }
+    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
+    if (!bytes) {
+        logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
+        return false;
+    }
+    return writeBytes(path, *bytes);
+}
+
+bool ImageSaver::saveImageFile(
+    const QImage& image, SaveFormats format, SaveQualities quality, SaveImageVC* sheet)
+{
+    const QString folder = dependencies().savedFolder();
+    if (folder.isEmpty() || !QDir().mkpath(folder)) {
+        logLine(QStringLiteral("Failed to create the folder ") + folder);
+        MainQueue::async([this] { showFailureAlert(); });
+        return false;
+    }
+    const QString path = folder + QLatin1Char('/') + newFileName(format);
+    const bool written = format == SaveFormats::pdf ? exportPDF(image, path)
+                                                    : writeExport(image, format, quality, path);
+    QPointer<SaveImageVC> weakSheet(sheet);
+    MainQueue::async([this, written, format, weakSheet] {
+        if (!written) {
+            showFailureAlert();
+            return;
+        }
+        showSuccessAlert(format, [weakSheet] {
+            if (weakSheet)
+                weakSheet->showRatePopupOnce();
+        });
+    });
+    return written;
+}
+
+void ImageSaver::saveToPhotos(PhotoAccessStatus status,
+    SaveFormats format,
+    const QImage& image,
+    SaveQualities quality,
+    const std::function<void(bool saved)>& completion)
+{
+    const auto finish = [&completion](bool saved) {
+        if (completion)
+            completion(saved);
+    };
+    switch (status) {
+    case PhotoAccessStatus::restricted:
+    case PhotoAccessStatus::denied:
+        showPermissionAlert();
+        return finish(false);
+    case PhotoAccessStatus::notDetermined:
+        return finish(false);
+    case PhotoAccessStatus::authorized:
+    case PhotoAccessStatus::limited: // adding a picture needs no more than limited access
+        break;
+    }
+    if (format == SaveFormats::pdf) {
+        logLine(QStringLiteral("Saving PDF to Photos is not supported."));
+        return finish(false);
+    }
+    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
+    if (!bytes || QImage::fromData(*bytes).isNull())
+        return finish(false);
+    const Expected<QString> added =
+        dependencies().photoLibrary->addPhoto(*bytes, fileExtension(format));
+    if (!added) {
+        logLine(QStringLiteral("Failed to save to Photos: ") + added.error());
+        return finish(false);
+    }
+    finish(true);
+}
+
+bool ImageSaver::exportPDF(const QImage& image, const QString& path)
+{
+    if (!writeExport(image, SaveFormats::pdf, SaveQualities::max, path))
+        return false;
+    auto picker = std::make_unique<DocumentPicker>(path);
+    picker->setDirectory(dependencies().pickerDirectory);
+    PresentationQueue::shared().enqueue(std::move(picker));
+    return true;
+}
+
+void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualities quality)
+{
+    const Dependencies deps = dependencies();
+    const QString path = deps.sharePath(fileExtension(format));
+    bool written = false;
+    if (format == SaveFormats::pdf) {
+        // The shared PDF carries the picture as the chosen JPEG quality makes it.
+        QImage picture = image;
+        if (const std::optional<QByteArray> jpeg =
+                ImageEncoder::jpeg(image, compressionQuality(quality))) {
+            const QImage decoded = QImage::fromData(*jpeg, "JPEG");
+            if (!decoded.isNull()) {
+                picture = decoded;
+                picture.setDevicePixelRatio(image.devicePixelRatio());
+            }
+        }
+        written = exportPDF(picture, path);
+    } else {
+        written = writeExport(image, format, quality, path);
+    }
+    if (!written) {
+        showFailureAlert();
+        return;
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    PresentationQueue::shared().enqueue(std::make_unique<ShareSheet>(path, *deps.fileOpener));
+}
+
+void ImageSaver::showSuccessAlert(SaveFormats format, std::function<void()> handler)
+{
+    const QString message = rawValue(format) == QLatin1String("PDF") ? QStringLiteral("pdfsavemsg")
+                                                                     : QStringLiteral("successmsg");
+    auto alert = makeAlert(QStringLiteral("success"), message);
+    alert->addAction({ localized(QStringLiteral("ok")),
+        AlertController::ActionStyle::Default,
+        std::move(handler) });
+    PresentationQueue::shared().enqueue(std::move(alert));
+}
+
+void ImageSaver::showFailureAlert()
+{
+    auto alert = makeAlert(QStringLiteral("savefailed"), QStringLiteral("savefailedmsg"));
+    alert->addAction(
+        { localized(QStringLiteral("ok")), AlertController::ActionStyle::Default, {} });
+    PresentationQueue::shared().enqueue(std::move(alert));
+}
+
+void ImageSaver::showPermissionAlert()
+{
+    auto alert = makeAlert(QStringLiteral("permissionrequired"), QStringLiteral("permissionmsg"));
+    alert->addAction(
+        { localized(QStringLiteral("cancel")), AlertController::ActionStyle::Cancel, {} });
+    alert->addAction(
+        { localized(QStringLiteral("setting")), AlertController::ActionStyle::Default, [this] {
+             openAppSettings();
+         } });
+    PresentationQueue::shared().enqueue(std::move(alert));
+}
+
+void ImageSaver::openAppSettings()
+{
+    dependencies().openAppSettings();
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+#include "projects/photoaccess.h"
+#include "projects/saveformats.h"
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+
+class FileOpener;
+class PhotoLibrary;
+class SaveImageVC;
+
+// Writes what the export sheet asks for: the saved file in documents/Data, the copy in the
+// photo library, a PDF with its export picker, and the shared copy with the share sheet; and
+// shows the alerts that follow. Alerts, pickers and sheets are queued on the presentation
+// queue, so they come one after another. One process-wide instance; main thread only.
+class ImageSaver
+{
+public:
+    // Where the saver writes and what it hands its files to; the shared saver uses the
+    // documents folder, the private temp folder, the user's Pictures and the desktop.
+    struct Dependencies
+    {
+        std::function<QString()> savedFolder; // documents/Data
+        std::function<QString(const QString& extension)> sharePath; // a new private temp path
+        PhotoLibrary* photoLibrary = nullptr;
+        FileOpener* fileOpener = nullptr; // for the share sheet
+        std::function<void()> openAppSettings;
+        QString pickerDirectory; // where the export picker starts
+    };
+
+    ImageSaver(const ImageSaver&) = delete;
+    ImageSaver& operator=(const ImageSaver&) = delete;
+
+    [[nodiscard]] static ImageSaver& shared();
+    // Tests only: empty members take the shared defaults.
+    void setDependenciesForTests(Dependencies dependencies);
+    static void resetForTests();
+
+    // Writes documents/Data/<UUID>.<ext>; then the success alert (whose "ok" offers the
+    // rating popup through the sheet) when the file was written, the failure alert otherwise.
+    // Answers whether the file was written.
+    bool saveImageFile(
+        const QImage& image, SaveFormats format, SaveQualities quality, SaveImageVC* sheet);
+    // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
+    // restricted and denied bring the permission alert; PDF is never kept there.
+    void saveToPhotos(PhotoAccessStatus status,
+        SaveFormats format,
+        const QImage& image,
+        SaveQualities quality,
+        const std::function<void(bool saved)>& completion);
+    // Writes a one-page PDF of the image's size to the path and queues the export picker;
+    // answers whether the PDF was written.
+    bool exportPDF(const QImage& image, const QString& path);
+    // Writes a private temporary copy and queues the share sheet (a PDF also gets the export
+    // picker first); a copy that cannot be written brings the failure alert instead.
+    void shareImage(const QImage& image, SaveFormats format, SaveQualities quality);
+
+    // Writes the picture encoding, or the PDF, of the image to the path atomically, with no
+    // alert and no picker: the file work of every export.
+    [[nodiscard]] static bool writeExport(
+        const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
+
+    void showSuccessAlert(SaveFormats format, std::function<void()> handler);
+    void showFailureAlert();
+    void showPermissionAlert();
+    void openAppSettings();
+
+private:
+    ImageSaver() = default;
+    [[nodiscard]] Dependencies dependencies() const;
+
+    Dependencies m_dependencies;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "model/appenums.h"
+#include "platform/ui/viewcontroller.h"
+#include "store/drafts.h"
+#include "store/objectid.h"
+
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QSizeF>
+#include <QUrl>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+class CollectionView;
+class MyProjectCell;
+class QLabel;
+class QPushButton;
+
+// The projects tab: the saved exports (documents/Data) and the drafts, in two segments. A tap
+// previews an item, a draft's edit button reopens it in the editor, and every item's delete
+// button asks in a popup before the file or draft goes.
+class MyProjectVC final : public ViewController
+{
+    Q_OBJECT
+public:
+    MyProjectVC();
+
+    // The item a delete button was tapped for, kept from the tap on.
+    using DeleteTarget = std::variant<QUrl, ObjectID>;
+
+    std::optional<QUrl> previewItemURL;
+    int selectedIndex = 0;
+    const QList<MyProjectSegment> segmentData = allCases<MyProjectSegment>();
+    MyProjectSegment selectedSegment = MyProjectSegment::saved;
+    QList<std::pair<Drafts, ObjectID>> draftData;
+    QList<QUrl> savedData;
+
+    void selectSegment(int index);
+    void updateNoDataLabel();
+    void reloadProjects();
+    void openPreview(int index);
+    void editDraft(int index);
+    // What an item's delete button does: remembers the item and shows the popup.
+    void askToDelete(int index);
+    void cancelBtn();
+    void deleteBtn();
+
+    // The first page of the PDF within the bounds at the screen's scale, or the asset image
+    // "pdfIcon" when the file does not open, has no page or its page has no area. Any thread.
+    [[nodiscard]] static QImage pdfThumbnail(const QUrl& url, QSizeF bounds);
+    [[nodiscard]] static std::optional<QUrl> writeTemporaryPNG(const QImage& image);
+
+    [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
+    [[nodiscard]] QLabel* noDataLbl() const { return m_noDataLbl; }
+    [[nodiscard]] QWidget* deleteView() const { return m_deleteView; }
+    [[nodiscard]] QLabel* popupTitle() const { return m_popupTitle; }
+    [[nodiscard]] QLabel* popupMsg() const { return m_popupMsg; }
+    [[nodiscard]] QWidget* stackView() const { return m_stackView; }
+    [[nodiscard]] int itemCount() const;
+    [[nodiscard]] MyProjectCell* cellForItem(int index) const;
+
+protected:
+    std::unique_ptr<QWidget> loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(Animated animated) override;
+    void layoutSubviews() override;
+
+private:
+    void buildSegmentBar();
+    void buildDeletePopup(QWidget* root);
+    void recolourSegments(int selected);
+    void fetchLists();
+    [[nodiscard]] QWidget* makeCell(int index);
+    void configureSavedCell(MyProjectCell* cell, const QUrl& url);
+    [[nodiscard]] QImage savedPicture(const QUrl& url);
+    [[nodiscard]] QSizeF cellSize() const;
+
+    QLabel* m_titleLbl = nullptr;
+    QWidget* m_stackView = nullptr;
+    CollectionView* m_collectionView = nullptr;
+    QWidget* m_emptyView = nullptr;
+    QLabel* m_emptyIcon = nullptr;
+    QLabel* m_noDataLbl = nullptr;
+    QWidget* m_deleteView = nullptr;
+    QWidget* m_deleteCard = nullptr;
+    QLabel* m_popupTitle = nullptr;
+    QLabel* m_popupMsg = nullptr;
+    QPushButton* m_cancelButton = nullptr;
+    QPushButton* m_deleteButton = nullptr;
+    std::optional<DeleteTarget> m_deleteTarget;
+    // Pictures already read, by path and modification time, so a reload does not decode
+    // every file again.
+    QHash<QString, QImage> m_pictures;
+};

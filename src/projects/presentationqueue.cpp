@@ -1,0 +1,80 @@
+#include "projects/presentationqueue.h"
+
+#include "platform/mainqueue.h"
+#include "platform/ui/viewcontroller.h"
+#include "ui/keywindow.h"
+
+namespace {
+// How often a waiting screen looks again while a transition runs.
+constexpr int kRetryMilliseconds = 16;
+
+bool isInTransition(const ViewController* screen)
+{
+    return screen && (screen->isBeingPresented() || screen->isBeingDismissed());
+}
+} // namespace
+
+PresentationQueue& PresentationQueue::shared()
+{
+    static auto* const instance = new PresentationQueue; // never destroyed
+    return *instance;
+}
+
+void PresentationQueue::resetForTests()
+{
+    m_pending.clear();
+    m_current = nullptr;
+}
+
+void PresentationQueue::enqueue(std::unique_ptr<ViewController> screen)
+{
+    if (!screen)
+        return;
+    m_pending.push_back(std::move(screen));
+    pumpSoon();
+}
+
+bool PresentationQueue::isBusy() const
+{
+    // The screen shown before is still up (an alert that waits for its tap, a picker).
+    if (m_current && m_current->presentingViewController())
+        return true;
+    ViewController* top = currentPresenter();
+    for (ViewController* screen = top; screen; screen = screen->presentingViewController()) {
+        if (isInTransition(screen))
+            return true;
+    }
+    return false;
+}
+
+void PresentationQueue::pumpSoon(int delayMilliseconds)
+{
+    if (m_pumpScheduled)
+        return;
+    m_pumpScheduled = true;
+    MainQueue::after(delayMilliseconds, [this] {
+        m_pumpScheduled = false;
+        pump();
+    });
+}
+
+void PresentationQueue::pump()
+{
+    if (m_pending.empty())
+        return;
+    ViewController* presenter = currentPresenter();
+    if (!presenter) {
+        m_pending.clear(); // nothing to show them on
+        return;
+    }
+    if (isBusy()) {
+        pumpSoon(kRetryMilliseconds);
+        return;
+    }
+    std::unique_ptr<ViewController> screen = std::move(m_pending.front());
+    m_pending.pop_front();
+    m_current = screen.get();
+    connect(screen.get(), &QObject::destroyed, this, [this] { pumpSoon(); });
+    presenter->present(std::move(screen), Animated::Yes);
+    pumpSoon();
+}

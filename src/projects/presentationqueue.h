@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <memory>
+
+class ViewController;
+
+// Shows alerts and pickers one after another: a screen handed to the queue is presented from
+// the top-most screen once the one the queue showed before has gone and no presentation or
+// dismissal is running, so neither reorders nor cuts off the other. Without a presenter the
+// waiting screens are dropped, as the platform drops an alert it cannot show.
+class PresentationQueue final : public QObject
+{
+    Q_OBJECT
+public:
+    [[nodiscard]] static PresentationQueue& shared();
+
+    void enqueue(std::unique_ptr<ViewController> screen);
+    [[nodiscard]] int pendingCount() const { return static_cast<int>(m_pending.size()); }
+    // The screen on screen that the queue showed last, while it is up.
+    [[nodiscard]] ViewController* current() const { return m_current.data(); }
+    // Tests only: forgets what waits.
+    void resetForTests();
+
+private:
+    PresentationQueue() = default;
+    void pump();
+    void pumpSoon(int delayMilliseconds = 0);
+    [[nodiscard]] bool isBusy() const;
+
+    std::deque<std::unique_ptr<ViewController>> m_pending;
+    QPointer<ViewController> m_current;
+    bool m_pumpScheduled = false;
+};

@@ -1,0 +1,309 @@
+#include "editor/draftcapture.h"
+#include "editor/editorfonts.h"
+#include "editor/savedraftvc.h"
+#include "editorscreenfixture.h"
+#include "model/draftcoding.h"
+#include "platform/view/button.h"
+
+#include <QBuffer>
+
+namespace {
+QImage decoded(const std::optional<QByteArray>& png)
+{
+    if (!png)
+        return QImage();
+    return QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_ARGB32);
+}
+
+// Records compared field by field; pictures by their pixels, since a picture that went through
+// PNG twice may be encoded differently.
+void expectSameRecords(QList<ViewData> first, QList<ViewData> second)
+{
+    ASSERT_EQ(first.size(), second.size());
+    for (qsizetype i = 0; i < first.size(); ++i) {
+        ViewData& a = first[i];
+        ViewData& b = second[i];
+        if (a.imageData && b.imageData) {
+            EXPECT_EQ(decoded(a.imageData->imageData), decoded(b.imageData->imageData)) << i;
+            a.imageData->imageData.reset();
+            b.imageData->imageData.reset();
+        }
+        EXPECT_EQ(a.frame, b.frame) << i;
+        EXPECT_EQ(a.transform, b.transform) << i;
+        EXPECT_EQ(a.contentTransform, b.contentTransform) << i;
+        EXPECT_EQ(a.labelData, b.labelData) << i;
+        EXPECT_TRUE(a == b) << "layer " << i;
+    }
+}
+
+QList<ViewData> storedLayers(const Drafts& row)
+{
+    const Expected<QList<ViewData>> layers =
+        decodeDraft(row.draftData.value_or(QString()).toUtf8());
+    EXPECT_TRUE(layers.has_value());
+    return layers ? *layers : QList<ViewData>();
+}
+
+QImage filled(QSize size, const QColor& color)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(color);
+    return image;
+}
+} // namespace
+
+class DraftsTest : public EditorScreenTest
+{
+protected:
+    EditVC* openCover(bool transparent = false)
+    {
+        EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, transparent);
+        EXPECT_NE(screen, nullptr);
+        const bool loaded =
+            screen && QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); });
+        EXPECT_TRUE(loaded);
+        return screen;
+    }
+
+    // Back, then the sheet's save button, as the user does it; true when the editor left.
+    bool saveThroughTheSheet(EditVC* screen)
+    {
+        screen->backBtnTapped();
+        settle();
+        auto* sheet = dynamic_cast<SaveDraftVC*>(screen->presentedViewController());
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet)
+            return false;
+        sheet->draftBtn();
+        // Either the editor leaves, or it stays and says why.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr || !toasts.isEmpty(); }));
+        settle();
+        return editor() == nullptr;
+    }
+
+    // A text, a rotated and flipped sticker-like picture, a hidden and a half-clear element.
+    void makeChanges(EditVC& screen)
+    {
+        TextData text;
+        text.text = QStringLiteral("Boxed");
+        text.fontName = QStringLiteral("Inter");
+        text.fontSize = 24;
+        text.textColor = QColor(0x12, 0x34, 0x56);
+        text.isBackground = true;
+        text.backgroundColor = Qt::transparent; // shows light grey
+        text.isUnderline = true;
+        screen.addTextElement(text, true, QRectF(20, 20, 160, 50));
+        screen.addPickedImage(filled(QSize(60, 40), Qt::green));
+        const std::shared_ptr<StickerView> photo = elements(screen).back();
+        photo->setTransform(QTransform().rotate(33));
+        photo->flipSticker();
+        const auto items = elements(screen);
+        items.at(0)->setHidden(true);
+        items.at(1)->setAlpha(0.4);
+        endEvent();
+    }
+};
+
+TEST_F(DraftsTest, CaptureGivesOneRecordPerLayerBackgroundFirst)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    screen->addPickedImage(filled(QSize(40, 40), Qt::red));
+    const QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
+    ASSERT_EQ(layers.size(), 5);
+    const ViewData& background = layers.at(0);
+    EXPECT_TRUE(background.isBackgroundImage && background.isImage);
+    ASSERT_TRUE(background.imageData && background.imageData->imageData);
+    EXPECT_FALSE(background.imageData->imageSrc); // by its picture, never by its URL
+    EXPECT_EQ(background.canvasSize, screen->editorView()->bounds().size());
+    const ViewData& badge = layers.at(1); // a template picture: by its URL only
+    ASSERT_TRUE(badge.isImage && badge.imageData && badge.imageData->imageSrc);
+    EXPECT_TRUE(badge.imageData->imageSrc->toLocalFile().endsWith(QStringLiteral("Badge.png")));
+    EXPECT_FALSE(badge.imageData->imageData);
+    EXPECT_TRUE(layers.at(2).labelData && !layers.at(2).isImage);
+    const ViewData& photo = layers.at(4); // a photo: by its picture
+    ASSERT_TRUE(photo.imageData && photo.imageData->imageData);
+    EXPECT_FALSE(photo.imageData->imageSrc);
+    EXPECT_EQ(decoded(photo.imageData->imageData).pixelColor(0, 0), QColor(Qt::red));
+}
+
+struct LabelCase
+{
+    const char* name;
+    std::function<void(TextData&)> change;
+    std::function<void(const LabelData&)> check;
+};
+
+class LabelCaptureTest : public DraftsTest, public ::testing::WithParamInterface<LabelCase>
+{ };
+
+TEST_P(LabelCaptureTest, RecordsWhatTheLabelShows)
+{
+    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    TextData settings;
+    settings.text = QStringLiteral("Hello there");
+    settings.fontName = QStringLiteral("OpenSans");
+    settings.fontSize = 20;
+    GetParam().change(settings);
+    screen->addTextElement(settings, false, QRectF(10, 10, 200, 60));
+    const QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
+    ASSERT_EQ(layers.size(), 1);
+    ASSERT_TRUE(layers.at(0).labelData);
+    GetParam().check(*layers.at(0).labelData);
+}
+
+INSTANTIATE_TEST_SUITE_P(Labels,
+    LabelCaptureTest,
+    ::testing::Values(LabelCase { "UpperCase",
+                          [](TextData& t) { t.isUpperCase = true; },
+                          [](const LabelData& l) {
+                              EXPECT_TRUE(l.isUpperCase);
+                              EXPECT_EQ(l.text, QStringLiteral("HELLO THERE"));
+                          } },
+        LabelCase { "ClearTextColourIsEmpty",
+            [](TextData& t) { t.textColor = Qt::transparent; },
+            [](const LabelData& l) {
+                EXPECT_EQ(l.textColor, QString());
+            } },
+        LabelCase { "Justified",
+            [](TextData& t) { t.alignment = TextAlignment::Justified; },
+            [](const LabelData& l) {
+                EXPECT_EQ(l.alignment, QStringLiteral("JUSTIFIED"));
+            } },
+        LabelCase { "LightGreyBoxKeepsItsColour",
+            [](TextData& t) {
+                t.isBackground = true;
+                t.backgroundColor = Qt::transparent;
+            },
+            [](const LabelData& l) {
+                EXPECT_TRUE(l.isBackground);
+                EXPECT_EQ(l.backgroundColor, QStringLiteral("#AAAAAA"));
+            } },
+        LabelCase { "NoBox",
+            [](TextData&) {},
+            [](const LabelData& l) {
+                EXPECT_FALSE(l.isBackground);
+                EXPECT_EQ(l.backgroundColor, QString());
+                EXPECT_FALSE(l.isBold || l.isUnderline || l.isUpperCase);
+                const std::optional<QFont> font = EditorFonts::font(l.fontName, 20);
+                ASSERT_TRUE(font.has_value());
+                EXPECT_EQ(font->family(), QStringLiteral("Open Sans"));
+                EXPECT_EQ(font->weight(), QFont::Normal);
+            } },
+        LabelCase { "BoldAndUnderlined",
+            [](TextData& t) {
+                t.isBold = true;
+                t.isUnderline = true;
+            },
+            [](const LabelData& l) {
+                EXPECT_TRUE(l.isBold && l.isUnderline);
+                EXPECT_EQ(l.fontName, QStringLiteral("OpenSans-Bold"));
+            } }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    screen->deselectAll();
+    const QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    ASSERT_TRUE(saveThroughTheSheet(screen));
+
+    const auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    const QList<ViewData> stored = storedLayers(drafts.at(0).first);
+    expectSameRecords(captured, stored);
+    EXPECT_TRUE(drafts.at(0).first.image.has_value());
+
+    EditVC* reopened = openEditor(std::nullopt, true, stored, drafts.at(0).second);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(
+        reopened->editorView()->bounds().size(), screen ? captured.at(0).frame.size() : QSizeF());
+    expectSameRecords(captured, captureCanvasLayers(*reopened->editorView()));
+    const auto items = elements(*reopened);
+    EXPECT_TRUE(items.at(0)->isHidden());
+    EXPECT_DOUBLE_EQ(items.at(1)->alpha(), 0.4);
+    const std::shared_ptr<StickerView> photo = items.back();
+    EXPECT_EQ(photo->contentView()->transform(), QTransform().scale(-1, 1));
+    const auto* boxed = dynamic_cast<Label*>(items.at(3)->contentView().get());
+    ASSERT_NE(boxed, nullptr);
+    EXPECT_EQ(boxed->textColor(), QColor(0x12, 0x34, 0x56));
+    EXPECT_EQ(boxed->backgroundColor(), QColor(0xAA, 0xAA, 0xAA));
+    EXPECT_TRUE(boxed->isUnderline());
+}
+
+TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)
+{
+    for (int i = 0; i < 2; ++i) {
+        EditVC* screen = openCover();
+        ASSERT_NE(screen, nullptr);
+        makeChanges(*screen);
+        ASSERT_TRUE(saveThroughTheSheet(screen));
+    }
+    auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 2);
+    const ObjectID id = drafts.at(0).second;
+    EditVC* reopened = openEditor(std::nullopt, true, storedLayers(drafts.at(0).first), id);
+    ASSERT_NE(reopened, nullptr);
+    elements(*reopened).at(0)->removeSticker();
+    endEvent();
+    ASSERT_TRUE(saveThroughTheSheet(reopened));
+    drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 2);
+    EXPECT_EQ(drafts.at(0).second, id);
+    EXPECT_EQ(storedLayers(drafts.at(0).first).size(), storedLayers(drafts.at(1).first).size() - 1);
+}
+
+TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
+{
+    // A draft whose row was deleted while it was open.
+    const ObjectID gone(QStringLiteral("Drafts"), 42);
+    ViewData text;
+    text.frame = QRectF(10, 10, 100, 40);
+    text.canvasSize = QSizeF(300, 200);
+    EditVC* screen = openEditor(std::nullopt, true, { text }, gone);
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    const std::size_t layers = screen->editorView()->subviews().size();
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
+TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)
+{
+    EditVC* screen = openCover(true);
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    const std::shared_ptr<ImageView> background = screen->backgroundView();
+    ASSERT_TRUE(saveThroughTheSheet(screen));
+    EXPECT_FALSE(background->isHidden()); // shown again after the capture
+    const auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_TRUE(drafts.at(0).first.isBGTransparent);
+    const QImage preview = decoded(drafts.at(0).first.image);
+    ASSERT_FALSE(preview.isNull());
+    EXPECT_EQ(preview.pixelColor(preview.width() - 2, preview.height() - 2).alpha(), 0);
+    const ViewData record = storedLayers(drafts.at(0).first).at(0);
+    EXPECT_TRUE(record.isBackgroundImage && record.isHidden);
+    EXPECT_FALSE(decoded(record.imageData->imageData).isNull());
+}
+
+TEST_F(DraftsTest, SelectionNeverReachesTheDraft)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    const auto title = elements(*screen).at(1);
+    screen->stickerViewSelect(*title);
+    screen->editorView()->addSubview(title->actionButton());
+    const int layers = static_cast<int>(elements(*screen).size()) + 1;
+    ASSERT_TRUE(saveThroughTheSheet(screen));
+    const QList<ViewData> stored = storedLayers(DataManager::shared().fetchAllDrafts().at(0).first);
+    EXPECT_EQ(stored.size(), layers);
+    EXPECT_FALSE(title->showEditingHandlers());
+}

@@ -1,0 +1,95 @@
+#include "editorscreenfixture.h"
+#include "platform/view/button.h"
+
+class EditorExportTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        sheets.add<CapturingVC<SaveImageInputs>>(QStringLiteral("SaveImageVC"));
+    }
+
+    // The image the download button hands to the export sheet.
+    QImage exported(EditVC& screen)
+    {
+        screen.downloadBtnTapped();
+        settle();
+        auto* sheet = dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+        EXPECT_NE(sheet, nullptr);
+        if (!sheet || !sheet->received)
+            return QImage();
+        return sheet->received->image;
+    }
+
+    StandInScreens sheets;
+};
+
+TEST_F(EditorExportTest, HandOffHasTheTemplatesPixelSize)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
+    const QImage image = exported(*screen);
+    EXPECT_EQ(image.size(), QSize(1280, 720));
+    EXPECT_EQ(image.pixelColor(640, 700).alpha(), 255); // the background covers it all
+}
+
+TEST_F(EditorExportTest, BlankCanvasExportsItsOwnSizeAndIsSeeThrough)
+{
+    EditVC* screen = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    QImage photo(200, 100, QImage::Format_ARGB32);
+    photo.fill(Qt::red);
+    screen->addPickedImage(photo);
+    const QImage image = exported(*screen);
+    EXPECT_EQ(image.size(), QSize(2560, 1440));
+    EXPECT_EQ(image.pixelColor(1280, 720), QColor(Qt::red));
+    EXPECT_EQ(image.pixelColor(5, 5).alpha(), 0);
+}
+
+TEST_F(EditorExportTest, TransparentExportLeavesTheBackgroundOutAndShowsItAgain)
+{
+    EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, true);
+    ASSERT_NE(screen, nullptr);
+    const QImage image = exported(*screen);
+    EXPECT_EQ(image.pixelColor(20, 700).alpha(), 0);
+    EXPECT_FALSE(screen->backgroundView()->isHidden());
+}
+
+TEST_F(EditorExportTest, BackgroundHiddenByTheLayersSheetStaysHidden)
+{
+    for (const bool transparent : { false, true }) {
+        EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, transparent);
+        ASSERT_NE(screen, nullptr);
+        screen->backgroundView()->setHidden(true);
+        const QImage image = exported(*screen);
+        EXPECT_EQ(image.pixelColor(20, 700).alpha(), 0) << transparent;
+        EXPECT_TRUE(screen->backgroundView()->isHidden()) << transparent;
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+        nav->popViewController(Animated::No);
+        settle();
+    }
+}
+
+TEST_F(EditorExportTest, ExportLeavesHandlesAndActionButtonOut)
+{
+    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    QImage photo(100, 100, QImage::Format_ARGB32);
+    photo.fill(Qt::blue);
+    screen->addPickedImage(photo);
+    const std::shared_ptr<StickerView> element = elements(*screen).back();
+    screen->stickerViewSelect(*element);
+    screen->editorView()->addSubview(element->actionButton());
+    ASSERT_TRUE(element->showEditingHandlers());
+    const QImage image = exported(*screen);
+    EXPECT_FALSE(element->showEditingHandlers());
+    EXPECT_EQ(element->actionButton()->superview(), nullptr);
+    // The corner of the element, where its border and a handle were, is see-through.
+    const qreal scale = image.width() / screen->editorView()->bounds().width();
+    const QPointF corner = element->frame().topLeft() * scale + QPointF(1, 1);
+    EXPECT_EQ(image.pixelColor(corner.toPoint()).alpha(), 0);
+    EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(Qt::blue));
+}

@@ -1,0 +1,307 @@
+#include "platform/view/imageview.h"
+#include "platform/view/label.h"
+#include "platform/view/view.h"
+#include "platform/view/viewpainter.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTest>
+#include <QThread>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace {
+QImage picture(QSize size, const QColor& from, const QColor& to)
+{
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, from);
+    gradient.setColorAt(1, to);
+    painter.setBrush(gradient);
+    painter.setPen(Qt::NoPen);
+    painter.drawEllipse(QRect(QPoint(), size));
+    return image;
+}
+
+// A small canvas like the editor's: a background picture, rotated and flipped pictures with
+// borders and corners, large rotated text (drawn as outlines), a half-transparent element and a
+// clipping group, at positions off the whole pixel.
+struct Canvas
+{
+    std::shared_ptr<View> root = std::make_shared<View>(QRectF(0, 0, 400, 300));
+    std::shared_ptr<ImageView> photo;
+    std::shared_ptr<Label> title;
+    std::shared_ptr<Label> caption;
+
+    Canvas()
+    {
+        auto background = std::make_shared<ImageView>(QRectF(0, 0, 400, 300));
+        background->setImage(picture(QSize(200, 150), Qt::darkBlue, Qt::cyan));
+        root->addSubview(background);
+        photo = std::make_shared<ImageView>(QRectF(30.3, 40.7, 120, 90));
+        photo->setImage(picture(QSize(256, 256), Qt::yellow, Qt::red));
+        photo->setContentMode(ContentMode::ScaleAspectFill);
+        photo->setClipsToBounds(true);
+        photo->setBorderWidth(3);
+        photo->setBorderColor(Qt::white);
+        photo->setCornerRadius(8);
+        photo->setTransform(QTransform().rotate(17));
+        root->addSubview(photo);
+        auto tinted = std::make_shared<ImageView>(QRectF(250.5, 180.25, 60, 60));
+        tinted->setImage(picture(QSize(64, 64), Qt::black, Qt::black));
+        tinted->setTintColor(QColor(0, 200, 0));
+        tinted->setTransform(QTransform().scale(-1, 1).rotate(-30));
+        tinted->setAlpha(0.6);
+        root->addSubview(tinted);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(72);
+        font.setBold(true);
+        title = std::make_shared<Label>(QRectF(60.4, 150.6, 300, 100));
+        title->setFont(font);
+        title->setText(QStringLiteral("Big Title"));
+        title->setTextColor(Qt::white);
+        title->setTransform(QTransform().rotate(-8));
+        root->addSubview(title);
+        auto group = std::make_shared<View>(QRectF(220, 20, 150, 60));
+        group->setClipsToBounds(true);
+        group->setAlpha(0.8);
+        group->setBackgroundColor(QColor(0, 0, 0, 90));
+        caption = std::make_shared<Label>(QRectF(-10, 5, 200, 50));
+        // Another face: Qt's outline text of one face can differ by the sizes of it drawn
+        // before, with or without any cache.
+        QFont small(QStringLiteral("DejaVu Serif"));
+        small.setPixelSize(28);
+        caption->setFont(small);
+        caption->setNumberOfLines(0);
+        caption->setText(QStringLiteral("A caption cut by its group"));
+        caption->setTextColor(Qt::yellow);
+        caption->setBackgroundColor(QColor(200, 0, 0, 120));
+        group->addSubview(caption);
+        root->addSubview(group);
+    }
+};
+
+// How many pixels differ, for a readable failure.
+int differingPixels(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return -1;
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+QImage uncached(const View& view, double scale = 1.0)
+{
+    return ViewPainter(ViewPainter::Transient::Include, ViewPainter::Caching::Off)
+        .render(view, scale);
+}
+
+// Every change below must reach a painter that keeps drawings, and what it keeps must give the
+// pixels of a drawing made afresh.
+TEST(ViewDrawingCache, CachedDrawingEqualsAFreshOneThroughEveryChange)
+{
+    Canvas canvas;
+    const ViewPainter cached;
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        { "first drawing",
+            [] {
+            } },
+        { "drawn again unchanged",
+            [] {
+            } },
+        { "moved by whole pixels",
+            [&] {
+                canvas.photo->setCenter(canvas.photo->center() + QPointF(12, 7));
+            } },
+        { "moved by a fraction",
+            [&] {
+                canvas.title->setCenter(canvas.title->center() + QPointF(0.37, -0.61));
+            } },
+        { "rotated",
+            [&] {
+                canvas.photo->setTransform(QTransform().rotate(40));
+            } },
+        { "text changed",
+            [&] {
+                canvas.title->setText(QStringLiteral("New words"));
+            } },
+        { "colour changed",
+            [&] {
+                canvas.caption->setTextColor(Qt::green);
+            } },
+        { "picture changed",
+            [&] {
+                canvas.photo->setImage(picture(QSize(128, 64), Qt::magenta, Qt::blue));
+            } },
+        { "border changed",
+            [&] {
+                canvas.photo->setBorderColor(Qt::black);
+            } },
+        { "resized",
+            [&] {
+                canvas.title->setBounds(QRectF(0, 0, 260, 120));
+            } },
+        { "faded",
+            [&] {
+                canvas.title->setAlpha(0.3);
+            } },
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(differingPixels(cached.render(*canvas.root), uncached(*canvas.root)), 0);
+        // A second scale, as an export beside the screen.
+        EXPECT_EQ(
+            differingPixels(cached.render(*canvas.root, 1.5), uncached(*canvas.root, 1.5)), 0);
+    }
+}
+
+// A view whose paint() counts its calls.
+class CountingView final : public View
+{
+public:
+    using View::View;
+    mutable int paints = 0;
+    void paint(QPainter&) const override { ++paints; }
+};
+
+TEST(ViewDrawingCache, OnlyViewsMeetingTheAreaAreDrawn)
+{
+    auto root = std::make_shared<View>(QRectF(0, 0, 400, 300));
+    auto left = std::make_shared<CountingView>(QRectF(10, 10, 50, 50));
+    auto right = std::make_shared<CountingView>(QRectF(300, 10, 50, 50));
+    auto turned = std::make_shared<CountingView>(QRectF(150, 200, 100, 10));
+    turned->setTransform(QTransform().rotate(90)); // reaches up to y 155 only when turned
+    root->addSubview(left);
+    root->addSubview(right);
+    root->addSubview(turned);
+
+    QImage image(400, 300, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    ViewPainter().paint(painter, *root, QRectF(0, 0, 100, 100));
+    EXPECT_EQ(left->paints, 1);
+    EXPECT_EQ(right->paints, 0);
+    EXPECT_EQ(turned->paints, 0);
+    ViewPainter().paint(painter, *root, QRectF(190, 160, 20, 5));
+    EXPECT_EQ(turned->paints, 1);
+    painter.setClipRect(QRect(290, 0, 100, 100)); // without an area: the painter's clip
+    ViewPainter().paint(painter, *root);
+    EXPECT_EQ(right->paints, 1);
+    EXPECT_EQ(left->paints, 1);
+}
+
+// Collects the window rectangles a tree asks to repaint.
+struct Requests
+{
+    QList<QRectF> areas;
+    void attach(View& root)
+    {
+        root.setDisplayRequestHandler([this](const QRectF& area) { areas.append(area); });
+    }
+    [[nodiscard]] bool covers(const QRectF& box) const
+    {
+        return std::any_of(
+            areas.begin(), areas.end(), [&](const QRectF& area) { return area.contains(box); });
+    }
+    [[nodiscard]] QRectF united() const
+    {
+        QRectF all;
+        for (const QRectF& area : areas)
+            all |= area;
+        return all;
+    }
+};
+
+TEST(ViewDisplayRequests, AMoveAsksForTheOldAndTheNewBoxOnly)
+{
+    auto root = std::make_shared<View>(QRectF(0, 0, 800, 600));
+    auto canvas = std::make_shared<View>(QRectF(0, 0, 1600, 1200));
+    canvas->setTransform(QTransform().scale(0.5, 0.5)); // a large canvas shown at half size
+    canvas->setCenter(QPointF(400, 300));
+    root->addSubview(canvas);
+    auto element = std::make_shared<View>(QRectF(100, 100, 200, 100));
+    auto handle = std::make_shared<View>(QRectF(-10, -10, 20, 20)); // outside the element
+    element->addSubview(handle);
+    canvas->addSubview(element);
+    Requests requests;
+    requests.attach(*root);
+
+    element->setCenter(QPointF(1000, 800));
+    ASSERT_EQ(requests.areas.size(), 2);
+    EXPECT_EQ(requests.areas.at(0), QRectF(45, 45, 105, 55)); // handle included, half size
+    EXPECT_EQ(requests.areas.at(1), QRectF(445, 370, 105, 55));
+
+    requests.areas.clear();
+    element->setHidden(true);
+    EXPECT_TRUE(requests.covers(QRectF(445, 370, 105, 55)));
+    element->setHidden(false);
+    requests.areas.clear();
+    auto other = std::make_shared<View>(QRectF(0, 0, 10, 10));
+    canvas->addSubview(other);
+    other->setBackgroundColor(Qt::red);
+    other->removeFromSuperview();
+    EXPECT_EQ(requests.united(), QRectF(0, 0, 5, 5));
+}
+
+TEST(ViewDisplayRequests, ContentChangesDropTheCachedDrawingAndMovesKeepIt)
+{
+    auto label = std::make_shared<Label>(QRectF(0, 0, 100, 40));
+    const quint64 start = label->contentVersion();
+    label->setCenter(QPointF(80, 80));
+    label->setTransform(QTransform().rotate(10));
+    label->setAlpha(0.5);
+    EXPECT_EQ(label->contentVersion(), start);
+    label->setText(QStringLiteral("x"));
+    EXPECT_GT(label->contentVersion(), start);
+}
+
+TEST(ViewExport, OffThreadRenderEqualsTheDirectOneAndIgnoresLaterChanges)
+{
+    Canvas canvas;
+    const QImage expected = uncached(*canvas.root, 2.0);
+    const ViewPainter painter(ViewPainter::Transient::Exclude);
+    QObject context;
+    QImage delivered;
+    bool onMainThread = false;
+    painter.renderAsync(*canvas.root, QSize(800, 600), &context, [&](const QImage& image) {
+        onMainThread = QThread::currentThread() == context.thread();
+        delivered = image;
+    });
+    canvas.title->setText(QStringLiteral("Changed after the export began"));
+    canvas.photo.reset(); // the canvas still holds it; dropping ours changes nothing
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !delivered.isNull(); }, 10'000));
+    EXPECT_TRUE(onMainThread);
+    EXPECT_EQ(delivered.size(), QSize(800, 600));
+    canvas.title->setText(QStringLiteral("Big Title"));
+    EXPECT_EQ(delivered, uncached(*canvas.root, 2.0));
+    EXPECT_EQ(expected, delivered);
+}
+
+TEST(ViewExport, NothingIsDeliveredToAGoneContext)
+{
+    Canvas canvas;
+    const ViewPainter painter(ViewPainter::Transient::Exclude);
+    int gone = 0;
+    auto context = std::make_unique<QObject>();
+    painter.renderAsync(
+        *canvas.root, QSize(400, 300), context.get(), [&](const QImage&) { ++gone; });
+    context.reset();
+    canvas.root.reset(); // the snapshot outlives the views
+    // Both drawings end on the pool; their deliveries are then queued on the main thread.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(gone, 0);
+}
+} // namespace

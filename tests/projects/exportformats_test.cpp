@@ -1,0 +1,160 @@
+#include "platform/localizer.h"
+#include "platform/pdfdocument.h"
+#include "platform/pdfimagewriter.h"
+#include "projects/imageencoder.h"
+#include "projects/projectsfixture.h"
+#include "projects/saveformats.h"
+
+#include <QBuffer>
+#include <QImageReader>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+struct FormatRow
+{
+    const char* name;
+    SaveFormats format;
+    const char* rawValue;
+    const char* extension;
+};
+
+class SaveFormatsTable : public ::testing::TestWithParam<FormatRow>
+{ };
+
+TEST_P(SaveFormatsTable, NamesAndExtensions)
+{
+    const FormatRow& row = GetParam();
+    EXPECT_EQ(rawValue(row.format), QString::fromUtf8(row.rawValue));
+    EXPECT_EQ(fromRawValue<SaveFormats>(QString::fromUtf8(row.rawValue)), row.format);
+    EXPECT_EQ(fileExtension(row.format), QString::fromUtf8(row.extension));
+    // The pill's title is the raw value's text in every language.
+    for (const QString& code : Localizer::bundledLanguages())
+        EXPECT_FALSE(Localizer::string(rawValue(row.format), code).isEmpty()) << code.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats,
+    SaveFormatsTable,
+    ::testing::Values(FormatRow { "jpeg", SaveFormats::jpeg, "JPEG", "jpg" },
+        FormatRow { "png", SaveFormats::png, "PNG", "png" },
+        FormatRow { "pdf", SaveFormats::pdf, "PDF", "pdf" }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SaveQualitiesTest, RawValuesAndCompression)
+{
+    EXPECT_EQ(allCases<SaveQualities>(),
+        (QList<SaveQualities> {
+            SaveQualities::regular, SaveQualities::medium, SaveQualities::max }));
+    EXPECT_EQ(rawValue(SaveQualities::regular), QStringLiteral("regular"));
+    EXPECT_EQ(rawValue(SaveQualities::medium), QStringLiteral("medium"));
+    EXPECT_EQ(rawValue(SaveQualities::max), QStringLiteral("max"));
+    EXPECT_DOUBLE_EQ(compressionQuality(SaveQualities::regular), 0.5);
+    EXPECT_DOUBLE_EQ(compressionQuality(SaveQualities::medium), 0.7);
+    EXPECT_DOUBLE_EQ(compressionQuality(SaveQualities::max), 1.0);
+    EXPECT_EQ(fromRawValue<SaveQualities>(QStringLiteral("Max")), std::nullopt);
+}
+
+TEST(ImageEncoderTest, JpegShrinksWithTheQuality)
+{
+    const QImage canvas = sampleCanvas(QSize(640, 360));
+    const auto regular = ImageEncoder::encode(canvas, SaveFormats::jpeg, SaveQualities::regular);
+    const auto medium = ImageEncoder::encode(canvas, SaveFormats::jpeg, SaveQualities::medium);
+    const auto max = ImageEncoder::encode(canvas, SaveFormats::jpeg, SaveQualities::max);
+    ASSERT_TRUE(regular && medium && max);
+    EXPECT_LT(regular->size(), medium->size());
+    EXPECT_LT(medium->size(), max->size());
+    EXPECT_EQ(QImage::fromData(*regular, "JPEG").size(), canvas.size());
+}
+
+TEST(ImageEncoderTest, PngIgnoresTheQuality)
+{
+    const QImage canvas = sampleCanvas();
+    const auto regular = ImageEncoder::encode(canvas, SaveFormats::png, SaveQualities::regular);
+    ASSERT_TRUE(regular);
+    for (SaveQualities quality : allCases<SaveQualities>())
+        EXPECT_EQ(ImageEncoder::encode(canvas, SaveFormats::png, quality), regular);
+    EXPECT_EQ(ImageEncoder::encode(canvas, SaveFormats::pdf, SaveQualities::max), std::nullopt);
+}
+
+TEST(ImageEncoderTest, PngKeepsAlphaOnlyWhereThereIsTransparency)
+{
+    const QImage opaque = sampleCanvas(QSize(200, 120), false);
+    const QImage seeThrough = sampleCanvas(QSize(200, 120), true);
+    ASSERT_TRUE(opaque.hasAlphaChannel()); // the format has alpha, no pixel uses it
+    EXPECT_TRUE(ImageEncoder::isOpaque(opaque));
+    EXPECT_FALSE(ImageEncoder::isOpaque(seeThrough));
+
+    const QImage opaqueBack = QImage::fromData(*ImageEncoder::png(opaque), "PNG");
+    const QImage seeThroughBack = QImage::fromData(*ImageEncoder::png(seeThrough), "PNG");
+    EXPECT_FALSE(opaqueBack.hasAlphaChannel());
+    EXPECT_TRUE(seeThroughBack.hasAlphaChannel());
+    EXPECT_EQ(opaqueBack.convertToFormat(QImage::Format_RGB32),
+        opaque.convertToFormat(QImage::Format_RGB32));
+    EXPECT_EQ(seeThroughBack.convertToFormat(QImage::Format_ARGB32_Premultiplied), seeThrough);
+    EXPECT_EQ(ImageEncoder::png(QImage()), std::nullopt);
+}
+
+struct PdfRow
+{
+    const char* name;
+    QSize pixels;
+    qreal devicePixelRatio;
+    QSizeF points;
+};
+
+class PdfPageTable : public ::testing::TestWithParam<PdfRow>
+{ };
+
+// A pattern of single pixels that a lossy encoding would smear.
+QImage finePattern(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, ((x + y) % 2) ? qRgb(255, 255, 255) : qRgb(20, 20, 60));
+    return image;
+}
+
+TEST_P(PdfPageTable, OnePageOfTheImagesSizeAtFullResolution)
+{
+    const PdfRow& row = GetParam();
+    QTemporaryDir folder;
+    QImage image = finePattern(row.pixels);
+    image.setDevicePixelRatio(row.devicePixelRatio);
+    const QString path = folder.filePath(QStringLiteral("page.pdf"));
+    ASSERT_TRUE(PdfImageWriter::writeFile(image, path));
+
+    std::optional<PdfDocument> document = PdfDocument::open(path);
+    ASSERT_TRUE(document);
+    EXPECT_EQ(document->pageCount(), 1);
+    const std::optional<QSizeF> size = document->pageSize(0);
+    ASSERT_TRUE(size);
+    EXPECT_NEAR(size->width(), row.points.width(), 0.01);
+    EXPECT_NEAR(size->height(), row.points.height(), 0.01);
+
+    // The picture inside is the image's own pixels, stored without a lossy encoding.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray pdf = file.readAll();
+    EXPECT_TRUE(pdf.contains(QByteArray("/Width ") + QByteArray::number(row.pixels.width())));
+    EXPECT_TRUE(pdf.contains(QByteArray("/Height ") + QByteArray::number(row.pixels.height())));
+    EXPECT_FALSE(pdf.contains("/DCTDecode"));
+    EXPECT_EQ(document->render(0, *size, row.devicePixelRatio)->size(), row.pixels);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages,
+    PdfPageTable,
+    ::testing::Values(PdfRow { "landscape", QSize(320, 180), 1.0, QSizeF(320, 180) },
+        PdfRow { "portrait", QSize(90, 160), 1.0, QSizeF(90, 160) },
+        PdfRow { "retina", QSize(320, 180), 2.0, QSizeF(160, 90) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PdfImageWriterTest, AnEmptyImageWritesNothing)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("empty.pdf"));
+    EXPECT_FALSE(PdfImageWriter::writeFile(QImage(), path));
+    EXPECT_FALSE(QFile::exists(path));
+}
+} // namespace

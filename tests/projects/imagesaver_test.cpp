@@ -1,0 +1,282 @@
+#include "model/userdefaultsmanager.h"
+#include "platform/assets.h"
+#include "platform/localizer.h"
+#include "platform/privatetempfiles.h"
+#include "platform/widgets/documentpicker.h"
+#include "platform/widgets/sharesheet.h"
+#include "projects/optionpill.h"
+#include "projects/projectsfixture.h"
+#include "projects/saveimagevc.h"
+#include "settings/ratepopupvc.h"
+#include "support/logcapture.h"
+
+#include <QFileInfo>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+// A photo access request that answers with a fixed status, later, as the platform does.
+PhotoAccessRequest answering(PhotoAccessStatus status)
+{
+    return [status](QObject*, std::function<void(PhotoAccessStatus)> done) {
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(), [status, done] { done(status); }, Qt::QueuedConnection);
+    };
+}
+
+class ImageSaverTest : public ProjectsScreenTest
+{
+protected:
+    QPointer<SaveImageVC> presentSheet(PhotoAccessStatus status = PhotoAccessStatus::authorized)
+    {
+        auto sheet = std::make_unique<SaveImageVC>(answering(status));
+        sheet->setInputs(SaveImageInputs { sampleCanvas() });
+        sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+        QPointer<SaveImageVC> shown = sheet.get();
+        home->present(std::move(sheet), Animated::No);
+        drainEvents();
+        return shown;
+    }
+
+    [[nodiscard]] static bool isRated()
+    {
+        return UserDefaultsManager::shared().boolValue(UserDefaultsManager::kIsRated);
+    }
+
+    // Taps "ok" on the success alert on screen.
+    void confirmSuccess()
+    {
+        AlertController* alert = waitForTop<AlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("success")));
+        tapAlertAction(alert, 0);
+    }
+};
+
+TEST_F(ImageSaverTest, TwoDownloadsMakeTwoFilesAndTheRatingPopupComesOnce)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    sheet->download();
+    confirmSuccess();
+    EXPECT_NE(waitForTop<RatePopupVC>(), nullptr);
+    EXPECT_TRUE(isRated());
+    topScreen<RatePopupVC>()->closeBtn();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return topScreen<SaveImageVC>() == sheet;
+    }));
+
+    sheet->download();
+    confirmSuccess();
+    drainEvents();
+    EXPECT_EQ(topScreen<SaveImageVC>(), sheet) << "no second rating popup";
+
+    const QStringList files = savedFiles();
+    ASSERT_EQ(files.size(), 2);
+    for (const QString& name : files) {
+        EXPECT_TRUE(name.endsWith(QStringLiteral(".jpg")));
+        EXPECT_EQ(name.size(), 36 + 4); // upper-case UUID with hyphens
+        EXPECT_EQ(name, name.toUpper().replace(QStringLiteral(".JPG"), QStringLiteral(".jpg")));
+        EXPECT_FALSE(QImage(savedFolder() + QLatin1Char('/') + name).isNull());
+    }
+    EXPECT_EQ(QDir(photos->folder()).entryList(QDir::Files).size(), 2);
+}
+
+TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
+{
+    // "Data" is taken by a file, so nothing can be written inside it.
+    QDir().mkpath(testDataFolder() + QStringLiteral("/Documents"));
+    QFile blocker(savedFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    EXPECT_FALSE(ImageSaver::shared().saveImageFile(
+        sheet->image, SaveFormats::png, SaveQualities::regular, sheet));
+    AlertController* alert = waitForTop<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
+    EXPECT_EQ(alert->message(), localized(QStringLiteral("savefailedmsg")));
+    tapAlertAction(alert, 0);
+    drainEvents();
+    EXPECT_EQ(topScreen<SaveImageVC>(), sheet);
+    EXPECT_FALSE(isRated());
+}
+
+TEST_F(ImageSaverTest, APdfDownloadShowsThePickerThenTheAlert)
+{
+    LogCapture log;
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    sheet->selectedFormat = SaveFormats::pdf;
+    sheet->selectedQuality = SaveQualities::max;
+    sheet->download();
+    DocumentPicker* picker = waitForTop<DocumentPicker>();
+    ASSERT_NE(picker, nullptr);
+    const QStringList files = savedFiles();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_TRUE(files.first().endsWith(QStringLiteral(".pdf")));
+    EXPECT_EQ(picker->sourcePath(), savedFolder() + QLatin1Char('/') + files.first());
+
+    // The alert waits for the picker instead of covering or cutting it off.
+    drainEvents();
+    EXPECT_EQ(topScreen<DocumentPicker>(), picker);
+    const QString copy = testDataFolder() + QStringLiteral("/cover.pdf");
+    picker->exportTo(copy);
+    AlertController* alert = waitForTop<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), localized(QStringLiteral("pdfsavemsg")));
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(log.contains(QStringLiteral("Saving PDF to Photos is not supported.")));
+    EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
+}
+
+struct PhotosRow
+{
+    const char* name;
+    PhotoAccessStatus status;
+    SaveFormats format;
+    bool saved;
+    bool permissionAlert;
+};
+
+class SaveToPhotosTable : public ImageSaverTest, public ::testing::WithParamInterface<PhotosRow>
+{ };
+
+TEST_P(SaveToPhotosTable, StatusDecidesTheCopy)
+{
+    const PhotosRow& row = GetParam();
+    LogCapture log;
+    std::optional<bool> result;
+    ImageSaver::shared().saveToPhotos(
+        row.status, row.format, sampleCanvas(), SaveQualities::medium, [&result](bool saved) {
+            result = saved;
+        });
+    ASSERT_TRUE(result);
+    EXPECT_EQ(*result, row.saved);
+    const QStringList kept = QDir(photos->folder()).entryList(QDir::Files);
+    EXPECT_EQ(kept.size(), row.saved ? 1 : 0);
+    if (row.saved) {
+        const QString path = photos->folder() + QLatin1Char('/') + kept.first();
+        EXPECT_TRUE(path.endsWith(QLatin1Char('.') + fileExtension(row.format)));
+        EXPECT_EQ(QImage(path).size(), sampleCanvas().size());
+    }
+    EXPECT_EQ(log.contains(QStringLiteral("Saving PDF to Photos is not supported.")),
+        row.format == SaveFormats::pdf
+            && (row.status == PhotoAccessStatus::authorized
+                || row.status == PhotoAccessStatus::limited));
+    AlertController* alert = nullptr;
+    if (row.permissionAlert) {
+        alert = waitForTop<AlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("permissionrequired")));
+        EXPECT_EQ(alert->message(), localized(QStringLiteral("permissionmsg")));
+        tapAlertAction(alert, 1);
+        EXPECT_EQ(settingsOpened, 1);
+    } else {
+        drainEvents();
+        EXPECT_EQ(topScreen<AlertController>(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses,
+    SaveToPhotosTable,
+    ::testing::Values(
+        PhotosRow {
+            "authorizedJpeg", PhotoAccessStatus::authorized, SaveFormats::jpeg, true, false },
+        PhotosRow { "authorizedPng", PhotoAccessStatus::authorized, SaveFormats::png, true, false },
+        PhotosRow {
+            "authorizedPdf", PhotoAccessStatus::authorized, SaveFormats::pdf, false, false },
+        PhotosRow { "limitedJpeg", PhotoAccessStatus::limited, SaveFormats::jpeg, true, false },
+        PhotosRow { "limitedPng", PhotoAccessStatus::limited, SaveFormats::png, true, false },
+        PhotosRow { "limitedPdf", PhotoAccessStatus::limited, SaveFormats::pdf, false, false },
+        PhotosRow { "deniedJpeg", PhotoAccessStatus::denied, SaveFormats::jpeg, false, true },
+        PhotosRow { "deniedPdf", PhotoAccessStatus::denied, SaveFormats::pdf, false, true },
+        PhotosRow { "restrictedPng", PhotoAccessStatus::restricted, SaveFormats::png, false, true },
+        PhotosRow { "notDeterminedJpeg",
+            PhotoAccessStatus::notDetermined,
+            SaveFormats::jpeg,
+            false,
+            false },
+        PhotosRow {
+            "notDeterminedPng", PhotoAccessStatus::notDetermined, SaveFormats::png, false, false }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ImageSaverTest, ShareWritesAPrivateCopyAndOffersIt)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    sheet->selectedFormat = SaveFormats::png;
+    sheet->share();
+    ShareSheet* share = waitForTop<ShareSheet>();
+    ASSERT_NE(share, nullptr);
+    const QFileInfo copy(share->filePath());
+    EXPECT_EQ(copy.absolutePath(), QFileInfo(PrivateTempFiles::folder()).absoluteFilePath());
+    EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder()));
+    EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(QFileInfo(PrivateTempFiles::folder()).permissions() & 0x00FF, 0);
+    share->openWithDefaultApp();
+    EXPECT_EQ(opener.opened, QStringList { copy.absoluteFilePath() });
+    EXPECT_TRUE(savedFiles().isEmpty()) << "sharing saves nothing into the projects";
+
+    PrivateTempFiles::clear();
+    EXPECT_FALSE(QFile::exists(copy.absoluteFilePath()));
+}
+
+TEST_F(ImageSaverTest, DraggingPastOneHundredPointsCloses)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return sheet->panelOffset() == 0;
+    }));
+    sheet->handlePanGesture(SaveImageVC::PanState::Changed, -30);
+    EXPECT_EQ(sheet->panelOffset(), 0);
+    sheet->handlePanGesture(SaveImageVC::PanState::Changed, 100);
+    EXPECT_EQ(sheet->panelOffset(), 100);
+    sheet->handlePanGesture(SaveImageVC::PanState::Ended, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return sheet->panelOffset() == 0;
+    }));
+    EXPECT_EQ(topScreen<SaveImageVC>(), sheet);
+
+    sheet->handlePanGesture(SaveImageVC::PanState::Changed, 101);
+    sheet->handlePanGesture(SaveImageVC::PanState::Ended, 101);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !sheet;
+    }));
+    EXPECT_EQ(currentPresenter(), home);
+}
+
+TEST_F(ImageSaverTest, APillTapSelectsAndRestylesOnlyItsRow)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    const QList<OptionPill*> formats = sheet->options(sheet->formatStackView());
+    const QList<OptionPill*> qualities = sheet->options(sheet->qualityStackView());
+    ASSERT_EQ(formats.size(), 3);
+    ASSERT_EQ(qualities.size(), 3);
+    QTest::mouseClick(formats.at(1), Qt::LeftButton);
+    drainEvents();
+    EXPECT_EQ(sheet->selectedFormat, SaveFormats::png);
+    EXPECT_EQ(sheet->selectedQuality, SaveQualities::regular);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return formats.at(1)->inner()->fillColor() == Assets::color(QStringLiteral("AccentColor"));
+    }));
+    EXPECT_EQ(formats.at(1)->label()->palette().color(QPalette::WindowText), QColor(Qt::white));
+    for (int i : { 0, 2 }) {
+        EXPECT_EQ(formats.at(i)->inner()->fillColor().alpha(), 0);
+        EXPECT_EQ(formats.at(i)->label()->palette().color(QPalette::WindowText),
+            Assets::color(QStringLiteral("filterText")));
+    }
+    EXPECT_TRUE(qualities.at(0)->isSelectedStyle());
+    EXPECT_FALSE(qualities.at(1)->isSelectedStyle());
+}
+} // namespace

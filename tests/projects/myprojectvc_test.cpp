@@ -1,0 +1,297 @@
+#include "app/screeninputs.h"
+#include "model/draftcoding.h"
+#include "platform/assets.h"
+#include "platform/localizer.h"
+#include "platform/pdfimagewriter.h"
+#include "platform/ui/collectionview.h"
+#include "platform/ui/storyboard.h"
+#include "platform/widgets/previewdialog.h"
+#include "projects/myprojectcell.h"
+#include "projects/myprojectvc.h"
+#include "projects/projectsfixture.h"
+#include "store/datamanager.h"
+#include "support/logcapture.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+// Keeps what the router hands the editor.
+class EditorStandIn final : public ViewController, public ScreenInputs<EditorInputs>
+{
+public:
+    void setInputs(const EditorInputs& inputs) override { received = inputs; }
+    std::optional<EditorInputs> received;
+};
+
+class MyProjectTest : public ProjectsScreenTest
+{
+protected:
+    void TearDown() override
+    {
+        Storyboard::main().unregister(QStringLiteral("EditVC"));
+        DataManager::resetForTests();
+        ProjectsScreenTest::TearDown();
+    }
+
+    QPointer<MyProjectVC> showScreen()
+    {
+        auto screen = std::make_unique<MyProjectVC>();
+        QPointer<MyProjectVC> shown = screen.get();
+        nav->push(std::move(screen), Animated::No);
+        drainEvents();
+        return shown;
+    }
+
+    // A saved export, made older than the ones saved after it.
+    static QString saveFile(const QString& name, const QByteArray& bytes)
+    {
+        QDir().mkpath(savedFolder());
+        const QString path = savedFolder() + QLatin1Char('/') + name;
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+
+    static QByteArray pngBytes(QColor colour)
+    {
+        QImage image(64, 36, QImage::Format_RGB32);
+        image.fill(colour);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        image.save(&buffer, "PNG");
+        return bytes;
+    }
+
+    static void saveDraft(bool transparent, QColor colour = Qt::red)
+    {
+        QImage preview(80, 45, QImage::Format_ARGB32_Premultiplied);
+        preview.fill(colour);
+        ASSERT_TRUE(DataManager::shared().saveDraft(preview, encodeDraft({}), transparent));
+    }
+
+    static void clickSegment(MyProjectVC* screen, int index)
+    {
+        auto* segment =
+            screen->stackView()->findChild<QWidget*>(QStringLiteral("segment%1").arg(index));
+        ASSERT_NE(segment, nullptr);
+        QTest::mouseClick(segment, Qt::LeftButton);
+        drainEvents();
+    }
+
+    static bool emptyTextShown(MyProjectVC* screen, const QString& key)
+    {
+        return screen->noDataLbl()->isVisibleTo(screen->view())
+            && screen->noDataLbl()->text() == localized(key);
+    }
+};
+
+TEST_F(MyProjectTest, EmptySegmentsShowTheirTexts)
+{
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->selectedSegment, MyProjectSegment::saved);
+    EXPECT_TRUE(emptyTextShown(screen, QStringLiteral("nosavedfound")));
+    saveDraft(false);
+    clickSegment(screen, 1);
+    EXPECT_EQ(screen->selectedSegment, MyProjectSegment::draft);
+    EXPECT_EQ(screen->itemCount(), 1);
+    EXPECT_FALSE(screen->noDataLbl()->isVisibleTo(screen->view()));
+    EXPECT_EQ(screen->popupTitle()->text(), localized(QStringLiteral("deletedraftfile")));
+    EXPECT_EQ(screen->popupMsg()->text(), localized(QStringLiteral("deletedraftfilemsg")));
+
+    // Deleting the last draft brings the text back at once.
+    QTest::mouseClick(screen->cellForItem(0)->deleteBtn(), Qt::LeftButton);
+    QTest::mouseClick(
+        screen->deleteView()->findChild<QPushButton*>(QStringLiteral("deleteBtn")), Qt::LeftButton);
+    drainEvents();
+    EXPECT_TRUE(emptyTextShown(screen, QStringLiteral("nodraftfound")));
+    EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
+}
+
+TEST_F(MyProjectTest, DeleteThenCancelKeepsAndConfirmDeletesTheTappedItem)
+{
+    saveFile(QStringLiteral("A.png"), pngBytes(Qt::red));
+    saveFile(QStringLiteral("B.png"), pngBytes(Qt::green));
+    saveFile(QStringLiteral("C.png"), pngBytes(Qt::blue));
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 3);
+    const QList<QUrl> before = screen->savedData;
+
+    QTest::mouseClick(screen->cellForItem(1)->deleteBtn(), Qt::LeftButton);
+    EXPECT_TRUE(screen->deleteView()->isVisibleTo(screen->view()));
+    EXPECT_EQ(screen->selectedIndex, 1);
+    QTest::mouseClick(
+        screen->deleteView()->findChild<QPushButton*>(QStringLiteral("cancelBtn")), Qt::LeftButton);
+    drainEvents();
+    EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
+    EXPECT_EQ(savedFiles().size(), 3);
+
+    QTest::mouseClick(screen->cellForItem(1)->deleteBtn(), Qt::LeftButton);
+    // A new export arrives before the confirmation: the tapped file still goes, not the one
+    // that now stands at its place.
+    saveFile(QStringLiteral("D.png"), pngBytes(Qt::black));
+    screen->reloadProjects();
+    QTest::mouseClick(
+        screen->deleteView()->findChild<QPushButton*>(QStringLiteral("deleteBtn")), Qt::LeftButton);
+    drainEvents();
+    EXPECT_FALSE(QFile::exists(before.at(1).toLocalFile()));
+    EXPECT_TRUE(QFile::exists(before.at(0).toLocalFile()));
+    EXPECT_TRUE(QFile::exists(before.at(2).toLocalFile()));
+    EXPECT_EQ(screen->itemCount(), 3);
+}
+
+TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
+{
+    Storyboard::main().registerClass<EditorStandIn>(QStringLiteral("EditVC"));
+    saveDraft(false);
+    saveDraft(true, Qt::blue);
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 2);
+    MyProjectCell* cell = screen->cellForItem(1);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->editBtn()->isVisibleTo(cell));
+    EXPECT_FALSE(cell->pdfView()->isVisibleTo(cell));
+    EXPECT_EQ(cell->image().pixelColor(10, 10), QColor(Qt::blue));
+    QTest::mouseClick(cell->editBtn(), Qt::LeftButton);
+    auto* editor = waitForTop<EditorStandIn>();
+    ASSERT_NE(editor, nullptr);
+    ASSERT_TRUE(editor->received);
+    EXPECT_TRUE(editor->received->isDraft);
+    EXPECT_TRUE(editor->received->isTransparentBG);
+    EXPECT_FALSE(editor->received->isCustomTemplate);
+    EXPECT_FALSE(editor->received->templateData);
+    EXPECT_EQ(editor->received->draftObjectID, screen->draftData.at(1).second);
+}
+
+TEST_F(MyProjectTest, PreviewOfAMissingFilePrintsItsPath)
+{
+    const QString path = saveFile(QStringLiteral("gone.png"), pngBytes(Qt::red));
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    QFile::remove(path);
+    LogCapture log;
+    screen->openPreview(0);
+    drainEvents();
+    EXPECT_TRUE(log.contains(QStringLiteral("File not found at ") + path));
+    EXPECT_EQ(topScreen<PreviewDialog>(), nullptr);
+    EXPECT_FALSE(screen->previewItemURL);
+}
+
+TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
+{
+    const QString path = saveFile(QStringLiteral("cover.png"), pngBytes(Qt::red));
+    saveDraft(false);
+    QPointer<MyProjectVC> screen = showScreen();
+    screen->openPreview(0);
+    auto* preview = waitForTop<PreviewDialog>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->filePath(), path);
+    EXPECT_EQ(preview->pageCount(), 1);
+    preview->close();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return topScreen<PreviewDialog>() == nullptr;
+    }));
+
+    clickSegment(screen, 1);
+    screen->openPreview(0);
+    preview = waitForTop<PreviewDialog>();
+    ASSERT_NE(preview, nullptr);
+    const QFileInfo copy(preview->filePath());
+    EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder() + QStringLiteral("/tmp/")));
+    EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+struct ThumbnailRow
+{
+    const char* name;
+    const char* fileName;
+    enum Content { PortraitPdf, Garbage, Png } content;
+    bool badge;
+    QSizeF pictureSize; // empty: the PDF icon; invalid: no picture
+};
+
+class ThumbnailTable : public MyProjectTest, public ::testing::WithParamInterface<ThumbnailRow>
+{ };
+
+TEST_P(ThumbnailTable, CellPicture)
+{
+    const ThumbnailRow& row = GetParam();
+    QByteArray bytes;
+    if (row.content == ThumbnailRow::PortraitPdf) {
+        QImage page(600, 800, QImage::Format_RGB32);
+        page.fill(Qt::darkCyan);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(PdfImageWriter::write(page, buffer));
+    } else if (row.content == ThumbnailRow::Garbage) {
+        bytes = QByteArray("%PDF-1.4 this is not a document\n", 32) + QByteArray(200, '\x7f');
+    } else {
+        bytes = pngBytes(Qt::red);
+    }
+    const QString path = saveFile(QString::fromUtf8(row.fileName), bytes);
+    if (row.content != ThumbnailRow::Png) {
+        const QImage thumbnail =
+            MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200));
+        if (row.pictureSize.isEmpty())
+            EXPECT_EQ(thumbnail, Assets::image(QStringLiteral("pdfIcon")));
+        else
+            EXPECT_EQ(thumbnail.deviceIndependentSize(), row.pictureSize);
+    }
+
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    MyProjectCell* cell = screen->cellForItem(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->pdfView()->isVisibleTo(cell), row.badge);
+    EXPECT_FALSE(cell->editBtn()->isVisibleTo(cell));
+    if (!row.badge) {
+        EXPECT_EQ(cell->image().isNull(), row.content != ThumbnailRow::Png);
+        return;
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !cell->image().isNull();
+    }));
+    if (row.pictureSize.isEmpty())
+        EXPECT_EQ(
+            cell->image().size(), Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)).size());
+    else
+        EXPECT_EQ(cell->image().deviceIndependentSize(), row.pictureSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files,
+    ThumbnailTable,
+    ::testing::Values(
+        ThumbnailRow {
+            "portraitPdf", "page.pdf", ThumbnailRow::PortraitPdf, true, QSizeF(150, 200) },
+        ThumbnailRow { "garbagePdf", "broken.pdf", ThumbnailRow::Garbage, true, QSizeF() },
+        ThumbnailRow {
+            "upperCasePdf", "PAGE.PDF", ThumbnailRow::PortraitPdf, false, QSizeF(150, 200) },
+        ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
+{
+    MyProjectCell cell;
+    QImage first(10, 10, QImage::Format_RGB32);
+    first.fill(Qt::red);
+    QImage second(10, 10, QImage::Format_RGB32);
+    second.fill(Qt::green);
+    cell.configure(QStringLiteral("a.pdf"));
+    cell.configure(QStringLiteral("b.pdf"));
+    EXPECT_FALSE(cell.setThumbnail(QStringLiteral("a.pdf"), first));
+    EXPECT_TRUE(cell.image().isNull());
+    EXPECT_TRUE(cell.setThumbnail(QStringLiteral("b.pdf"), second));
+    EXPECT_EQ(cell.image(), second);
+    cell.configure(QStringLiteral("c.png"));
+    EXPECT_TRUE(cell.image().isNull()) << "configuring clears the picture";
+}
+} // namespace

@@ -1,0 +1,104 @@
+// Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
+// when QUILLORY_GRAB_DIR names a folder to write them to.
+#include "model/draftcoding.h"
+#include "platform/pdfimagewriter.h"
+#include "platform/widgets/previewdialog.h"
+#include "platform/widgets/sharesheet.h"
+#include "projects/myprojectcell.h"
+#include "projects/myprojectvc.h"
+#include "projects/optionpill.h"
+#include "projects/projectsfixture.h"
+#include "projects/saveimagevc.h"
+#include "store/datamanager.h"
+
+#include <QBuffer>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+namespace {
+class ScreenGrabs : public ProjectsScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
+        if (m_folder.isEmpty())
+            GTEST_SKIP() << "QUILLORY_GRAB_DIR is not set";
+        ProjectsScreenTest::SetUp();
+    }
+    void TearDown() override
+    {
+        if (m_folder.isEmpty())
+            return;
+        DataManager::resetForTests();
+        ProjectsScreenTest::TearDown();
+    }
+
+    void grab(const QString& name)
+    {
+        QTest::qWait(50);
+        drainEvents();
+        window->grab().save(m_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+
+    QString m_folder;
+};
+
+TEST_F(ScreenGrabs, ExportSheet)
+{
+    auto sheet = std::make_unique<SaveImageVC>();
+    sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720)) });
+    sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    QPointer<SaveImageVC> shown = sheet.get();
+    home->present(std::move(sheet), Animated::No);
+    grab(QStringLiteral("export-sheet"));
+    QTest::mouseClick(shown->options(shown->formatStackView()).at(1), Qt::LeftButton);
+    QTest::mouseClick(shown->options(shown->qualityStackView()).at(2), Qt::LeftButton);
+    grab(QStringLiteral("export-sheet-png-max"));
+    shown->share();
+    grab(QStringLiteral("share-sheet"));
+}
+
+TEST_F(ScreenGrabs, ProjectsScreen)
+{
+    auto screen = std::make_unique<MyProjectVC>();
+    QPointer<MyProjectVC> shown = screen.get();
+    nav->push(std::move(screen), Animated::No);
+    grab(QStringLiteral("projects-empty-saved"));
+    shown->selectSegment(1);
+    grab(QStringLiteral("projects-empty-drafts"));
+
+    QDir().mkpath(savedFolder());
+    const QList<QSize> sizes { QSize(1280, 720), QSize(1080, 1080), QSize(1280, 720) };
+    for (int i = 0; i < 3; ++i) {
+        QImage canvas = sampleCanvas(sizes.at(i), i == 1);
+        canvas.save(savedFolder() + QStringLiteral("/cover%1.png").arg(i));
+    }
+    ASSERT_TRUE(PdfImageWriter::writeFile(
+        sampleCanvas(QSize(720, 1280)), savedFolder() + QStringLiteral("/poster.pdf")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(DataManager::shared().saveDraft(
+            sampleCanvas(QSize(640, 360), i == 2), encodeDraft({}), i == 2));
+    shown->selectSegment(0);
+    const auto pdfShown = [&] {
+        drainEvents();
+        for (int i = 0; i < shown->itemCount(); ++i) {
+            MyProjectCell* cell = shown->cellForItem(i);
+            if (cell && cell->pdfView()->isVisibleTo(cell) && !cell->image().isNull())
+                return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(pdfShown));
+    grab(QStringLiteral("projects-saved"));
+    shown->selectSegment(1);
+    grab(QStringLiteral("projects-drafts"));
+    shown->askToDelete(0);
+    grab(QStringLiteral("projects-delete-popup"));
+    shown->cancelBtn();
+    shown->selectSegment(0);
+    shown->openPreview(0);
+    grab(QStringLiteral("preview"));
+}
+} // namespace
