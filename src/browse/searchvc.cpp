@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -65,6 +66,11 @@ std::unique_ptr<QWidget> SearchVC::loadView()
     m_searchTxtField->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; color: %1; }")
             .arg(SettingsStyle::ink().name()));
+
+    // A desktop has no edge to swipe from with a mouse: the close button does the same.
+    m_closeBtn =
+        SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), root.get());
+    connect(m_closeBtn, &QPushButton::clicked, this, &SearchVC::postSelectedFilters);
 
     m_popularLbl = makeCaption(QStringLiteral("popular"), root.get());
     m_suggestionLbl = makeCaption(QStringLiteral("suggestions"), root.get());
@@ -245,7 +251,8 @@ void SearchVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    m_fieldBox->setGeometry(kMargin, 16, width - 2 * kMargin, 50);
+    m_fieldBox->setGeometry(kMargin, 16, width - 2 * kMargin - 54, 50);
+    m_closeBtn->setGeometry(width - kMargin - 44, 19, 44, 44);
     m_searchTxtField->setGeometry(10, 0, m_fieldBox->width() - 20, 50);
     m_popularLbl->setGeometry(kMargin, 86, width - 2 * kMargin, 24);
     m_popularCollectionView->setGeometry(0, 118, width, kPopularHeight);
