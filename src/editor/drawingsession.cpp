@@ -41,7 +41,8 @@ void DrawingSession::placeSurface()
     // The host paints the tree in the root view's window coordinates.
     const QTransform canvasToHost = canvas->transformToWindow();
     const QRect area = canvasToHost.mapRect(canvas->bounds()).toAlignedRect();
-    m_surface->setGeometry(area);
+    if (m_surface->geometry() != area)
+        m_surface->setGeometry(area);
     const QTransform surfaceToHost = QTransform::fromTranslate(area.x(), area.y());
     const QTransform hostToCanvas = canvasToHost.inverted();
     m_surface->setViewToDrawingTransform(surfaceToHost * hostToCanvas);
@@ -49,8 +50,11 @@ void DrawingSession::placeSurface()
 
 bool DrawingSession::eventFilter(QObject* watched, QEvent* event)
 {
+    // The editor lays its canvas out again after the host has changed size, and the host lays
+    // the tree out before it paints: follow the canvas at both moments.
     if (watched == m_host
-        && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        && (event->type() == QEvent::Resize || event->type() == QEvent::Paint
+            || event->type() == QEvent::LayoutRequest))
         placeSurface();
     return QObject::eventFilter(watched, event);
 }

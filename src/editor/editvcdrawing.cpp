@@ -1,9 +1,39 @@
-// Drawing on the canvas. For now the draw tool only shows the drawing bar; its done and down
-// buttons put the editor back as it was.
+// Drawing on the canvas: the draw tool lays a drawing surface over it; done turns the strokes
+// into one selected picture element in the place where they were drawn, cancel throws them
+// away. The strokes themselves never reach the undo stack, only the finished picture does.
+#include "editor/drawingsession.h"
 #include "editor/editvc.h"
+#include "services/firebasemanager.h"
+
+namespace {
+// The editor's drawing, made on first use and kept with the screen.
+DrawingSession& drawingSession(EditVC& editor)
+{
+    const QString name = QStringLiteral("drawingSession");
+    auto* session = editor.findChild<DrawingSession*>(name, Qt::FindDirectChildrenOnly);
+    if (!session) {
+        session = new DrawingSession(&editor);
+        session->setObjectName(name);
+    }
+    return *session;
+}
+
+void leaveDrawingMode(EditVC& editor)
+{
+    drawingSession(editor).end();
+    if (QWidget* bar = editor.drawView())
+        bar->hide();
+    editor.showTopView();
+}
+} // namespace
 
 void EditVC::setupDrawing()
 {
+    DrawingSession& session = drawingSession(*this);
+    if (session.isActive())
+        return; // one surface at a time; the strokes on it stay
+    if (!session.begin(canvasHost(), editorView()))
+        return;
     if (QWidget* bar = drawView())
         bar->show();
     if (QWidget* top = topView())
@@ -12,12 +42,19 @@ void EditVC::setupDrawing()
 
 void EditVC::finishDrawing()
 {
-    if (QWidget* bar = drawView())
-        bar->hide();
-    showTopView();
+    DrawingSession& session = drawingSession(*this);
+    if (!session.isActive())
+        return;
+    // Without strokes nothing happens: the user may go on drawing or cancel.
+    const std::optional<FinishedDrawing> finished = session.finishedDrawing();
+    if (!finished)
+        return;
+    addImageElement(
+        FirebaseManager::emptyFileURL(), true, false, finished->picture, finished->elementFrame);
+    leaveDrawingMode(*this);
 }
 
 void EditVC::drawDownBtn()
 {
-    finishDrawing();
+    leaveDrawingMode(*this);
 }

@@ -3,6 +3,7 @@
 #include "app/routetestscreens.h"
 #include "editor/drawingsession.h"
 #include "editor/editortestsupport.h"
+#include "platform/widgets/colorpicker.h"
 #include "platform/widgets/drawingsurface.h"
 #include "platform/widgets/drawingtoolpalette.h"
 
@@ -80,6 +81,7 @@ protected:
     void SetUp() override { screen.host.show(); }
     void TearDown() override
     {
+        ColorPicker::setPresenterForTests({});
         session.end();
         drainEvents();
     }
@@ -133,14 +135,19 @@ TEST_F(DrawingSessionTest, MouseStrokesLandInCanvasCoordinatesWhenTheCanvasIsSca
     const qreal half = stroke.width() / 2 + DrawingSession::kMargin;
     EXPECT_EQ(finished->contentRect, QRectF(20 - half, 40 - half, 200 + 2 * half, 2 * half));
     EXPECT_TRUE(session.isActive()); // finishing is the editor's: the surface stays till end()
+
+    // A held mouse that leaves the surface draws along its edge.
+    drag(surface, { QPoint(150, 100), QPoint(260, 100) });
+    ASSERT_EQ(surface->drawing().strokes().size(), 2);
+    EXPECT_EQ(surface->drawing().strokes().last().points().last().location, QPointF(400, 200));
 }
 
 TEST_F(DrawingSessionTest, PaletteSwitchesPenMarkerEraserColourAndWidth)
 {
     ASSERT_TRUE(session.begin(&screen.host, screen.canvas));
     DrawingSurface* surface = session.surface();
-    surface->toolPalette()->setColorChooser(
-        [](const QColor&) { return std::optional<QColor>(QColor(10, 20, 30, 90)); });
+    ColorPicker::setPresenterForTests(
+        [](const QColor&, ColorPicker::Chosen chosen) { chosen(QColor(10, 20, 30, 90)); });
 
     QTest::mouseClick(paletteControl(surface, "markerTool"), Qt::LeftButton);
     QTest::mouseClick(paletteControl(surface, "inkColor2"), Qt::LeftButton);

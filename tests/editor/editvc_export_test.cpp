@@ -1,4 +1,5 @@
 #include "editorscreenfixture.h"
+#include "model/draftcoding.h"
 #include "platform/view/button.h"
 
 class EditorExportTest : public EditorScreenTest
@@ -92,4 +93,23 @@ TEST_F(EditorExportTest, ExportLeavesHandlesAndActionButtonOut)
     const QPointF corner = element->frame().topLeft() * scale + QPointF(1, 1);
     EXPECT_EQ(image.pixelColor(corner.toPoint()).alpha(), 0);
     EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(Qt::blue));
+}
+
+TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    QImage photo(50, 50, QImage::Format_ARGB32);
+    photo.fill(Qt::red);
+    screen->addPickedImage(photo);
+    screen->saveDraft();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    const auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    const Expected<QList<ViewData>> layers =
+        decodeDraft(drafts.at(0).first.draftData.value_or(QString()).toUtf8());
+    ASSERT_TRUE(layers.has_value());
+    EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.at(0).second);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
 }

@@ -7,6 +7,8 @@
 #include <QTabletEvent>
 #include <QTouchEvent>
 
+#include <algorithm>
+
 namespace {
 constexpr int kPaletteMargin = 16;
 
@@ -24,7 +26,11 @@ DrawingSurface::DrawingSurface(QWidget* parent)
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_TabletTracking, false);
     setCursor(Qt::CrossCursor);
-    m_palette = new DrawingToolPalette(this);
+    // The palette floats over the surface's parent, so that a small canvas stays visible
+    // beside it.
+    m_palette = new DrawingToolPalette(parent ? parent : this);
+    if (parent)
+        parent->installEventFilter(this);
     m_palette->setTool(m_tool);
     connect(m_palette, &DrawingToolPalette::toolChanged, this, [this](const DrawingTool& tool) {
         m_tool = tool;
@@ -33,7 +39,11 @@ DrawingSurface::DrawingSurface(QWidget* parent)
     placePalette();
 }
 
-DrawingSurface::~DrawingSurface() = default;
+DrawingSurface::~DrawingSurface()
+{
+    if (m_palette && m_palette->parentWidget() != this)
+        delete m_palette;
+}
 
 void DrawingSurface::setDrawing(const Drawing& drawing)
 {
@@ -50,11 +60,13 @@ void DrawingSurface::setTool(const DrawingTool& tool)
 
 bool DrawingSurface::isToolPaletteVisible() const
 {
-    return !m_palette->isHidden();
+    return m_palette && !m_palette->isHidden();
 }
 
 void DrawingSurface::setToolPaletteVisible(bool visible)
 {
+    if (!m_palette)
+        return;
     m_palette->setVisible(visible);
     if (visible)
         m_palette->raise();
@@ -62,10 +74,17 @@ void DrawingSurface::setToolPaletteVisible(bool visible)
 
 void DrawingSurface::setViewToDrawingTransform(const QTransform& transform)
 {
-    if (!transform.isInvertible())
+    if (!transform.isInvertible() || transform == m_viewToDrawing)
         return;
     m_viewToDrawing = transform;
     update();
+}
+
+bool DrawingSurface::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_palette && watched == m_palette->parentWidget() && event->type() == QEvent::Resize)
+        placePalette();
+    return QWidget::eventFilter(watched, event);
 }
 
 bool DrawingSurface::event(QEvent* event)
@@ -133,7 +152,7 @@ void DrawingSurface::tabletEvent(QTabletEvent* event)
     case QEvent::TabletPress:
         if (eraserEnd) {
             m_erasing = true;
-            erase(m_viewToDrawing.map(event->position()));
+            erase(drawingPoint(event->position()));
         } else {
             touchDown(event->position(), event->pressure());
         }
@@ -152,10 +171,18 @@ void DrawingSurface::tabletEvent(QTabletEvent* event)
     event->accept();
 }
 
+QPointF DrawingSurface::drawingPoint(QPointF viewPoint) const
+{
+    // A held mouse goes on reporting outside the widget; the ink stays on the sheet.
+    const QPointF inside(std::clamp(viewPoint.x(), 0.0, qreal(width())),
+        std::clamp(viewPoint.y(), 0.0, qreal(height())));
+    return m_viewToDrawing.map(inside);
+}
+
 void DrawingSurface::touchDown(QPointF viewPoint, qreal pressure)
 {
     cancelTouch();
-    const QPointF point = m_viewToDrawing.map(viewPoint);
+    const QPointF point = drawingPoint(viewPoint);
     if (m_tool.kind == DrawingToolKind::Eraser) {
         m_erasing = true;
         erase(point);
@@ -169,7 +196,7 @@ void DrawingSurface::touchDown(QPointF viewPoint, qreal pressure)
 
 void DrawingSurface::touchMoved(QPointF viewPoint, qreal pressure)
 {
-    const QPointF point = m_viewToDrawing.map(viewPoint);
+    const QPointF point = drawingPoint(viewPoint);
     if (m_erasing) {
         erase(point);
         return;
@@ -229,14 +256,17 @@ void DrawingSurface::resizeEvent(QResizeEvent* event)
 
 void DrawingSurface::placePalette()
 {
+    if (!m_palette || !m_palette->parentWidget())
+        return;
     const QSize size = m_palette->sizeHint();
+    const QRect area = m_palette->parentWidget()->rect();
     m_palette->resize(size);
     if (m_paletteMoved) {
-        // Where the user put it, but still inside the surface.
-        m_palette->move(qBound(0, m_palette->x(), qMax(0, width() - size.width())),
-            qBound(0, m_palette->y(), qMax(0, height() - size.height())));
+        // Where the user put it, but still inside its area.
+        m_palette->move(qBound(0, m_palette->x(), qMax(0, area.width() - size.width())),
+            qBound(0, m_palette->y(), qMax(0, area.height() - size.height())));
         return;
     }
     m_palette->move(
-        (width() - size.width()) / 2, qMax(0, height() - size.height() - kPaletteMargin));
+        (area.width() - size.width()) / 2, qMax(0, area.height() - size.height() - kPaletteMargin));
 }

@@ -2,18 +2,19 @@
 
 #include "platform/drawing/drawing.h"
 #include "platform/drawing/drawingtool.h"
+#include "platform/widgets/drawingtoolpalette.h"
 
+#include <QPointer>
 #include <QTransform>
 #include <QWidget>
 
 #include <optional>
 
-class DrawingToolPalette;
-
 // A transparent sheet to draw on with the mouse, a finger or a pen tablet (with its pressure),
 // laid over whatever should show through. Strokes are kept in the drawing's own coordinates;
 // the view-to-drawing transform says how the widget maps onto them (identity by default). The
-// floating tool palette picks pen, marker or eraser, the colour and the width.
+// floating tool palette picks pen, marker or eraser, the colour and the width; it floats over
+// the surface's parent (the surface itself without one) and goes with the surface.
 class DrawingSurface final : public QWidget
 {
     Q_OBJECT
@@ -27,7 +28,7 @@ public:
     [[nodiscard]] DrawingTool tool() const { return m_tool; }
     void setTool(const DrawingTool& tool);
 
-    [[nodiscard]] DrawingToolPalette* toolPalette() const { return m_palette; }
+    [[nodiscard]] DrawingToolPalette* toolPalette() const { return m_palette.data(); }
     [[nodiscard]] bool isToolPaletteVisible() const;
     void setToolPaletteVisible(bool visible);
 
@@ -43,6 +44,7 @@ signals:
     void drawingChanged();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -52,6 +54,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    [[nodiscard]] QPointF drawingPoint(QPointF viewPoint) const;
     void touchDown(QPointF viewPoint, qreal pressure);
     void touchMoved(QPointF viewPoint, qreal pressure);
     void touchUp();
@@ -65,5 +68,5 @@ private:
     bool m_erasing = false;
     bool m_paletteMoved = false;
     QTransform m_viewToDrawing;
-    DrawingToolPalette* m_palette = nullptr;
+    QPointer<DrawingToolPalette> m_palette;
 };

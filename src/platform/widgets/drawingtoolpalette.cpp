@@ -1,10 +1,10 @@
 #include "platform/widgets/drawingtoolpalette.h"
 
 #include "platform/assets.h"
+#include "platform/widgets/colorpicker.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-#include <QColorDialog>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -123,12 +123,6 @@ private:
 
 DrawingToolPalette::DrawingToolPalette(QWidget* parent)
     : QWidget(parent)
-    , m_chooseColor([this](const QColor& current) -> std::optional<QColor> {
-        const QColor picked = QColorDialog::getColor(current, this);
-        if (!picked.isValid())
-            return std::nullopt;
-        return picked;
-    })
 {
     setObjectName(QStringLiteral("drawingToolPalette"));
     setAttribute(Qt::WA_TranslucentBackground);
@@ -228,11 +222,6 @@ void DrawingToolPalette::setTool(const DrawingTool& tool)
     showTool();
 }
 
-void DrawingToolPalette::setColorChooser(ColorChooser chooser)
-{
-    m_chooseColor = std::move(chooser);
-}
-
 void DrawingToolPalette::showTool()
 {
     if (QAbstractButton* kind = m_kinds->button(static_cast<int>(m_tool.kind)))
@@ -276,14 +265,14 @@ void DrawingToolPalette::pickColor(const QColor& color)
 
 void DrawingToolPalette::chooseOtherColor()
 {
-    const std::optional<QColor> picked = m_chooseColor ? m_chooseColor(m_tool.color) : std::nullopt;
-    if (!picked || !picked->isValid()) {
-        showTool(); // a cancelled choice leaves the checks as they were
-        return;
-    }
-    QColor opaque = *picked;
-    opaque.setAlpha(255);
-    pickColor(opaque);
+    showTool(); // the checks stay as they are until a colour is confirmed
+    ColorPicker::present(window(), m_tool.color, this, [this](const QColor& picked) {
+        if (!picked.isValid())
+            return;
+        QColor opaque = picked;
+        opaque.setAlpha(255);
+        pickColor(opaque);
+    });
 }
 
 void DrawingToolPalette::pickWidth(int width)

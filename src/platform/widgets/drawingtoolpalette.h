@@ -6,7 +6,6 @@
 #include <QList>
 #include <QWidget>
 
-#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -14,22 +13,17 @@ class QButtonGroup;
 class QSlider;
 
 // The floating tool picker of a drawing surface: pen, marker and eraser, a row of ink colours
-// with a button for any other colour, and the line width. It can be dragged by its background
-// and stays inside its parent.
+// with a button for any other colour (through the colour picker), and the line width. It can be
+// dragged by its background and stays inside its parent.
 class DrawingToolPalette final : public QWidget
 {
     Q_OBJECT
 public:
-    // Asks the user for a colour, starting from the current one; nothing when cancelled.
-    using ColorChooser = std::function<std::optional<QColor>(const QColor& current)>;
-
     explicit DrawingToolPalette(QWidget* parent = nullptr);
 
     [[nodiscard]] DrawingTool tool() const { return m_tool; }
     // Shows the tool without reporting it back.
     void setTool(const DrawingTool& tool);
-    // The default chooser is the platform's colour dialog; tests give their own.
-    void setColorChooser(ColorChooser chooser);
 
     [[nodiscard]] static QList<QColor> inkColors();
 
@@ -59,7 +53,6 @@ private:
     void addToolButton(const QString& objectName, const QString& iconName, DrawingToolKind kind);
 
     DrawingTool m_tool;
-    ColorChooser m_chooseColor;
     QButtonGroup* m_kinds = nullptr;
     QList<QAbstractButton*> m_swatches;
     QAbstractButton* m_otherColor = nullptr;

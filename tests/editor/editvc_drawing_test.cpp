@@ -1,0 +1,199 @@
+// The draw tool in the editor: strokes on the surface over the canvas become one selected
+// picture element with one undo step; no strokes, or cancel, leave everything as it was.
+#include "editor/drawingsession.h"
+#include "editor/editorscreenfixture.h"
+#include "platform/ui/collectionview.h"
+#include "platform/widgets/drawingsurface.h"
+
+#include <QTest>
+
+namespace {
+int drawToolIndex(const EditVC& screen)
+{
+    const std::vector<EditorTools>& tools = screen.tools();
+    return static_cast<int>(
+        std::find(tools.begin(), tools.end(), EditorTools::draw) - tools.begin());
+}
+
+DrawingSurface* surfaceOf(const EditVC& screen)
+{
+    return screen.canvasHost()->findChild<DrawingSurface*>();
+}
+
+void drag(QWidget* widget, std::initializer_list<QPoint> points)
+{
+    const QPoint* last = nullptr;
+    for (const QPoint& point : points) {
+        if (!last)
+            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
+        else
+            QTest::mouseMove(widget, point);
+        last = &point;
+    }
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *last);
+}
+} // namespace
+
+class EditorDrawingTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+        ASSERT_NE(screen, nullptr);
+        layersBefore = screen->editorView()->subviews();
+        UndoRedoManager::shared().undoManager().removeAllActions();
+    }
+
+    // The draw tool, as its tool bar button runs it.
+    DrawingSurface* startDrawing()
+    {
+        screen->selectTool(drawToolIndex(*screen));
+        settle();
+        return surfaceOf(*screen);
+    }
+
+    EditVC* screen = nullptr;
+    std::vector<std::shared_ptr<View>> layersBefore;
+};
+
+TEST_F(EditorDrawingTest, StrokesThenDoneGiveOneSelectedPictureOnTopWithOneUndoStep)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    EXPECT_TRUE(screen->drawView()->isVisible());
+    EXPECT_FALSE(screen->topView()->isVisible());
+    EXPECT_TRUE(surface->isToolPaletteVisible());
+    // The surface lies exactly over the canvas as it shows on screen.
+    EXPECT_EQ(QRectF(surface->geometry()),
+        screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
+
+    const QPoint from = surface->rect().center() - QPoint(60, 0);
+    drag(surface, { from, from + QPoint(40, 30), from + QPoint(120, 10) });
+    ASSERT_EQ(surface->drawing().strokes().size(), 1);
+    const QRectF drawn = surface->drawing().bounds();
+
+    QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
+    endEvent();
+    settle();
+
+    const auto& layers = screen->editorView()->subviews();
+    ASSERT_EQ(layers.size(), layersBefore.size() + 1);
+    auto element = std::dynamic_pointer_cast<StickerView>(layers.back());
+    ASSERT_NE(element, nullptr);
+    EXPECT_TRUE(element->showEditingHandlers());
+    // The picture shows exactly where, and as large as, the strokes were, with 5 around them.
+    const QRectF content = element->contentView()->convert(
+        element->contentView()->bounds(), screen->editorView().get());
+    EXPECT_EQ(content, drawn.adjusted(-5, -5, 5, 5));
+    auto picture = std::dynamic_pointer_cast<ImageView>(element->contentView());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->image().deviceIndependentSize(), content.size());
+    // Transparent away from the strokes: the corner lies 5 points off the ink.
+    EXPECT_EQ(qAlpha(picture->image().pixel(0, 0)), 0);
+
+    EXPECT_EQ(surfaceOf(*screen), nullptr);
+    EXPECT_FALSE(screen->drawView()->isVisible());
+    EXPECT_TRUE(screen->topView()->isVisible());
+
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    ASSERT_TRUE(undo.canUndo());
+    undo.undo();
+    EXPECT_EQ(screen->editorView()->subviews(), layersBefore);
+    EXPECT_FALSE(undo.canUndo()); // one step
+    undo.redo();
+    EXPECT_EQ(screen->editorView()->subviews().back(), element);
+}
+
+TEST_F(EditorDrawingTest, DoneWithoutStrokesChangesNothingAndKeepsDrawing)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    screen->finishDrawing();
+    endEvent();
+    settle();
+    EXPECT_EQ(screen->editorView()->subviews(), layersBefore);
+    EXPECT_FALSE(UndoRedoManager::shared().undoManager().canUndo());
+    EXPECT_EQ(surfaceOf(*screen), surface);
+    EXPECT_TRUE(screen->drawView()->isVisible());
+    EXPECT_FALSE(screen->topView()->isVisible());
+}
+
+TEST_F(EditorDrawingTest, CancelThrowsTheStrokesAwayAndLeavesCanvasAndUndoAsTheyWere)
+{
+    screen->addSticker(pictureFile(QStringLiteral("badge.png"), false));
+    endEvent();
+    layersBefore = screen->editorView()->subviews();
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    ASSERT_TRUE(undo.canUndo());
+
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    QTest::mouseClick(screen->drawDownButton(), Qt::LeftButton);
+    endEvent();
+    settle();
+
+    EXPECT_EQ(screen->editorView()->subviews(), layersBefore);
+    EXPECT_EQ(surfaceOf(*screen), nullptr);
+    EXPECT_TRUE(screen->topView()->isVisible());
+    EXPECT_FALSE(screen->drawView()->isVisible());
+    EXPECT_TRUE(screen->undoBtn()->isEnabled() == undo.canUndo());
+    undo.undo(); // still the sticker's step
+    EXPECT_EQ(screen->editorView()->subviews().size(), layersBefore.size() - 1);
+    EXPECT_FALSE(undo.canUndo());
+}
+
+TEST_F(EditorDrawingTest, SecondSetupWhileDrawingKeepsTheSurfaceAndItsStrokes)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    screen->setupDrawing();
+    settle();
+    EXPECT_EQ(screen->canvasHost()->findChildren<DrawingSurface*>().size(), 1);
+    EXPECT_EQ(surfaceOf(*screen), surface);
+    EXPECT_EQ(surface->drawing().strokes().size(), 1);
+}
+
+TEST_F(EditorDrawingTest, LayersUnderThePictureShowThroughIt)
+{
+    // A red photo that fills the canvas, under the drawing.
+    QImage red(39, 60, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    screen->addPickedImage(red);
+    screen->deselectAll();
+    endEvent();
+    layersBefore = screen->editorView()->subviews();
+
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    drag(surface, { QPoint(50, 50), QPoint(150, 50) });
+    drag(surface, { QPoint(50, 150), QPoint(150, 150) });
+    // Between the two lines, inside the picture's rectangle.
+    const QPointF between = surface->viewToDrawingTransform().map(QPointF(100, 100));
+    screen->finishDrawing();
+    settle();
+    ASSERT_EQ(screen->editorView()->subviews().size(), layersBefore.size() + 1);
+
+    const QImage shot = screen->canvasHost()->grab().toImage();
+    const QPointF onHost = screen->editorView()->convert(between, nullptr);
+    const QPoint pixel = (onHost * shot.devicePixelRatio()).toPoint();
+    EXPECT_EQ(QColor(shot.pixel(pixel)), QColor(Qt::red));
+}
+
+TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    const QPointF strokeStart = surface->drawing().strokes().first().points().first().location;
+    window->resize(kWindowSize.width() + 200, kWindowSize.height() - 150);
+    settle();
+    EXPECT_EQ(QRectF(surface->geometry()),
+        screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
+    // The strokes stay where they were on the canvas.
+    EXPECT_EQ(surface->drawing().strokes().first().points().first().location, strokeStart);
+    EXPECT_EQ(surface->viewToDrawingTransform().map(QPointF(0, 0)), QPointF(0, 0));
+}

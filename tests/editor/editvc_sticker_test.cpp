@@ -1,0 +1,64 @@
+// The sticker tool from the editor's tool bar to the new element on the canvas.
+#include "editor/editorscreenfixture.h"
+#include "editor/selectedstickervc.h"
+#include "editor/stickercloud.h"
+#include "editor/stickervc.h"
+#include "platform/ui/collectionview.h"
+
+#include <QTest>
+
+class EditorStickerTest : public EditorScreenTest
+{ };
+
+TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUndoStep)
+{
+    StickerCloud cloud;
+    const QList<StickerCloud::Entry> catalog { { QStringLiteral("Animals"), 4 },
+        { QStringLiteral("Baby"), 6 } };
+    cloud.serve(catalog);
+    StickerCloud::storeCatalog(StickerCloud::catalogJson(catalog, 2));
+    EditVC* screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+    ASSERT_NE(screen, nullptr);
+    UndoRedoManager::shared().undoManager().removeAllActions();
+    const auto before = screen->editorView()->subviews();
+
+    const std::vector<EditorTools>& tools = screen->tools();
+    screen->selectTool(static_cast<int>(
+        std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
+    StickerVC* tool = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        tool = dynamic_cast<StickerVC*>(screen->presentedViewController());
+        return tool && tool->hasAppeared();
+    }));
+    QTest::mouseClick(tool->stickerCollectionView()->cellForItem(1), Qt::LeftButton);
+    SelectedStickerVC* category = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
+        return category && category->hasAppeared();
+    }));
+    QTest::mouseClick(category->stickerCollectionView()->cellForItem(5), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        return screen->presentedViewController() == nullptr
+            && screen->editorView()->subviews().size() == before.size() + 1;
+    }));
+    endEvent();
+    settle();
+
+    auto sticker = std::dynamic_pointer_cast<StickerView>(screen->editorView()->subviews().back());
+    ASSERT_NE(sticker, nullptr);
+    const QSizeF canvas = screen->editorView()->frame().size();
+    EXPECT_EQ(sticker->frame(),
+        QRectF((canvas.width() - 150) / 2, (canvas.height() - 150) / 2, 150, 150));
+    EXPECT_TRUE(sticker->showEditingHandlers());
+    auto picture = std::dynamic_pointer_cast<ImageView>(sticker->contentView());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(QString::fromUtf8(picture->imageUrl().toEncoded()),
+        cloud.downloadUrl(StickerCloud::stickerPath(QStringLiteral("Baby"), 6)));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->image().isNull(); }));
+
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    ASSERT_TRUE(undo.canUndo());
+    undo.undo();
+    EXPECT_EQ(screen->editorView()->subviews(), before);
+    EXPECT_FALSE(undo.canUndo());
+}
