@@ -8,8 +8,12 @@
 #include "browse/templateinnercell.h"
 #include "browse/templatemaincell.h"
 #include "browsetestsupport.h"
+#include "editor/editorscreens.h"
+#include "editor/editvc.h"
 #include "platform/ui/collectionview.h"
+#include "platform/view/imageview.h"
 #include "services/imagegenerator.h"
+#include "support/logcapture.h"
 #include "ui/imagewidget.h"
 
 #include <QBuffer>
@@ -75,6 +79,20 @@ protected:
                 return found;
         }
         return nullptr;
+    }
+
+    void TearDown() override
+    {
+        // The served thumbnails land before the cloud goes.
+        const bool loaded = QTest::qWaitFor([this] {
+            for (TemplateInnerCell* cell : window->findChildren<TemplateInnerCell*>()) {
+                if (cell->img()->image().isNull())
+                    return false;
+            }
+            return true;
+        });
+        EXPECT_TRUE(loaded);
+        ScreenTest::TearDown();
     }
 
     [[nodiscard]] bool editorOpened() const
@@ -151,5 +169,63 @@ TEST_F(JourneyTest, TheNewProjectButtonShowsTheSameSheetAgainAfterItWasClosed)
             QTest::qWaitFor([&] { return !sheet->isViewLoaded() || !sheet->hasAppeared(); }));
         drainEvents();
     }
+}
+} // namespace
+
+namespace {
+// The same ways, ending in the real editor.
+class EditorJourneyTest : public JourneyTest
+{
+protected:
+    void SetUp() override
+    {
+        JourneyTest::SetUp();
+        registerEditorScreens(); // in place of the stand-in
+    }
+
+    [[nodiscard]] EditVC* realEditor() const
+    {
+        EditVC* found = window->findChild<EditVC*>();
+        return found && found->hasAppeared() ? found : nullptr;
+    }
+};
+
+TEST_F(EditorJourneyTest, ABlankCanvasShowsTheBundledTransparentPictureWithoutTheCloud)
+{
+    LogCapture log;
+    shell->selectTab(1);
+    NewProjectVC* sheet = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        sheet = window->findChild<NewProjectVC*>();
+        return sheet && sheet->hasAppeared();
+    }));
+    QTest::mouseClick(sheet->collectionView()->cellForItem(1), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return realEditor() != nullptr; }, 10'000));
+    EditVC* editVC = realEditor();
+    EXPECT_EQ(editVC->templateSize(), QSizeF(2560, 1440));
+    EXPECT_TRUE(editVC->isCustomTemplate());
+    EXPECT_TRUE(editVC->isTransparentBG());
+    std::shared_ptr<ImageView> background = editVC->backgroundView();
+    ASSERT_NE(background, nullptr);
+    EXPECT_EQ(background->imageUrl().scheme(), QStringLiteral("qrc"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !background->image().isNull(); }));
+    EXPECT_EQ(qAlpha(background->image().pixel(0, 0)), 0);
+    for (const RecordedRequest& request : cloud.requests()) {
+        EXPECT_TRUE(request.path().contains("thumbnails")) << request.target.constData();
+    }
+    for (const QString& line : log.lines()) {
+        EXPECT_FALSE(line.startsWith(QStringLiteral("Image load failed"))) << qPrintable(line);
+    }
+}
+
+TEST_F(EditorJourneyTest, ATemplateOpensInTheRealEditorAtItsSize)
+{
+    auto* row = home->view()->findChild<TemplateMainCell*>(QStringLiteral("row_Gaming"));
+    ASSERT_NE(row, nullptr);
+    QTest::mouseClick(row->collectionView()->cellForItem(0), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return realEditor() != nullptr; }, 10'000));
+    EXPECT_EQ(realEditor()->templateSize(), QSizeF(1280, 720));
+    EXPECT_FALSE(realEditor()->isCustomTemplate());
+    EXPECT_TRUE(toasts.isEmpty());
 }
 } // namespace
