@@ -15,8 +15,13 @@ protected:
     QImage exported(EditVC& screen)
     {
         screen.downloadBtnTapped();
+        // The canvas is drawn off the interface thread; the sheet opens when it is done.
+        const auto sheetOf = [&screen] {
+            return dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sheetOf() != nullptr; }, 10'000));
         settle();
-        auto* sheet = dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+        auto* sheet = sheetOf();
         EXPECT_NE(sheet, nullptr);
         if (!sheet || !sheet->received)
             return QImage();
