@@ -3,6 +3,7 @@
 #include "app/customnavigationcontroller.h"
 #include "app/customtabbarview.h"
 #include "app/placeholdertabvc.h"
+#include "app/shellshadow.h"
 #include "app/tabbarshadow.h"
 #include "platform/device.h"
 #include "platform/log.h"
@@ -94,14 +95,13 @@ void CustomTabBarController::viewDidLayoutSubviews()
 
 void CustomTabBarController::setupAppearance()
 {
-    // The shell fills the window, so a shadow around it would never be seen: only the bar's
-    // shadow is drawn (TabBarShadow).
     QWidget* root = view();
     root->setObjectName(QStringLiteral("tabShellView"));
     root->setAutoFillBackground(true);
     QPalette palette = root->palette();
     palette.setColor(QPalette::Window, Qt::white);
     root->setPalette(palette);
+    new ShellShadow(root); // goes with the view
 }
 
 void CustomTabBarController::setupNavigationController()

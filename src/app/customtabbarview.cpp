@@ -35,8 +35,10 @@ void CustomTabBarView::setupView()
     m_collectionView->layout().minimumInteritemSpacing = 0;
     m_collectionView->setItemCount([this] { return static_cast<int>(m_tabbar.size()); });
     m_collectionView->setItemSize([this](int index) {
-        return itemSize(
-            index, static_cast<int>(m_tabbar.size()), QSizeF(m_collectionView->viewport()->size()));
+        // As tall as the whole bar: the list stops above the bar's lower edge and clips them.
+        return itemSize(index,
+            static_cast<int>(m_tabbar.size()),
+            QSizeF(m_collectionView->viewport()->width(), height()));
     });
     m_collectionView->setCellBuilder([this](int index) { return configureCell(index); });
     m_collectionView->setOnSelect([this](int index) { didTapItem(index); });
@@ -46,12 +48,12 @@ void CustomTabBarView::setupView()
     layout->addWidget(m_collectionView);
 }
 
-QSizeF CustomTabBarView::itemSize(int index, int itemCount, QSizeF listSize)
+QSizeF CustomTabBarView::itemSize(int index, int itemCount, QSizeF barSize)
 {
     if (itemCount <= 0)
         return {};
-    const qreal share = listSize.width() / itemCount;
-    return { index == 1 ? share + 40 : share - 20, listSize.height() };
+    const qreal share = barSize.width() / itemCount;
+    return { index == 1 ? share + 40 : share - 20, barSize.height() };
 }
 
 void CustomTabBarView::reloadData()

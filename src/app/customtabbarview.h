@@ -40,8 +40,8 @@ public:
     [[nodiscard]] QPainterPath shape() const;
 
     // The size of an item: the middle one (index 1) is 60 points wider than each of the
-    // others, and together they fill the bar's width; each is as high as the list.
-    [[nodiscard]] static QSizeF itemSize(int index, int itemCount, QSizeF listSize);
+    // others, and together they fill the bar's width; each is as high as the whole bar.
+    [[nodiscard]] static QSizeF itemSize(int index, int itemCount, QSizeF barSize);
     static constexpr int kBottomInset = 15;
 
 protected:

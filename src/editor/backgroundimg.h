@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/appenums.h"
+#include "platform/fileurl.h"
 
 #include <QImage>
 #include <QUrl>
@@ -16,5 +17,5 @@ struct BackgroundImg
     BackgroundTools backgroundTool = BackgroundTools::color;
     QImage backgroundImg;
     // A cloud item's download URL; an empty file URL for every other choice.
-    QUrl backgroundImgURL = QUrl::fromLocalFile(QString());
+    QUrl backgroundImgURL = FileURL::empty();
 };

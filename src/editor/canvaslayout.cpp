@@ -4,6 +4,7 @@
 #include "model/textinfo.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace CanvasLayout {
 std::optional<qreal> fitRatio(QSizeF templateSize, QSizeF area)
@@ -70,6 +71,26 @@ QRectF centred(QSizeF canvas, QSizeF size)
         (canvas.height() - size.height()) * 0.5,
         size.width(),
         size.height());
+}
+
+std::optional<Geometry> untransformedGeometry(const QRectF& frame, const QTransform& transform)
+{
+    // The upright box of a w x h rectangle under the transform is
+    // (|m11| w + |m21| h) x (|m12| w + |m22| h); solved for w and h.
+    const qreal a = std::abs(transform.m11());
+    const qreal b = std::abs(transform.m12());
+    const qreal c = std::abs(transform.m21());
+    const qreal d = std::abs(transform.m22());
+    const qreal det = a * d - c * b;
+    if (std::abs(det) < 1e-6)
+        return std::nullopt;
+    const qreal width = (frame.width() * d - frame.height() * c) / det;
+    const qreal height = (frame.height() * a - frame.width() * b) / det;
+    constexpr qreal kSlack = -1e-6;
+    if (!std::isfinite(width) || !std::isfinite(height) || width < kSlack || height < kSlack)
+        return std::nullopt;
+    const QPointF center = frame.center() - QPointF(transform.dx(), transform.dy());
+    return Geometry { center, QSizeF(std::max(width, 0.0), std::max(height, 0.0)) };
 }
 
 QSizeF toolItemSize(QSizeF toolBar, int toolCount)

@@ -5,6 +5,7 @@
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
+#include <QTransform>
 
 #include <optional>
 
@@ -34,6 +35,16 @@ inline constexpr qreal kStickerSide = 150.0;
 [[nodiscard]] QRectF stickerFrame(QSizeF canvas);
 // A box of `size` in the middle of the canvas.
 [[nodiscard]] QRectF centred(QSizeF canvas, QSizeF size);
+// A view's own centre and size from its upright box and transform: what a draft saved without
+// them holds of a rotated element. Nothing when the transform cannot tell them apart (a turn
+// of 45 degrees) or the box does not fit the transform.
+struct Geometry
+{
+    QPointF center;
+    QSizeF size;
+};
+[[nodiscard]] std::optional<Geometry> untransformedGeometry(
+    const QRectF& frame, const QTransform& transform);
 // The tool bar's items share its width, each 8 points narrower than its share.
 [[nodiscard]] QSizeF toolItemSize(QSizeF toolBar, int toolCount);
 } // namespace CanvasLayout

@@ -20,6 +20,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace {
 constexpr int kTopBarHeight = 60;
@@ -178,6 +179,16 @@ void EditVC::buildDrawBar(QWidget* page)
 
 void EditVC::viewDidLoad()
 {
+    // The desktop's undo and redo keys do what the bar's buttons do.
+    auto* undoKey = new QShortcut(QKeySequence::Undo, view());
+    connect(undoKey, &QShortcut::activated, this, [this] { performUndoRedo(false); });
+    auto* redoKey = new QShortcut(QKeySequence::Redo, view());
+    connect(redoKey, &QShortcut::activated, this, [this] { performUndoRedo(true); });
+    prepareScreen();
+}
+
+void EditVC::prepareScreen()
+{
     prepareForEditing();
     m_templateSize = m_templateData ? QSizeF(m_templateData->templateInfo.templateWidth,
                          m_templateData->templateInfo.templateHeight)
@@ -207,11 +218,6 @@ void EditVC::viewDidAppear(Animated animated)
         return;
     m_canvasBuilt = true;
     buildCanvas();
-}
-
-void EditVC::viewDidDisappear(Animated animated)
-{
-    Q_UNUSED(animated);
 }
 
 void EditVC::buildCanvas()
@@ -251,8 +257,11 @@ void EditVC::layoutSubviews()
     const QRect bar(0, height - barHeight, width, barHeight);
     m_bottomView->setGeometry(bar);
     m_drawView->setGeometry(bar);
-    m_toolBar->setGeometry(4, 6, width - 8, kToolBarHeight - 12);
-    m_toolBar->reloadData();
+    const QRect toolBarFrame(4, 6, width - 8, kToolBarHeight - 12);
+    if (m_toolBar->geometry() != toolBarFrame || m_toolBar->numberOfItems() == 0) {
+        m_toolBar->setGeometry(toolBarFrame);
+        m_toolBar->reloadData(); // the items' width follows the bar's
+    }
     const int drawTop = (kToolBarHeight - EditorButtons::kSide) / 2;
     m_drawDownBtn->move(kBarInset + 4, drawTop);
     m_drawDoneBtn->move(width - kBarInset - 4 - EditorButtons::kSide, drawTop);

@@ -164,7 +164,6 @@ protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
     void viewDidAppear(Animated animated) override;
-    void viewDidDisappear(Animated animated) override;
     void layoutSubviews() override;
 
 private:
@@ -172,6 +171,7 @@ private:
     void buildToolBar(QWidget* page);
     void buildDrawBar(QWidget* page);
     void buildCanvasArea(QWidget* page);
+    void prepareScreen();
     void prepareForEditing();
     void buildCanvas();
     void setCanvasSize(QSizeF size);
@@ -219,6 +219,7 @@ private:
     QPointer<QPushButton> m_resetBtn;
     QPointer<QPushButton> m_layersBtn;
     QPointer<QPushButton> m_downloadBtn;
+    bool m_exportRendering = false;
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;

@@ -10,16 +10,14 @@
 #include "editor/undoredomanager.h"
 #include "model/colortext.h"
 #include "platform/assets.h"
+#include "platform/documentpaths.h"
+#include "platform/imagedecoder.h"
 #include "platform/log.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/widgets/viewhost.h"
 #include "services/commonfunctions.h"
-#include "platform/documentpaths.h"
 #include "services/fontmanager.h"
-
-#include <QBuffer>
-#include <QImageReader>
 
 #include <cmath>
 
@@ -41,18 +39,17 @@ bool isUsablePoint(QPointF point)
         && std::abs(point.x()) <= kLargestSide && std::abs(point.y()) <= kLargestSide;
 }
 
-// A draft's picture; nothing when the bytes are missing or do not decode.
+// A draft's picture; nothing when the bytes are missing or do not decode within the limits.
 QImage pictureOf(const std::optional<ImageViewData>& data)
 {
     if (!data || !data->imageData || data->imageData->isEmpty())
         return QImage();
-    QByteArray bytes = *data->imageData;
-    QBuffer buffer(&bytes);
-    QImageReader reader(&buffer, "PNG");
-    const QSize size = reader.size();
-    if (!size.isValid() || size.width() > kLargestSide || size.height() > kLargestSide)
+    Expected<QImage> image = ImageDecoder::decode(*data->imageData, ImageDecoder::Limits());
+    if (!image) {
+        logLine(QStringLiteral("A picture of the draft could not be read: ") + image.error());
         return QImage();
-    return reader.read();
+    }
+    return std::move(image).value();
 }
 
 std::shared_ptr<Configuration> elementConfiguration()
@@ -130,6 +127,12 @@ void EditVC::setCanvasSize(QSizeF size)
 void EditVC::setupEditorSize()
 {
     if (m_isDraft) {
+        for (const ViewData& record : std::as_const(m_draftData)) {
+            if (record.templateSize && isUsableSize(*record.templateSize)) {
+                m_templateSize = *record.templateSize;
+                break;
+            }
+        }
         QSizeF size(0, 0);
         if (const ViewData* background = firstBackgroundRecord(m_draftData)) {
             size = background->frame.size();
@@ -269,6 +272,14 @@ void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
         && isUsablePoint(*record.center)) {
         element.setBounds(QRectF(QPointF(0, 0), *record.boundsSize));
         element.setCenter(*record.center);
+    } else if (!record.transform.isIdentity()) {
+        // An older draft: the element's own size follows from its box and its rotation.
+        const std::optional<CanvasLayout::Geometry> geometry =
+            CanvasLayout::untransformedGeometry(record.frame, record.transform);
+        if (geometry && isUsableSize(geometry->size) && isUsablePoint(geometry->center)) {
+            element.setBounds(QRectF(QPointF(0, 0), geometry->size));
+            element.setCenter(geometry->center);
+        }
     }
     element.setTransform(record.transform);
     if (record.contentTransform && element.contentView())

@@ -29,7 +29,9 @@ void EditVC::didFinishText(const TextData& textData, bool isEdit)
 void EditVC::updateTextElement(const TextData& settings)
 {
     const std::shared_ptr<StickerView> element = selectedSticker();
-    auto label = element ? std::dynamic_pointer_cast<Label>(element->contentView()) : nullptr;
+    // An element that undo took off the canvas is gone for editing too.
+    const bool onCanvas = element && element->superview() == m_editorView.get();
+    auto label = onCanvas ? std::dynamic_pointer_cast<Label>(element->contentView()) : nullptr;
     if (!label)
         return; // the element to edit is gone, or is no text
     const AttributedText before = AttributedText::of(*label);

@@ -77,6 +77,9 @@ void EditVC::saveDraft()
         preview = CommonFunctions::shared().snapshotImage(*m_editorView);
         layers = captureCanvasLayers(*m_editorView);
     }
+    // The design's own size, so that a reopened draft still exports at it.
+    if (!layers.isEmpty() && m_templateSize.width() > 0 && m_templateSize.height() > 0)
+        layers.front().templateSize = m_templateSize;
     const Expected<QByteArray> json = encodeDraft(layers);
     DataManager& store = DataManager::shared();
     const bool saved = m_isDraft
@@ -111,6 +114,6 @@ void EditVC::resetTemplate()
     ++m_backgroundGeneration;
     UndoRedoManager::shared().undoManager().removeAllActions();
     updateUndoRedoButtons();
-    viewDidLoad();
+    prepareScreen();
     buildCanvas();
 }

@@ -1,16 +1,9 @@
 #include "editor/sheetpanel.h"
 
-#include "platform/device.h"
 #include "platform/ui/window.h"
 #include "ui/viewextensions.h"
 
 #include <QPainter>
-
-#include <algorithm>
-
-namespace {
-constexpr int kPadColumn = 620;
-} // namespace
 
 SheetPanel::SheetPanel(QWidget* parent)
     : QWidget(parent)
@@ -25,7 +18,7 @@ SheetPanel* SheetPanel::make(QWidget* sheetView)
 
 int SheetPanel::width(const QWidget* sheetView)
 {
-    return Device::isPad() ? std::min(kPadColumn, sheetView->width()) : sheetView->width();
+    return sheetView->width();
 }
 
 int SheetPanel::bottomInset(const QWidget* sheetView)

@@ -13,7 +13,7 @@ public:
     explicit SheetPanel(QWidget* parent = nullptr);
 
     [[nodiscard]] static SheetPanel* make(QWidget* sheetView);
-    // The panel's width in the sheet: the whole width on a phone, a centred column on a pad.
+    // The panel's width in the sheet: the sheet's whole width, on a pad too.
     [[nodiscard]] static int width(const QWidget* sheetView);
     // The part of the screen's bottom that system bars cover.
     [[nodiscard]] static int bottomInset(const QWidget* sheetView);

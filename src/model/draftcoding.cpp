@@ -1,6 +1,7 @@
 #include "model/draftcoding.h"
 
 #include "model/jsonrecordreader.h"
+#include "platform/fileurl.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -88,8 +89,9 @@ QJsonObject LayerWriter::image(const ImageViewData& image)
     QJsonObject object { { "alpha"_L1, number(image.alpha, "alpha"_L1) } };
     if (image.imageData)
         object.insert("imageData"_L1, QString::fromLatin1(image.imageData->toBase64()));
-    // An empty URL would not read back, and would make the whole draft unreadable.
-    if (image.imageSrc && image.imageSrc->isValid() && !image.imageSrc->isEmpty())
+    // An empty URL would not read back, and would make the whole draft unreadable; the empty
+    // file URL names no picture either.
+    if (image.imageSrc && image.imageSrc->isValid() && !FileURL::namesNothing(*image.imageSrc))
         object.insert("imageSrc"_L1, QString::fromUtf8(image.imageSrc->toEncoded()));
     return object;
 }
@@ -141,6 +143,10 @@ void LayerWriter::writeExtras(const ViewData& view, QJsonObject& object)
     if (view.canvasSize)
         object.insert("canvasSize"_L1,
             numbers({ view.canvasSize->width(), view.canvasSize->height() }, "canvasSize"_L1));
+    if (view.templateSize)
+        object.insert("templateSize"_L1,
+            numbers(
+                { view.templateSize->width(), view.templateSize->height() }, "templateSize"_L1));
 }
 
 // --- Reading ---
@@ -262,6 +268,7 @@ void readExtras(const QJsonObject& object, ViewData& view)
     view.boundsSize = size(object.value("boundsSize"_L1));
     view.contentTransform = transform(object.value("contentTransform"_L1));
     view.canvasSize = size(object.value("canvasSize"_L1));
+    view.templateSize = size(object.value("templateSize"_L1));
 }
 
 Expected<ViewData> readLayer(const QJsonValue& value)
@@ -285,6 +292,7 @@ Expected<ViewData> readLayer(const QJsonValue& value)
         reader.required("isImage"_L1, boolean),
         nested(reader, "labelData"_L1, readLabel),
         nested(reader, "imageData"_L1, readImage),
+        {},
         {},
         {},
         {},

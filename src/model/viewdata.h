@@ -41,6 +41,7 @@ struct ViewData
     std::optional<QSizeF> boundsSize; // the view's untransformed size
     std::optional<QTransform> contentTransform; // an element's content (its flip)
     std::optional<QSizeF> canvasSize; // the canvas the layers were captured from
+    std::optional<QSizeF> templateSize; // the design's own size, which an export renders at
 
     friend bool operator==(const ViewData&, const ViewData&) = default;
 };

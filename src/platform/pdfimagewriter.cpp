@@ -1,10 +1,12 @@
 #include "platform/pdfimagewriter.h"
 
+#include "platform/atomicfile.h"
+
+#include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 namespace PdfImageWriter {
 Status write(const QImage& image, QIODevice& device)
@@ -33,15 +35,11 @@ Status write(const QImage& image, QIODevice& device)
 
 Status writeFile(const QImage& image, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(file.errorString());
-    if (Status written = write(image, file); !written) {
-        file.cancelWriting();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (Status written = write(image, buffer); !written)
         return written;
-    }
-    if (!file.commit())
-        return Status::failure(file.errorString());
-    return Done {};
+    return AtomicFile::write(path, bytes);
 }
 } // namespace PdfImageWriter

@@ -12,6 +12,6 @@ class QIODevice;
 // at its full pixel resolution, losslessly.
 namespace PdfImageWriter {
 [[nodiscard]] Status write(const QImage& image, QIODevice& device);
-// Writes atomically: a failure leaves no half-written file at `path`.
+// Writes atomically (AtomicFile): a failure leaves no half-written file at `path`.
 [[nodiscard]] Status writeFile(const QImage& image, const QString& path);
 } // namespace PdfImageWriter

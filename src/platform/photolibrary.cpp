@@ -1,7 +1,8 @@
 #include "platform/photolibrary.h"
 
+#include "platform/atomicfile.h"
+
 #include <QDir>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -29,13 +30,7 @@ Expected<QString> PhotoLibrary::addPhoto(const QByteArray& encoded, const QStrin
     const QString path = m_folder + QLatin1Char('/')
         + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('.')
         + extension;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encoded) != encoded.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return Expected<QString>::failure(error);
-    }
-    if (!file.commit())
-        return Expected<QString>::failure(file.errorString());
+    if (Status written = AtomicFile::write(path, encoded); !written)
+        return Expected<QString>::failure(written.error());
     return path;
 }

@@ -1,9 +1,9 @@
 #include "platform/privatetempfiles.h"
 
 #include "platform/apppaths.h"
+#include "platform/atomicfile.h"
 
 #include <QDir>
-#include <QSaveFile>
 #include <QUuid>
 
 namespace PrivateTempFiles {
@@ -23,18 +23,8 @@ QString newPath(const QString& extension)
 
 Status write(const QString& path, const QByteArray& data)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Status::failure(file.errorString());
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return Status::failure(error);
-    }
-    if (!file.commit())
-        return Status::failure(file.errorString());
-    AppPaths::makeOwnerOnly(path);
-    return Done {};
+    // The temporary file it renames is the owner's only from its creation.
+    return AtomicFile::write(path, data);
 }
 
 void clear()

@@ -1,5 +1,6 @@
 #include "projects/imagesaver.h"
 
+#include "platform/atomicfile.h"
 #include "platform/documentpaths.h"
 #include "platform/fileopener.h"
 #include "platform/localizer.h"
@@ -18,7 +19,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
 
@@ -40,16 +40,8 @@ QString newFileName(SaveFormats format)
 
 bool writeBytes(const QString& path, const QByteArray& bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-        logLine(
-            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        logLine(
-            QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + file.errorString());
+    if (Status written = AtomicFile::write(path, bytes); !written) {
+        logLine(QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + written.error());
         return false;
     }
     return true;
@@ -93,16 +85,10 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
         result.photoLibrary = &PhotoLibrary::shared();
     if (!result.fileOpener)
         result.fileOpener = &FileOpener::shared();
-    if (!result.openAppSettings) {
-        // The desktop has no settings page per app: the folder the photo copies go to is
-        // where the user can give the app its access back.
-        PhotoLibrary* library = result.photoLibrary;
-        FileOpener* opener = result.fileOpener;
-        result.openAppSettings = [library, opener] {
-            const QFileInfo folder(library->folder());
-            opener->showInFileManager(folder.exists() ? folder.filePath() : folder.path());
+    if (!result.openAppSettings)
+        result.openAppSettings = [] {
+            MediaAuthorization::shared().openSettings(MediaKind::photoLibraryAddOnly);
         };
-    }
     if (result.pickerDirectory.isEmpty())
         result.pickerDirectory =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -153,7 +139,7 @@ bool ImageSaver::saveImageFile(
     return written;
 }
 
-void ImageSaver::saveToPhotos(PhotoAccessStatus status,
+void ImageSaver::saveToPhotos(AuthorizationStatus status,
     SaveFormats format,
     const QImage& image,
     SaveQualities quality,
@@ -164,14 +150,14 @@ void ImageSaver::saveToPhotos(PhotoAccessStatus status,
             completion(saved);
     };
     switch (status) {
-    case PhotoAccessStatus::restricted:
-    case PhotoAccessStatus::denied:
+    case AuthorizationStatus::restricted:
+    case AuthorizationStatus::denied:
         showPermissionAlert();
         return finish(false);
-    case PhotoAccessStatus::notDetermined:
+    case AuthorizationStatus::notDetermined:
         return finish(false);
-    case PhotoAccessStatus::authorized:
-    case PhotoAccessStatus::limited: // adding a picture needs no more than limited access
+    case AuthorizationStatus::authorized:
+    case AuthorizationStatus::limited: // adding a picture needs no more than limited access
         break;
     }
     if (format == SaveFormats::pdf) {

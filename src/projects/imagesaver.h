@@ -1,6 +1,6 @@
 #pragma once
 
-#include "projects/photoaccess.h"
+#include "platform/mediaauthorization.h"
 #include "projects/saveformats.h"
 
 #include <QImage>
@@ -46,7 +46,7 @@ public:
         const QImage& image, SaveFormats format, SaveQualities quality, SaveImageVC* sheet);
     // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
     // restricted and denied bring the permission alert; PDF is never kept there.
-    void saveToPhotos(PhotoAccessStatus status,
+    void saveToPhotos(AuthorizationStatus status,
         SaveFormats format,
         const QImage& image,
         SaveQualities quality,

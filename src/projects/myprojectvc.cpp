@@ -28,6 +28,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -194,7 +195,10 @@ void MyProjectVC::viewDidLoad()
     ViewController::viewDidLoad();
     // A lone last item stays under the first column instead of moving to the middle.
     m_collectionView->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
-    m_collectionView->layout().minimumInteritemSpacing = 8;
+    // Each cell is 8 points narrower than its share of the row (2 or 3 to a row); the gaps
+    // take those points, so the row spans the grid edge to edge. The left-aligned layout adds
+    // 5 points to every gap, and a hair is left over so rounding never wraps a row.
+    m_collectionView->layout().minimumInteritemSpacing = Device::isPad() ? 6.9 : 10.9;
     m_collectionView->layout().minimumLineSpacing = 14;
     m_collectionView->layout().sectionInset = QMarginsF(0, 4, 0, 24);
     m_collectionView->setItemCount([this] { return itemCount(); });
@@ -285,6 +289,11 @@ void MyProjectVC::fetchLists()
 {
     draftData = DataManager::shared().fetchAllDrafts();
     savedData = CommonFunctions::shared().fetchSavedFiles(kSavedFolder);
+    // Pictures of files that are gone or have changed are not needed again.
+    QSet<QString> current;
+    for (const QUrl& url : std::as_const(savedData))
+        current.insert(pictureKey(url));
+    m_pictures.removeIf([&current](const auto& entry) { return !current.contains(entry.key()); });
     updateNoDataLabel();
 }
 
@@ -520,7 +529,7 @@ void MyProjectVC::layoutSubviews()
     const int barTop = titleTop + titleHeight + 16;
     m_stackView->setGeometry(inset, barTop, width - 2 * inset, 46);
     const int gridTop = barTop + 46 + 16;
-    const QRect grid(inset - 4, gridTop, width - 2 * inset + 8, root->height() - gridTop);
+    const QRect grid(inset, gridTop, width - 2 * inset, root->height() - gridTop);
     m_collectionView->setGeometry(grid);
     m_emptyView->setGeometry(grid.adjusted(24, 0, -24, 0));
     m_deleteView->setGeometry(root->rect());

@@ -1,6 +1,7 @@
 #include "projects/presentationqueue.h"
 
 #include "platform/mainqueue.h"
+#include "platform/ui/alertcontroller.h"
 #include "platform/ui/viewcontroller.h"
 #include "ui/keywindow.h"
 
@@ -40,6 +41,9 @@ bool PresentationQueue::isBusy() const
     if (m_current && m_current->presentingViewController())
         return true;
     ViewController* top = currentPresenter();
+    // One alert at a time: one shown by someone else (a consent question) is waited for too.
+    if (qobject_cast<AlertController*>(top))
+        return true;
     for (ViewController* screen = top; screen; screen = screen->presentingViewController()) {
         if (isInTransition(screen))
             return true;

@@ -9,9 +9,10 @@
 class ViewController;
 
 // Shows alerts and pickers one after another: a screen handed to the queue is presented from
-// the top-most screen once the one the queue showed before has gone and no presentation or
-// dismissal is running, so neither reorders nor cuts off the other. Without a presenter the
-// waiting screens are dropped, as the platform drops an alert it cannot show.
+// the top-most screen once the one the queue showed before has gone, no presentation or
+// dismissal is running and no alert is on top, so none reorders, covers or cuts off another.
+// Without a presenter the waiting screens are dropped, as the platform drops an alert it cannot
+// show.
 class PresentationQueue final : public QObject
 {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
+#include "platform/mediaauthorization.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/window.h"
 #include "projects/imagesaver.h"
@@ -85,9 +86,7 @@ QPushButton* makeButton(const QString& objectName,
 }
 } // namespace
 
-SaveImageVC::SaveImageVC(PhotoAccessRequest requestPhotoAccess)
-    : m_requestPhotoAccess(std::move(requestPhotoAccess))
-{ }
+SaveImageVC::SaveImageVC() = default;
 
 void SaveImageVC::setInputs(const SaveImageInputs& inputs)
 {
@@ -358,14 +357,21 @@ void SaveImageVC::download()
     const SaveFormats format = selectedFormat;
     const SaveQualities quality = selectedQuality;
     const QImage picture = image;
+    if (format == SaveFormats::pdf) {
+        // A PDF never goes to the photo library, so the user is not asked for access to it.
+        ImageSaver::shared().saveToPhotos(
+            AuthorizationStatus::authorized, format, picture, quality, {});
+    } else {
+        // Asked first, so that a first-time consent question comes before the success alert,
+        // which waits for it. The answer may come after the sheet has closed: the copy is
+        // still kept.
+        MediaAuthorization::shared().requestAccess(MediaKind::photoLibraryAddOnly,
+            QCoreApplication::instance(),
+            [format, quality, picture](AuthorizationStatus status) {
+                ImageSaver::shared().saveToPhotos(status, format, picture, quality, {});
+            });
+    }
     ImageSaver::shared().saveImageFile(picture, format, quality, this);
-    if (!m_requestPhotoAccess)
-        return;
-    // The answer may come after the sheet has closed: the copy is still kept.
-    m_requestPhotoAccess(
-        QCoreApplication::instance(), [format, quality, picture](PhotoAccessStatus status) {
-            ImageSaver::shared().saveToPhotos(status, format, picture, quality, {});
-        });
 }
 
 void SaveImageVC::share()

@@ -2,7 +2,6 @@
 
 #include "app/screeninputs.h"
 #include "platform/ui/viewcontroller.h"
-#include "projects/photoaccess.h"
 #include "projects/saveformats.h"
 
 #include <QImage>
@@ -25,7 +24,7 @@ class SaveImageVC final : public ViewController, public ScreenInputs<SaveImageIn
 {
     Q_OBJECT
 public:
-    explicit SaveImageVC(PhotoAccessRequest requestPhotoAccess = desktopPhotoAccessRequest());
+    SaveImageVC();
 
     void setInputs(const SaveImageInputs& inputs) override;
 
@@ -74,7 +73,6 @@ private:
     void animateOffset(qreal to, double duration, AnimationCurve curve, std::function<void()> then);
     [[nodiscard]] int panelHeight() const;
 
-    PhotoAccessRequest m_requestPhotoAccess;
     QWidget* m_mainView = nullptr;
     QWidget* m_bottomView = nullptr;
     QWidget* m_grabber = nullptr;

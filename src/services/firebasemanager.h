@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/deploymentsettings.h"
+#include "platform/fileurl.h"
 
 #include <QString>
 #include <QUrl>
@@ -60,7 +61,7 @@ public:
     // The bucket the URLs name.
     [[nodiscard]] static QString bucketName();
     // A file URL of the empty path: the "no picture" source.
-    [[nodiscard]] static QUrl emptyFileURL() { return QUrl::fromLocalFile(QString()); }
+    [[nodiscard]] static QUrl emptyFileURL() { return FileURL::empty(); }
 
     // v1/templates/<selected template>/assets/<file of the first fill>, with every "images/"
     // taken out of the fill's src; the empty file URL for a text layer, a layer without fills,

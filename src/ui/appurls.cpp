@@ -25,7 +25,7 @@ QUrl AppUrls::moreAppsUrl()
 QUrl AppUrls::privacyPolicyUrl()
 {
     return QUrl(AppSettings::string(QStringLiteral("privacyPolicyUrl"),
-                    QStringLiteral("https://quillory.app/privacy-policy")),
+                    QStringLiteral("https://quillory.app/privacy-policy/")),
         QUrl::StrictMode);
 }
 

@@ -153,31 +153,23 @@ bool ToastView::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ToastView::showToast(QWidget* host,
-    const QImage& icon,
-    const QString& message,
-    const QFont& font,
-    bool atBottom,
-    const QColor& background,
-    const QColor& textColor,
-    double delay,
-    qreal borderWidth,
-    const QColor& borderColor)
+void ToastView::showToast(QWidget* host, const ToastRequest& request)
 {
     if (!host)
         return;
-    auto* toast = new ToastView(icon, message, font);
-    toast->m_background = background;
+    auto* toast = new ToastView(request.icon, request.message, request.font);
+    toast->m_background = request.background;
+    const QColor& textColor = request.textColor;
     QPalette palette = toast->m_label->palette();
     palette.setColor(QPalette::WindowText, textColor);
     toast->m_label->setPalette(palette);
     // Its own style rule, so a screen's style sheet cannot recolour the banner's text.
     toast->m_label->setStyleSheet(
         QStringLiteral("color: %1; background: transparent;").arg(textColor.name(QColor::HexArgb)));
-    toast->m_borderColor = borderColor;
-    toast->m_borderWidth = borderWidth;
+    toast->m_borderColor = request.borderColor;
+    toast->m_borderWidth = request.borderWidth;
     toast->m_host = host;
-    toast->m_atBottom = atBottom;
+    toast->m_atBottom = request.atBottom;
     toast->setParent(host);
     host->installEventFilter(toast);
     toast->setShown(0); // starts just outside the safe area
@@ -195,7 +187,7 @@ void ToastView::showToast(QWidget* host,
             if (guard)
                 guard->setShown(t);
         },
-        [guard, delay](bool) {
+        [guard, delay = request.delay](bool) {
             if (guard)
                 guard->hideToast(delay);
         });

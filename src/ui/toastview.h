@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/toasthook.h"
+
 #include <QColor>
 #include <QFont>
 #include <QImage>
@@ -33,16 +35,7 @@ public:
 
     // Shows a new banner in the host; it removes itself when done. A host in no window runs
     // the same steps with nothing on screen.
-    static void showToast(QWidget* host,
-        const QImage& icon,
-        const QString& message,
-        const QFont& font,
-        bool atBottom,
-        const QColor& background,
-        const QColor& textColor,
-        double delay,
-        qreal borderWidth,
-        const QColor& borderColor);
+    static void showToast(QWidget* host, const ToastRequest& request);
 
     [[nodiscard]] QSize sizeHint() const override;
     [[nodiscard]] QLabel* imageView() const { return m_imageView; }

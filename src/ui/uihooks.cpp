@@ -21,16 +21,7 @@ void presentToast(const ToastRequest& request)
         host->resize(430, 932);
     }
     const bool ownsHost = !presenter;
-    ToastView::showToast(host,
-        request.icon,
-        request.message,
-        request.font,
-        request.atBottom,
-        request.background,
-        request.textColor,
-        request.delay,
-        request.borderWidth,
-        request.borderColor);
+    ToastView::showToast(host, request);
     if (ownsHost) {
         // The detached host goes when its banner has removed itself.
         if (auto* toast = host->findChild<ToastView*>())

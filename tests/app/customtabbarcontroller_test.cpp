@@ -73,6 +73,30 @@ TEST_F(TabShellTest, StartsOnTheFirstTab)
         (QList<Tabbar> { Tabbar::templates, Tabbar::newproject, Tabbar::myproject }));
 }
 
+TEST_F(TabShellTest, ItemsAreAsTallAsTheBarAndTheListStopsAboveItsEdge)
+{
+    CollectionView* list = shell->customTabBarView()->collectionView();
+    EXPECT_EQ(list->height(), 80 - 15);
+    for (int item = 0; item < 3; ++item) {
+        SCOPED_TRACE(item);
+        EXPECT_EQ(list->frameForItem(item).height(), 80);
+    }
+}
+
+TEST_F(TabShellTest, TheShellCastsItsOwnShadowBeneathItself)
+{
+    QWidget* shadow = shell->view()->parentWidget()->findChild<QWidget*>(
+        QStringLiteral("shellShadow"), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(shadow, nullptr);
+    EXPECT_TRUE(shadow->isVisible());
+    EXPECT_TRUE(shadow->geometry().contains(shell->view()->geometry()));
+    EXPECT_GT(shadow->width(), shell->view()->width());
+    EXPECT_TRUE(shadow->testAttribute(Qt::WA_TransparentForMouseEvents));
+    // Beneath the shell: the shell is drawn over it.
+    const QObjectList siblings = shadow->parentWidget()->children();
+    EXPECT_LT(siblings.indexOf(shadow), siblings.indexOf(shell->view()));
+}
+
 TEST_F(TabShellTest, SelectionTable)
 {
     struct Step
@@ -217,13 +241,13 @@ TEST(CustomTabBarViewTest, ItemSizes)
         { 390, 0, 110 }, { 390, 1, 170 }, { 390, 2, 110 }, { 300, 1, 140 }, { 300, 2, 80 }
     };
     for (const Case& c : cases) {
-        const QSizeF size = CustomTabBarView::itemSize(c.index, 3, QSizeF(c.width, 65));
+        const QSizeF size = CustomTabBarView::itemSize(c.index, 3, QSizeF(c.width, 80));
         EXPECT_DOUBLE_EQ(size.width(), c.itemWidth) << c.width << " " << c.index;
-        EXPECT_DOUBLE_EQ(size.height(), 65);
+        EXPECT_DOUBLE_EQ(size.height(), 80);
     }
     qreal sum = 0;
     for (int i = 0; i < 3; ++i)
-        sum += CustomTabBarView::itemSize(i, 3, QSizeF(430, 65)).width();
+        sum += CustomTabBarView::itemSize(i, 3, QSizeF(430, 80)).width();
     EXPECT_DOUBLE_EQ(sum, 430); // the items fill the bar
 }
 

@@ -12,6 +12,7 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 namespace {
 class CloudServerTest : public ::testing::Test
@@ -87,6 +88,12 @@ struct RefusedObject
     const char* name;
     QByteArray target;
 };
+
+// A failing row prints as its name.
+void PrintTo(const RefusedObject& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class RefusedObjects : public CloudServerTest, public ::testing::WithParamInterface<RefusedObject>
 { };

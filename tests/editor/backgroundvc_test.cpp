@@ -12,7 +12,6 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
-#include "platform/ui/animationspeed.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/colorpicker.h"
 #include "screengrab.h"
@@ -55,7 +54,6 @@ class BackgroundVCTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AnimationSpeed::setInstant(true);
         installUiHooks();
         registerEditorScreens();
         backgroundOpacity() = 1.0f;
@@ -67,7 +65,6 @@ protected:
         Device::setIdiom(Idiom::Phone);
         ColorPicker::setPresenterForTests({});
         backgroundOpacity() = 1.0f;
-        AnimationSpeed::setInstant(false);
     }
 
     void open(const QByteArray& catalog = {})
@@ -368,6 +365,8 @@ TEST_P(BackgroundTabWidthTest, TabsAreSizedByLabelOnAPhoneAndByStripOnAPad)
     EXPECT_EQ(BackgroundVC::tabWidth(QStringLiteral("Gradient"), 400, false), 114);
     EXPECT_EQ(BackgroundVC::tabWidth(QStringLiteral("Gradient"), 800, true), 90);
     Device::setIdiom(GetParam().idiom);
+    if (GetParam().idiom == Idiom::Pad)
+        host->window->resize(820, 1180);
     open();
     CollectionView* strip = sheet->toolsCollectionView();
     for (int i = 0; i < sheet->backgroundTools.size(); ++i) {
@@ -377,6 +376,7 @@ TEST_P(BackgroundTabWidthTest, TabsAreSizedByLabelOnAPhoneAndByStripOnAPad)
         EXPECT_DOUBLE_EQ(strip->frameForItem(i).width(), expected) << qPrintable(label);
         EXPECT_DOUBLE_EQ(strip->frameForItem(i).height(), strip->height());
     }
+    saveGrabIfAsked(host->window.get(), QStringLiteral("backgroundvc-") + GetParam().name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Idioms,

@@ -3,6 +3,7 @@
 #include "model/textinfo.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 using namespace CanvasLayout;
 
@@ -13,6 +14,12 @@ struct RatioCase
     QSizeF area;
     std::optional<qreal> ratio;
 };
+
+// A failing row prints as its name.
+void PrintTo(const RatioCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FitRatioTest : public ::testing::TestWithParam<RatioCase>
 { };
@@ -90,4 +97,24 @@ TEST(CanvasLayoutTest, ToolItemsShareTheWidthLessEightEach)
 {
     EXPECT_EQ(toolItemSize(QSizeF(400, 80), 5), QSizeF(72, 80));
     EXPECT_EQ(toolItemSize(QSizeF(400, 80), 0), QSizeF());
+}
+
+TEST(CanvasLayoutTest, OwnSizeComesBackFromTheBoxAndTheTurn)
+{
+    for (const qreal degrees : { 0.0, 30.0, 90.0, 120.0, -75.0 }) {
+        const QTransform turn = QTransform().rotate(degrees) * QTransform::fromTranslate(3, -2);
+        const QSizeF size(120, 40);
+        const QPointF center(200, 100);
+        const QRectF box = (QTransform::fromTranslate(-size.width() / 2, -size.height() / 2) * turn
+            * QTransform::fromTranslate(center.x(), center.y()))
+                               .mapRect(QRectF(QPointF(0, 0), size));
+        const std::optional<Geometry> geometry = untransformedGeometry(box, turn);
+        ASSERT_TRUE(geometry.has_value()) << degrees;
+        EXPECT_NEAR(geometry->size.width(), 120, 1e-6) << degrees;
+        EXPECT_NEAR(geometry->size.height(), 40, 1e-6) << degrees;
+        EXPECT_NEAR(geometry->center.x(), 200, 1e-9) << degrees;
+        EXPECT_NEAR(geometry->center.y(), 100, 1e-9) << degrees;
+    }
+    // At 45 degrees every proportion gives the same box: nothing to tell.
+    EXPECT_FALSE(untransformedGeometry(QRectF(0, 0, 100, 100), QTransform().rotate(45)));
 }

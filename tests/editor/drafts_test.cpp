@@ -134,6 +134,12 @@ struct LabelCase
     std::function<void(const LabelData&)> check;
 };
 
+// A failing row prints as its name.
+void PrintTo(const LabelCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LabelCaptureTest : public DraftsTest, public ::testing::WithParamInterface<LabelCase>
 { };
 
@@ -208,7 +214,8 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     screen->deselectAll();
-    const QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    captured.front().templateSize = QSizeF(1280, 720); // the save adds the design's size
     ASSERT_TRUE(saveThroughTheSheet(screen));
 
     const auto drafts = DataManager::shared().fetchAllDrafts();
@@ -219,9 +226,10 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
 
     EditVC* reopened = openEditor(std::nullopt, true, stored, drafts.at(0).second);
     ASSERT_NE(reopened, nullptr);
-    EXPECT_EQ(
-        reopened->editorView()->bounds().size(), screen ? captured.at(0).frame.size() : QSizeF());
-    expectSameRecords(captured, captureCanvasLayers(*reopened->editorView()));
+    EXPECT_EQ(reopened->editorView()->bounds().size(), captured.at(0).frame.size());
+    QList<ViewData> again = captureCanvasLayers(*reopened->editorView());
+    again.front().templateSize = reopened->templateSize();
+    expectSameRecords(captured, again);
     const auto items = elements(*reopened);
     EXPECT_TRUE(items.at(0)->isHidden());
     EXPECT_DOUBLE_EQ(items.at(1)->alpha(), 0.4);
@@ -232,6 +240,32 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     EXPECT_EQ(boxed->textColor(), QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(boxed->backgroundColor(), QColor(0xAA, 0xAA, 0xAA));
     EXPECT_TRUE(boxed->isUnderline());
+}
+
+TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
+{
+    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    screen->addPickedImage(filled(QSize(60, 40), Qt::green));
+    const std::shared_ptr<StickerView> photo = elements(*screen).back();
+    photo->setTransform(QTransform().rotate(33));
+    const QRectF bounds = photo->bounds();
+    const QRectF frame = photo->frame();
+    QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
+    for (ViewData& layer : layers) {
+        layer.center.reset();
+        layer.boundsSize.reset();
+    }
+    screen->dismiss(Animated::No);
+    settle();
+    EditVC* reopened =
+        openEditor(std::nullopt, true, layers, ObjectID(QStringLiteral("Drafts"), 1));
+    ASSERT_NE(reopened, nullptr);
+    const std::shared_ptr<StickerView> again = elements(*reopened).back();
+    EXPECT_NEAR(again->bounds().width(), bounds.width(), 1e-6);
+    EXPECT_NEAR(again->bounds().height(), bounds.height(), 1e-6);
+    EXPECT_NEAR(again->frame().x(), frame.x(), 1e-6);
+    EXPECT_NEAR(again->frame().width(), frame.width(), 1e-6);
 }
 
 TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)

@@ -2,6 +2,7 @@
 #include "editor/textattributes.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 
 struct FontCase
 {
@@ -10,6 +11,12 @@ struct FontCase
     const char* family; // empty: no font
     int weight;
 };
+
+// A failing row prints as its name.
+void PrintTo(const FontCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class EditorFontsTest : public ::testing::TestWithParam<FontCase>
 { };

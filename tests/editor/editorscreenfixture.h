@@ -91,6 +91,7 @@ protected:
         settle();
         ToastHook::install({});
         UndoRedoManager::shared().undoManager().removeAllActions();
+        registerEditorScreens(); // the real screens back in place of a test's stand-ins
         VCRoutes::resetForTests();
         DataManager::resetForTests();
     }

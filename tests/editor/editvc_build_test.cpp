@@ -179,3 +179,20 @@ TEST_F(EditorBuildTest, DraftTextWithoutLabelDataIsAnEmptyTextAtThirty)
     EXPECT_EQ(label->textColor(), QColor(Qt::black));
     EXPECT_EQ(label->alignment(), TextAlignment::Left);
 }
+
+TEST_F(EditorBuildTest, DraftPicturesThatDoNotDecodeLeaveTheirViewsEmpty)
+{
+    ViewData background = backgroundRecord(QRectF(0, 0, 320, 180));
+    background.imageData->imageData = QByteArray("\x89PNG\r\n\x1a\n broken", 16);
+    ViewData photo = backgroundRecord(QRectF(10, 10, 50, 50));
+    photo.isBackgroundImage = false;
+    photo.imageData->imageData = QByteArray(); // no picture bytes at all
+    EditVC* screen = openEditor(
+        std::nullopt, true, { background, photo }, ObjectID(QStringLiteral("Drafts"), 1));
+    ASSERT_NE(screen, nullptr);
+    ASSERT_NE(screen->backgroundView(), nullptr);
+    EXPECT_TRUE(screen->backgroundView()->image().isNull());
+    const auto items = elements(*screen);
+    ASSERT_EQ(items.size(), 1);
+    EXPECT_TRUE(dynamic_cast<ImageView*>(items.at(0)->contentView().get())->image().isNull());
+}

@@ -5,6 +5,8 @@
 #include "platform/view/button.h"
 #include "support/logcapture.h"
 
+#include <QMouseEvent>
+
 namespace {
 TextData newText(const QString& text)
 {
@@ -137,6 +139,16 @@ TEST_F(EditorElementsTest, TextEditWithoutATextElementIsDropped)
     screen->didFinishText(newText(QStringLiteral("Lost")), true);
     endEvent();
     EXPECT_FALSE(undo().canUndo());
+    // A text that undo took off the canvas while the text tool was open.
+    screen->didFinishText(newText(QStringLiteral("Added")), false);
+    endEvent();
+    const auto added = std::dynamic_pointer_cast<StickerView>(topLayer());
+    screen->stickerViewSelect(*added);
+    screen->undoBtnTapped();
+    screen->didFinishText(newText(QStringLiteral("Lost")), true);
+    endEvent();
+    EXPECT_EQ(dynamic_cast<Label*>(added->contentView().get())->text(), QStringLiteral("Added"));
+    EXPECT_FALSE(undo().canUndo());
 }
 
 TEST_F(EditorElementsTest, EditOpensTheTextToolWithTheLabelsSettings)
@@ -209,6 +221,12 @@ struct BackgroundCase
     bool fromUrl;
     bool transparent;
 };
+
+// A failing row prints as its name.
+void PrintTo(const BackgroundCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class BackgroundToolTest : public EditorElementsTest,
                            public ::testing::WithParamInterface<BackgroundCase>
@@ -324,4 +342,70 @@ TEST_F(EditorElementsTest, DeselectAllRemovesTheActionButtonAndMenu)
     EXPECT_EQ(title->actionButton()->superview(), nullptr);
     EXPECT_FALSE(EditMenu::shared()->isMenuVisible());
     EXPECT_FALSE(title->showEditingHandlers());
+}
+
+TEST_F(EditorElementsTest, TapBesideTheElementsDeselectsThem)
+{
+    const auto title = elements(*screen).at(1);
+    screen->stickerViewSelect(*title);
+    ASSERT_TRUE(title->showEditingHandlers());
+    // Above the canvas, on the stage around it.
+    QTest::mouseClick(screen->canvasHost(), Qt::LeftButton, Qt::NoModifier, QPoint(200, 20));
+    EXPECT_FALSE(title->showEditingHandlers());
+}
+
+TEST_F(EditorElementsTest, DraftFontNamesNeverLeaveTheFontsFolder)
+{
+    LogCapture log;
+    for (const char* name : { "../../secret", "Sub/Font", "NoSuchFont-Bold" }) {
+        ViewData record;
+        record.frame = QRectF(10, 10, 120, 40);
+        LabelData label;
+        label.text = QStringLiteral("Text");
+        label.fontName = QString::fromUtf8(name);
+        label.fontSize = 18;
+        label.alignment = QStringLiteral("CENTER");
+        record.labelData = label;
+        const auto element = screen->restoreTextElement(record);
+        const auto* shown = dynamic_cast<Label*>(element->contentView().get());
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->font().family(), QStringLiteral("Inter")) << name; // the fallback
+        EXPECT_EQ(shown->alignment(), TextAlignment::Center);
+    }
+    EXPECT_EQ(log.lines().count(QStringLiteral(
+                  "Refused the font name of a draft layer; using the fallback font.")),
+        2);
+    EXPECT_TRUE(
+        log.contains(QStringLiteral("Font file not found locally. Proceeding to download.")));
+}
+
+TEST_F(EditorElementsTest, ClickSelectsAndDragMovesWithUndo)
+{
+    const auto badge = elements(*screen).at(0);
+    ViewHost* host = screen->canvasHost();
+    const QPoint middle = badge->convert(badge->bounds().center(), nullptr).toPoint();
+    QTest::mouseClick(host, Qt::LeftButton, Qt::NoModifier, middle);
+    ASSERT_TRUE(badge->showEditingHandlers());
+    EXPECT_EQ(screen->selectedSticker(), badge);
+    EXPECT_EQ(badge->actionButton()->superview(), screen->editorView().get());
+
+    const QPointF before = badge->center();
+    const auto send = [host](QEvent::Type type, QPointF at, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, at, host->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(host, &event);
+    };
+    send(QEvent::MouseButtonPress, middle, Qt::LeftButton);
+    for (int step = 1; step <= 4; ++step)
+        send(QEvent::MouseMove, middle + QPointF(-10 * step, 5 * step), Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, middle + QPointF(-40, 20), Qt::NoButton);
+    endEvent();
+    // The element follows the finger from where the drag was recognised (the first step).
+    const QPointF moved = before + QPointF(-30, 15);
+    EXPECT_NEAR(badge->center().x(), moved.x(), 0.5);
+    EXPECT_NEAR(badge->center().y(), moved.y(), 0.5);
+    ASSERT_TRUE(screen->undoBtn()->isEnabled());
+    QTest::mouseClick(screen->undoBtn(), Qt::LeftButton);
+    EXPECT_EQ(badge->center(), before);
+    QTest::mouseClick(screen->redoBtn(), Qt::LeftButton);
+    EXPECT_NEAR(badge->center().x(), moved.x(), 0.5);
 }

@@ -54,6 +54,12 @@ struct LeaveCase
     bool pushed;
 };
 
+// A failing row prints as its name.
+void PrintTo(const LeaveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LeaveByModeTest : public EditorScreenTest, public ::testing::WithParamInterface<LeaveCase>
 { };
 
@@ -173,4 +179,52 @@ TEST_F(EditorLeavingTest, DrawToolShowsTheDrawingBarAndItsButtonsPutTheEditorBac
     QTest::mouseClick(screen->drawDownButton(), Qt::LeftButton);
     EXPECT_FALSE(screen->drawView()->isVisible());
     EXPECT_TRUE(screen->topView()->isVisible());
+}
+
+TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtons)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::size_t layers = screen->editorView()->subviews().size();
+    addText(*screen);
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    QTest::keySequence(window.get(), QKeySequence::Redo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
+}
+
+TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
+{
+    StandInScreens tools;
+    tools.add<CapturingVC<TextInputs>>(QStringLiteral("TextVC"));
+    tools.add<CapturingVC<StickerInputs>>(QStringLiteral("StickerVC"));
+    tools.add<CapturingVC<ImageSourceInputs>>(QStringLiteral("ImageVC"));
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    const auto title = elements(*screen).at(1);
+    screen->stickerViewSelect(*title);
+    CollectionView* toolBar = screen->editorCollectionView();
+    const auto click = [&](int index) {
+        QWidget* cell = toolBar->cellForItem(index);
+        QTest::mouseClick(cell, Qt::LeftButton, Qt::NoModifier, cell->rect().center());
+        settle();
+        return screen->presentedViewController();
+    };
+    auto* text = dynamic_cast<CapturingVC<TextInputs>*>(click(0));
+    ASSERT_NE(text, nullptr);
+    EXPECT_FALSE(title->showEditingHandlers()); // every tool starts from nothing selected
+    EXPECT_FALSE(text->received->isEdit);
+    EXPECT_FALSE(text->received->editTextData);
+    text->dismiss(Animated::No);
+    settle();
+    auto* sticker = dynamic_cast<CapturingVC<StickerInputs>*>(click(1));
+    ASSERT_NE(sticker, nullptr);
+    EXPECT_EQ(sticker->received->delegate, static_cast<StickerDelegate*>(screen));
+    sticker->dismiss(Animated::No);
+    settle();
+    auto* image = dynamic_cast<CapturingVC<ImageSourceInputs>*>(click(3));
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->received->delegate, static_cast<ImageDelegate*>(screen));
 }

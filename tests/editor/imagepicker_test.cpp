@@ -3,7 +3,6 @@
 #include "mediafakes.h"
 #include "platform/localizer.h"
 #include "platform/ui/alertcontroller.h"
-#include "platform/ui/animationspeed.h"
 #include "screengrab.h"
 #include "support/logcapture.h"
 
@@ -28,16 +27,8 @@ struct AuthorizationCase
 class ImagePickerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        AnimationSpeed::setInstant(true);
-        host = std::make_unique<KeyWindowWithScreen>();
-    }
-    void TearDown() override
-    {
-        host.reset();
-        AnimationSpeed::setInstant(false);
-    }
+    void SetUp() override { host = std::make_unique<KeyWindowWithScreen>(); }
+    void TearDown() override { host.reset(); }
 
     void pick(ImageSourceType source)
     {

@@ -5,7 +5,6 @@
 #include "editor/imagevc.h"
 #include "mediafakes.h"
 #include "platform/localizer.h"
-#include "platform/ui/animationspeed.h"
 #include "screengrab.h"
 #include "ui/toastview.h"
 #include "ui/uihooks.h"
@@ -30,7 +29,6 @@ class ImageVCTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        AnimationSpeed::setInstant(true);
         installUiHooks();
         registerEditorScreens();
         host = std::make_unique<KeyWindowWithScreen>();
@@ -43,11 +41,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->hasAppeared(); }, 5000));
         drainUiEvents();
     }
-    void TearDown() override
-    {
-        host.reset();
-        AnimationSpeed::setInstant(false);
-    }
+    void TearDown() override { host.reset(); }
 
     void tap(const QString& name)
     {

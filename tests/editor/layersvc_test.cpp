@@ -117,6 +117,12 @@ struct MoveCase
     std::vector<int> order; // the canvas afterwards: 0 background, 1 picture, 2 text
 };
 
+// A failing row prints as its name.
+void PrintTo(const MoveCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class LayersMoveTest : public LayersVCTest, public ::testing::WithParamInterface<MoveCase>
 { };
 

@@ -24,6 +24,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 using Entry = StickerCloud::Entry;
@@ -74,6 +75,12 @@ struct FilterCase
     QStringList expected;
 };
 
+// A failing row prints as its name.
+void PrintTo(const FilterCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class StickerFilterTest : public ::testing::TestWithParam<FilterCase>
 { };
 
@@ -109,6 +116,12 @@ struct CountCase
     int expectedCategories;
     int expectedStickers; // when `stated` is a category's total
 };
+
+// A failing row prints as its name.
+void PrintTo(const CountCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class StickerCountTest : public ::testing::TestWithParam<CountCase>
 { };

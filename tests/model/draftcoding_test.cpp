@@ -1,4 +1,5 @@
 #include "model/draftcoding.h"
+#include "platform/fileurl.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -130,6 +131,9 @@ TEST(DraftCodingTest, WrittenFormUsesArraysBase64AndLeavesOutAbsentFields)
     EXPECT_FALSE(written.contains("labelData"));
     EXPECT_FALSE(imageObject(written).contains("imageSrc"));
     EXPECT_TRUE(decodeDraft(*encodeDraft({ bare })));
+    // Nor is the empty file URL kept: it names no picture.
+    bare.imageData = ImageViewData { std::nullopt, FileURL::empty(), 1 };
+    EXPECT_FALSE(imageObject(layerObject(bare)).contains("imageSrc"));
 }
 
 TEST(DraftCodingTest, EmptyCanvasIsAnEmptyArray)

@@ -157,8 +157,8 @@ TEST_F(TemplateDataTest, ImagesWithoutAnAssetGetTheEmptyFileURL)
     const TemplateData data = converted(children(R"({"x": 5}, {"type": "IMAGE", "fills": []})"));
     ASSERT_EQ(data.images.size(), 2);
     EXPECT_EQ(data.images[0].type, "");
-    EXPECT_TRUE(data.images[0].imageSrc.isEmpty());
-    EXPECT_TRUE(data.images[1].imageSrc.isEmpty());
+    EXPECT_EQ(data.images[0].imageSrc, FirebaseManager::emptyFileURL());
+    EXPECT_EQ(data.images[1].imageSrc, FirebaseManager::emptyFileURL());
 }
 
 TEST_F(TemplateDataTest, AssetURLsFollowTheSelectionAndTheSettings)
@@ -172,6 +172,6 @@ TEST_F(TemplateDataTest, AssetURLsFollowTheSelectionAndTheSettings)
 
     GlobalVariableManager::shared().selectedTemplateName.reset();
     LogCapture log;
-    EXPECT_TRUE(converted(json).images.first().imageSrc.isEmpty());
+    EXPECT_EQ(converted(json).images.first().imageSrc, FirebaseManager::emptyFileURL());
     EXPECT_EQ(log.lines(), QStringList("Error: Missing template information"));
 }

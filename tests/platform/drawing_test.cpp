@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <limits>
+#include <ostream>
 
 namespace {
 DrawingStroke stroke(DrawingStroke::Ink ink,
@@ -38,6 +39,12 @@ struct BoundsCase
     DrawingStroke stroke;
     QRectF expected;
 };
+
+// A failing row prints as its name.
+void PrintTo(const BoundsCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DrawingBoundsTest : public ::testing::TestWithParam<BoundsCase>
 { };

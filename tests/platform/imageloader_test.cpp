@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
 
 namespace {
 QByteArray pngBytes(QSize size, const QColor& color)
@@ -201,6 +202,12 @@ struct RefusedUrl
     QString line;
 };
 
+// A failing row prints as its name.
+void PrintTo(const RefusedUrl& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class ImageLoaderRefusalTest : public ImageLoaderTest,
                                public ::testing::WithParamInterface<RefusedUrl>
 { };
@@ -265,6 +272,12 @@ struct BadAnswer
     ScriptedResponse response;
     QString reason;
 };
+
+// A failing row prints as its name.
+void PrintTo(const BadAnswer& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class ImageLoaderBadAnswerTest : public ImageLoaderTest,
                                  public ::testing::WithParamInterface<BadAnswer>

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <thread>
 
 namespace {
@@ -48,6 +49,12 @@ struct KeptCase
     const char* kept; // nullptr: nothing kept
     AuthorizationStatus status;
 };
+
+// A failing row prints as its name.
+void PrintTo(const KeptCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class DesktopStatusTest : public MediaAuthorizationTest,
                           public ::testing::WithParamInterface<KeptCase>

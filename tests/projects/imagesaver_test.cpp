@@ -1,6 +1,7 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/mediaauthorization.h"
 #include "platform/privatetempfiles.h"
 #include "platform/widgets/documentpicker.h"
 #include "platform/widgets/sharesheet.h"
@@ -16,21 +17,32 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A photo access request that answers with a fixed status, later, as the platform does.
-PhotoAccessRequest answering(PhotoAccessStatus status)
+// The photo library answers every request with a fixed status.
+void answerPhotoRequests(AuthorizationStatus status)
 {
-    return [status](QObject*, std::function<void(PhotoAccessStatus)> done) {
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(), [status, done] { done(status); }, Qt::QueuedConnection);
+    MediaAuthorization::Backend backend;
+    backend.status = [status](MediaKind) {
+        return status;
     };
+    backend.request = [status](MediaKind, MediaAuthorization::Answer answer) {
+        answer(status);
+    };
+    MediaAuthorization::shared().setBackendForTests(backend);
 }
 
 class ImageSaverTest : public ProjectsScreenTest
 {
 protected:
-    QPointer<SaveImageVC> presentSheet(PhotoAccessStatus status = PhotoAccessStatus::authorized)
+    void TearDown() override
     {
-        auto sheet = std::make_unique<SaveImageVC>(answering(status));
+        MediaAuthorization::shared().setBackendForTests({});
+        ProjectsScreenTest::TearDown();
+    }
+
+    QPointer<SaveImageVC> presentSheet(AuthorizationStatus status = AuthorizationStatus::authorized)
+    {
+        answerPhotoRequests(status);
+        auto sheet = std::make_unique<SaveImageVC>();
         sheet->setInputs(SaveImageInputs { sampleCanvas() });
         sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
         QPointer<SaveImageVC> shown = sheet.get();
@@ -134,10 +146,45 @@ TEST_F(ImageSaverTest, APdfDownloadShowsThePickerThenTheAlert)
     EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
 }
 
+TEST_F(ImageSaverTest, AFirstConsentQuestionComesBeforeTheSuccessAlert)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    // A consent question presented straight from the top-most screen, as the desktop's is.
+    MediaAuthorization::Backend backend;
+    backend.status = [](MediaKind) {
+        return AuthorizationStatus::notDetermined;
+    };
+    backend.request = [](MediaKind, MediaAuthorization::Answer answer) {
+        auto consent = std::make_unique<AlertController>(QStringLiteral("consent"), QString());
+        consent->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+        consent->addAction(
+            { QStringLiteral("Allow"), AlertController::ActionStyle::Default, [answer] {
+                 answer(AuthorizationStatus::authorized);
+             } });
+        currentPresenter()->present(std::move(consent), Animated::Yes);
+    };
+    MediaAuthorization::shared().setBackendForTests(backend);
+
+    sheet->download();
+    AlertController* consent = waitForTop<AlertController>();
+    ASSERT_NE(consent, nullptr);
+    EXPECT_EQ(consent->alertTitle(), QStringLiteral("consent"));
+    drainEvents();
+    EXPECT_EQ(topScreen<AlertController>(), consent) << "the success alert waits";
+    tapAlertAction(consent, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        drainEvents();
+        auto* top = topScreen<AlertController>();
+        return top && top->alertTitle() == localized(QStringLiteral("success"));
+    }));
+    EXPECT_EQ(QDir(photos->folder()).entryList(QDir::Files).size(), 1);
+}
+
 struct PhotosRow
 {
     const char* name;
-    PhotoAccessStatus status;
+    AuthorizationStatus status;
     SaveFormats format;
     bool saved;
     bool permissionAlert;
@@ -166,8 +213,8 @@ TEST_P(SaveToPhotosTable, StatusDecidesTheCopy)
     }
     EXPECT_EQ(log.contains(QStringLiteral("Saving PDF to Photos is not supported.")),
         row.format == SaveFormats::pdf
-            && (row.status == PhotoAccessStatus::authorized
-                || row.status == PhotoAccessStatus::limited));
+            && (row.status == AuthorizationStatus::authorized
+                || row.status == AuthorizationStatus::limited));
     AlertController* alert = nullptr;
     if (row.permissionAlert) {
         alert = waitForTop<AlertController>();
@@ -186,23 +233,28 @@ INSTANTIATE_TEST_SUITE_P(Statuses,
     SaveToPhotosTable,
     ::testing::Values(
         PhotosRow {
-            "authorizedJpeg", PhotoAccessStatus::authorized, SaveFormats::jpeg, true, false },
-        PhotosRow { "authorizedPng", PhotoAccessStatus::authorized, SaveFormats::png, true, false },
+            "authorizedJpeg", AuthorizationStatus::authorized, SaveFormats::jpeg, true, false },
         PhotosRow {
-            "authorizedPdf", PhotoAccessStatus::authorized, SaveFormats::pdf, false, false },
-        PhotosRow { "limitedJpeg", PhotoAccessStatus::limited, SaveFormats::jpeg, true, false },
-        PhotosRow { "limitedPng", PhotoAccessStatus::limited, SaveFormats::png, true, false },
-        PhotosRow { "limitedPdf", PhotoAccessStatus::limited, SaveFormats::pdf, false, false },
-        PhotosRow { "deniedJpeg", PhotoAccessStatus::denied, SaveFormats::jpeg, false, true },
-        PhotosRow { "deniedPdf", PhotoAccessStatus::denied, SaveFormats::pdf, false, true },
-        PhotosRow { "restrictedPng", PhotoAccessStatus::restricted, SaveFormats::png, false, true },
+            "authorizedPng", AuthorizationStatus::authorized, SaveFormats::png, true, false },
+        PhotosRow {
+            "authorizedPdf", AuthorizationStatus::authorized, SaveFormats::pdf, false, false },
+        PhotosRow { "limitedJpeg", AuthorizationStatus::limited, SaveFormats::jpeg, true, false },
+        PhotosRow { "limitedPng", AuthorizationStatus::limited, SaveFormats::png, true, false },
+        PhotosRow { "limitedPdf", AuthorizationStatus::limited, SaveFormats::pdf, false, false },
+        PhotosRow { "deniedJpeg", AuthorizationStatus::denied, SaveFormats::jpeg, false, true },
+        PhotosRow { "deniedPdf", AuthorizationStatus::denied, SaveFormats::pdf, false, true },
+        PhotosRow {
+            "restrictedPng", AuthorizationStatus::restricted, SaveFormats::png, false, true },
         PhotosRow { "notDeterminedJpeg",
-            PhotoAccessStatus::notDetermined,
+            AuthorizationStatus::notDetermined,
             SaveFormats::jpeg,
             false,
             false },
-        PhotosRow {
-            "notDeterminedPng", PhotoAccessStatus::notDetermined, SaveFormats::png, false, false }),
+        PhotosRow { "notDeterminedPng",
+            AuthorizationStatus::notDetermined,
+            SaveFormats::png,
+            false,
+            false }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageSaverTest, ShareWritesAPrivateCopyAndOffersIt)

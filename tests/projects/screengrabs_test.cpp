@@ -1,5 +1,6 @@
 // Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
 // when QUILLORY_GRAB_DIR names a folder to write them to.
+#include "app/customtabbarcontroller.h"
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/widgets/previewdialog.h"
@@ -100,5 +101,20 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     shown->selectSegment(0);
     shown->openPreview(0);
     grab(QStringLiteral("preview"));
+}
+TEST_F(ScreenGrabs, ProjectsTabInTheShell)
+{
+    QDir().mkpath(savedFolder());
+    for (int i = 0; i < 5; ++i)
+        sampleCanvas(QSize(1280, 720), false)
+            .save(savedFolder() + QStringLiteral("/c%1.jpg").arg(i));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    auto* root = qobject_cast<NavigationController*>(window->rootViewController());
+    ASSERT_NE(root, nullptr);
+    auto* shell = qobject_cast<CustomTabBarController*>(root->topViewController());
+    ASSERT_NE(shell, nullptr);
+    shell->selectTab(2);
+    grab(QStringLiteral("shell-projects"));
 }
 } // namespace

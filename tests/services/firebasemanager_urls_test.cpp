@@ -276,6 +276,7 @@ TEST_F(FirebaseURLTest, TemplateAssetURLNeedsASelectedTemplate)
     LogCapture log;
     EXPECT_FALSE(GlobalVariableManager::shared().selectedTemplateName);
     EXPECT_FALSE(GlobalVariableManager::shared().selectedTemplateNo);
-    EXPECT_TRUE(FirebaseManager::shared().templateAssetURL(imageChild("a.png")).isEmpty());
+    EXPECT_EQ(FirebaseManager::shared().templateAssetURL(imageChild("a.png")),
+        FirebaseManager::emptyFileURL());
     EXPECT_EQ(log.lines(), QStringList("Error: Missing template information"));
 }

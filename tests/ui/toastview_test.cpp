@@ -114,16 +114,14 @@ TEST_F(ToastViewTest, SlidesInRestsAndRemovesItself)
     host.show();
     QFont font;
     font.setPixelSize(12);
-    ToastView::showToast(&host,
-        QImage(),
-        QStringLiteral("Saved"),
-        font,
-        false,
-        Qt::darkBlue,
-        Qt::white,
-        0.0,
-        2,
-        Qt::white);
+    ToastRequest request;
+    request.message = QStringLiteral("Saved");
+    request.font = font;
+    request.background = Qt::darkBlue;
+    request.textColor = Qt::white;
+    request.borderWidth = 2;
+    request.borderColor = Qt::white;
+    ToastView::showToast(&host, request);
     auto* toast = host.findChild<ToastView*>();
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(toast->y(), -60); // starts just above the safe area

@@ -1,0 +1,95 @@
+#include "app/customtabbarcontroller.h"
+#include "platform/localizer.h"
+#include "platform/widgets/documentpicker.h"
+#include "projects/myprojectvc.h"
+#include "projects/projectsfixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+TEST_F(ProjectsScreenTest, TheShellsProjectsTabIsTheProjectsScreen)
+{
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    auto* root = qobject_cast<NavigationController*>(window->rootViewController());
+    ASSERT_NE(root, nullptr);
+    auto* shell = qobject_cast<CustomTabBarController*>(root->topViewController());
+    ASSERT_NE(shell, nullptr);
+    const QList<ViewController*> tabs = shell->viewControllers();
+    ASSERT_EQ(tabs.size(), 3);
+    EXPECT_NE(dynamic_cast<MyProjectVC*>(tabs.at(2)), nullptr);
+}
+
+std::unique_ptr<AlertController> alertTitled(const QString& title)
+{
+    auto alert = std::make_unique<AlertController>(title, QString());
+    alert->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    alert->addAction({ QStringLiteral("OK"), AlertController::ActionStyle::Default, {} });
+    return alert;
+}
+
+TEST_F(ProjectsScreenTest, QueuedAlertsComeOneAfterAnother)
+{
+    PresentationQueue& queue = PresentationQueue::shared();
+    queue.enqueue(alertTitled(QStringLiteral("first")));
+    queue.enqueue(alertTitled(QStringLiteral("second")));
+    AlertController* first = waitForTop<AlertController>();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->alertTitle(), QStringLiteral("first"));
+    drainEvents();
+    EXPECT_EQ(topScreen<AlertController>(), first) << "the second waits for the first";
+    EXPECT_EQ(queue.pendingCount(), 1);
+    tapAlertAction(first, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        drainEvents();
+        auto* top = topScreen<AlertController>();
+        return top && top->alertTitle() == QStringLiteral("second");
+    }));
+    EXPECT_EQ(queue.pendingCount(), 0);
+}
+
+TEST_F(ProjectsScreenTest, ThePickerAsksBeforeReplacingAFile)
+{
+    const QString source = testDataFolder() + QStringLiteral("/source.pdf");
+    const QString target = testDataFolder() + QStringLiteral("/target.pdf");
+    for (const auto& [path, bytes] :
+        { std::pair { source, QByteArray("new") }, std::pair { target, QByteArray("old") } }) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    std::optional<std::optional<QString>> result;
+    auto picker = std::make_unique<DocumentPicker>(source);
+    picker->setCompletion([&result](std::optional<QString> copied) { result = copied; });
+    QPointer<DocumentPicker> shown = picker.get();
+    PresentationQueue::shared().enqueue(std::move(picker));
+    ASSERT_EQ(waitForTop<DocumentPicker>(), shown);
+
+    shown->exportTo(target);
+    AlertController* ask = waitForTop<AlertController>();
+    ASSERT_NE(ask, nullptr);
+    EXPECT_EQ(ask->alertTitle(), localized(QStringLiteral("replacefiletitle")));
+    tapAlertAction(ask, 0); // cancel: the picker stays and nothing is copied
+    ASSERT_EQ(waitForTop<DocumentPicker>(), shown);
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("old"));
+    kept.close();
+    EXPECT_FALSE(result);
+
+    shown->exportTo(target);
+    ask = waitForTop<AlertController>();
+    ASSERT_NE(ask, nullptr);
+    tapAlertAction(ask, 1); // replace
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return result.has_value();
+    }));
+    EXPECT_EQ(*result, target);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("new"));
+    EXPECT_FALSE(DocumentPicker::copyFile(target, target)) << "a file is never copied onto itself";
+}
+} // namespace
