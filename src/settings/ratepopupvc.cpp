@@ -233,8 +233,10 @@ void RatePopupVC::rateUsBtn()
         return;
     const QString rate = rawValue(selectedRate);
     if (rate == QLatin1String("super") || rate == QLatin1String("good")) {
-        m_review.requestReview();
-        leave({});
+        // The desktop's review prompt is the browser, or an alert with the address when there
+        // is none: it comes once the popup has gone, so that nothing is left over the popup.
+        ReviewPrompt* review = &m_review; // outlives the popup
+        leave([review] { review->requestReview(); });
     } else {
         SupportMailHelper* mail = &m_mail; // outlives the popup
         leave([mail] { mail->openSupportMail(); });

@@ -16,7 +16,8 @@ class ReviewPrompt;
 class SupportMailHelper;
 
 // Asks how the user likes the app on a five-step scale of faces. Good and super ask the app
-// store for its review prompt; a worse rating opens the support mail once the popup is gone.
+// store for its review prompt, a worse rating opens the support mail, both once the popup is
+// gone.
 // Rating (not closing) records "isRated".
 class RatePopupVC final : public ViewController
 {
