@@ -14,6 +14,8 @@ constexpr qreal kImageShare = 0.58;
 constexpr int kTitleGap = 24;
 constexpr int kDetailGap = 12;
 constexpr int kControlsGap = 16; // between the text and the page dots below it
+// Height to width of the pictures that fill their page (all are drawn 390 x 460).
+constexpr qreal kFillingPictureProportion = 460.0 / 390.0;
 // The lavender that the pictures are drawn on; a fitted picture gets it behind it too.
 const QColor kArtBackground(0xF3, 0xF0, 0xFF);
 } // namespace
@@ -46,6 +48,12 @@ OnBoardCell::OnBoardCell(QWidget* parent)
     m_detail->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_detail->setFont(SettingsStyle::font(pad ? 20 : 16));
     m_detail->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+}
+
+qreal OnBoardCell::pictureProportion() const
+{
+    const QSizeF natural = m_img->image().deviceIndependentSize();
+    return natural.isEmpty() ? kFillingPictureProportion : natural.height() / natural.width();
 }
 
 int OnBoardCell::textWidth() const
@@ -103,7 +111,11 @@ void OnBoardCell::layoutPage()
     const int textBottomLimit = m_controlsTop > 0 ? m_controlsTop - kControlsGap : height();
     const int room =
         textBottomLimit - m_imgTop - kTitleGap - titleHeight - kDetailGap - detailHeight;
-    const int imageHeight = qBound(0, room, wanted);
+    // Room to spare (a pad) goes to the picture, up to where a whole filling picture shows;
+    // a fitted picture's area grows alike, so that the texts of every page sit at one height.
+    const qreal proportion = m_fit ? kFillingPictureProportion : pictureProportion();
+    const int whole = qRound(w * proportion) - m_imgTop + m_imgHeightChange;
+    const int imageHeight = qBound(0, room, qMax(wanted, whole));
     const int inset = m_imgTop == 0 ? 0 : 24;
     m_img->setGeometry(inset, m_imgTop, w - 2 * inset, imageHeight);
     const int shadeHeight = (m_imgTop + imageHeight) / 3;

@@ -40,6 +40,7 @@ protected:
 private:
     void layoutPage();
     [[nodiscard]] int textWidth() const;
+    [[nodiscard]] qreal pictureProportion() const;
 
     ImageWidget* m_img = nullptr;
     QWidget* m_shade = nullptr;
