@@ -202,6 +202,10 @@ TEST_P(SettingsLayoutTest, OnboardingPagesKeepTheirTextClearOfTheControls)
             EXPECT_TRUE(root->rect().contains(skip)) << "page " << page;
         }
         expectTextsFit({ cell->title(), cell->detail() });
+        // Every page, the fitted last one too, is lavender behind its picture.
+        const QColor corner = root->grab(QRect(2, 2, 1, 1)).toImage().pixelColor(0, 0);
+        EXPECT_NE(corner, QColor(Qt::white)) << "page " << page;
+        EXPECT_GT(corner.blue(), corner.green()) << "page " << page;
         grab(QStringLiteral("onboard%1").arg(page + 1));
     }
 }
