@@ -153,15 +153,15 @@ TEST_F(EditorElementsTest, TextEditWithoutATextElementIsDropped)
 
 TEST_F(EditorElementsTest, EditOpensTheTextToolWithTheLabelsSettings)
 {
-    StandInScreens tools;
-    tools.add<CapturingVC<TextInputs>>(QStringLiteral("TextVC"));
+    ScopedScreens tools;
+    tools.add<InputsVC<TextInputs>>(QStringLiteral("TextVC"));
     const auto title = elements(*screen).at(1);
     screen->stickerEdit(*elements(*screen).at(0)); // a picture: nothing opens
     settle();
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     screen->stickerEdit(*title);
     settle();
-    auto* tool = dynamic_cast<CapturingVC<TextInputs>*>(screen->presentedViewController());
+    auto* tool = dynamic_cast<InputsVC<TextInputs>*>(screen->presentedViewController());
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(tool->received && tool->received->editTextData);
     EXPECT_TRUE(tool->received->isEdit);
