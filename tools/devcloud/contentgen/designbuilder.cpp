@@ -148,20 +148,17 @@ void titleLines(DesignWriter& d,
     const TitleLine& second,
     const QString& align = QStringLiteral("LEFT"))
 {
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        first.rect,
-        first.size,
-        true,
-        first.color,
-        align);
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        second.rect,
-        second.size,
-        true,
-        second.color,
-        align);
+    const TitleLine* lines[] = { &first, &second };
+    const QString parts[] = { QStringLiteral("title"), QStringLiteral("title-2") };
+    for (int line = 0; line < 2; ++line) {
+        d.text(parts[line],
+            r.titles[i].value(line),
+            lines[line]->rect,
+            lines[line]->size,
+            true,
+            lines[line]->color,
+            align);
+    }
 }
 
 void splitLayout(DesignWriter& d, const CategoryRecipe& r, int i)
