@@ -11,12 +11,12 @@ TEST_F(EditorLookTest, TemplateAndBlankCanvas)
     EditVC* screen = openEditor(coverTemplate());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
-    grabScreen(window.get(), QStringLiteral("editor-template.png"));
+    grabScreen(window.get(), QStringLiteral("editor-template"));
     nav->popViewController(Animated::No);
     settle();
     EditVC* blank = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
     ASSERT_NE(blank, nullptr);
-    grabScreen(window.get(), QStringLiteral("editor-blank.png"));
+    grabScreen(window.get(), QStringLiteral("editor-blank"));
 }
 
 TEST_F(EditorLookTest, SelectedTextShowsItsHandles)
@@ -29,7 +29,7 @@ TEST_F(EditorLookTest, SelectedTextShowsItsHandles)
     screen->editorView()->addSubview(title->actionButton());
     title->actionButton()->setHidden(false);
     title->placeActionButton();
-    grabScreen(window.get(), QStringLiteral("editor-selected.png"));
+    grabScreen(window.get(), QStringLiteral("editor-selected"));
     EXPECT_TRUE(title->showEditingHandlers());
 }
 
@@ -38,7 +38,7 @@ TEST_F(EditorLookTest, DrawingBarTakesTheToolBarsPlace)
     EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
     ASSERT_NE(screen, nullptr);
     screen->selectTool(4);
-    grabScreen(window.get(), QStringLiteral("editor-drawing.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing"));
     EXPECT_TRUE(screen->drawView()->isVisible());
 }
 
@@ -58,7 +58,7 @@ TEST_F(EditorLookTest, SheetsSlideUpOverTheEditor)
         return sheet && sheet->hasAppeared() && sheet->slideOffset() == 0;
     }));
     settle();
-    grabScreen(window.get(), QStringLiteral("editor-savedraft.png"));
+    grabScreen(window.get(), QStringLiteral("editor-savedraft"));
     auto* saveSheet = dynamic_cast<SaveDraftVC*>(screen->presentedViewController());
     EXPECT_LT(
         saveSheet->closeButton()->geometry().bottom(), saveSheet->mainView()->geometry().top());
@@ -71,5 +71,5 @@ TEST_F(EditorLookTest, SheetsSlideUpOverTheEditor)
         return sheet && sheet->hasAppeared() && sheet->slideOffset() == 0;
     }));
     settle();
-    grabScreen(window.get(), QStringLiteral("editor-reset.png"));
+    grabScreen(window.get(), QStringLiteral("editor-reset"));
 }

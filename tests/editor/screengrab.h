@@ -7,24 +7,29 @@
 
 #include <gtest/gtest.h>
 
-// Saves what the widget shows as <name>.png into the folder named by QUILLORY_GRAB_DIR, for
-// looking at a screen by eye; without that variable nothing is written.
-inline void saveGrabIfAsked(QWidget* widget, const QString& name)
+// Screens grabbed for looking at them by eye go as <name>.png into the folder named by
+// QUILLORY_GRAB_DIR; without that variable nothing is written.
+inline void saveGrab(const QPixmap& picture, const QString& name)
 {
     const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (folder.isEmpty() || !widget)
+    if (folder.isEmpty())
         return;
     QDir().mkpath(folder);
-    widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
+    picture.save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
-// What the widget shows, which must be a picture; saved as `fileName` into the folder named by
-// QUILLORY_GRAB_DIR when that is set.
-inline void grabScreen(QWidget* widget, const QString& fileName)
+// Grabs what the widget shows only when the grab is asked for.
+inline void saveGrabIfAsked(QWidget* widget, const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("QUILLORY_GRAB_DIR") || !widget)
+        return;
+    saveGrab(widget->grab(), name);
+}
+
+// What the widget shows, which must be a picture; saved when the grab is asked for.
+inline void grabScreen(QWidget* widget, const QString& name)
 {
     const QPixmap picture = widget->grab();
     EXPECT_FALSE(picture.isNull());
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (!folder.isEmpty())
-        picture.save(QDir(folder).filePath(fileName));
+    saveGrab(picture, name);
 }

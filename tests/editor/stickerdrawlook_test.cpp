@@ -50,7 +50,7 @@ TEST_F(StickerDrawLookTest, StickerGridAndCategoryWithTheirPictures)
         return tool && tool->hasAppeared();
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picturesShown(tool->stickerCollectionView()); }));
-    grabScreen(window.get(), QStringLiteral("sticker-grid.png"));
+    grabScreen(window.get(), QStringLiteral("sticker-grid"));
 
     QTest::mouseClick(tool->stickerCollectionView()->cellForItem(6), Qt::LeftButton);
     SelectedStickerVC* category = nullptr;
@@ -59,7 +59,7 @@ TEST_F(StickerDrawLookTest, StickerGridAndCategoryWithTheirPictures)
         return category && category->hasAppeared();
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picturesShown(category->stickerCollectionView()); }));
-    grabScreen(window.get(), QStringLiteral("sticker-category.png"));
+    grabScreen(window.get(), QStringLiteral("sticker-category"));
     EXPECT_EQ(category->stickerCollectionView()->numberOfItems(), 10);
 }
 
@@ -91,12 +91,12 @@ TEST_F(StickerDrawLookTest, DrawingOverTheCanvasAndTheFinishedPicture)
     drawing.append(underline);
     surface->setDrawing(drawing);
     settle();
-    grabScreen(window.get(), QStringLiteral("editor-drawing-strokes.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing-strokes"));
     EXPECT_TRUE(surface->isToolPaletteVisible());
 
     QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
     endEvent();
     settle();
-    grabScreen(window.get(), QStringLiteral("editor-drawing-done.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing-done"));
     EXPECT_TRUE(screen->topView()->isVisible());
 }

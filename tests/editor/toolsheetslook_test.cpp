@@ -54,7 +54,7 @@ TEST_F(ToolSheetsLookTest, TextToolKeepsItsRowsInsideThePanelAndTheFieldOnItsSta
     ASSERT_NE(text, nullptr);
     text->backgroundBtn();
     settle();
-    grabScreen(window.get(), QStringLiteral("text-tool-edit.png"));
+    grabScreen(window.get(), QStringLiteral("text-tool-edit"));
 
     QWidget* root = text->view();
     const QRect panel = inWindow(root->findChild<QWidget*>(QStringLiteral("bottomView")));
@@ -85,7 +85,7 @@ TEST_F(ToolSheetsLookTest, NewTextShowsThePlaceholderOverTheEditor)
     screen->selectTool(0);
     auto* text = sheet<TextVC>();
     ASSERT_NE(text, nullptr);
-    grabScreen(window.get(), QStringLiteral("text-tool-add.png"));
+    grabScreen(window.get(), QStringLiteral("text-tool-add"));
     EXPECT_FALSE(text->isBackgroundRowShown());
 }
 
@@ -94,7 +94,7 @@ TEST_F(ToolSheetsLookTest, LayersRowsStackFiftyPointsApartWithTheirNamesInside)
     screen->layerBtnTapped();
     auto* layers = sheet<LayersVC>();
     ASSERT_NE(layers, nullptr);
-    grabScreen(window.get(), QStringLiteral("layers-sheet.png"));
+    grabScreen(window.get(), QStringLiteral("layers-sheet"));
     LayersTable* table = layers->tableView();
     ASSERT_GE(table->numberOfRows(), 3);
     for (int row = 0; row < table->numberOfRows(); ++row) {
