@@ -2,7 +2,7 @@
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
 #include "platform/view/button.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 
 using EditorLookTest = EditorScreenTest;
 

@@ -7,7 +7,7 @@
 #include "editorscreenfixture.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/drawingsurface.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 #include "ui/imagewidget.h"
 
 #include <cmath>

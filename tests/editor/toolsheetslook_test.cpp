@@ -5,7 +5,7 @@
 #include "editor/toolbutton.h"
 #include "editorscreenfixture.h"
 #include "platform/ui/animationspeed.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 
 #include <QLabel>
 #include <QTextEdit>

@@ -10,6 +10,7 @@
 #include "projects/projectsfixture.h"
 #include "projects/saveimagevc.h"
 #include "store/datamanager.h"
+#include "support/screengrab.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -39,7 +40,7 @@ protected:
     {
         QTest::qWait(50);
         drainEvents();
-        window->grab().save(m_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        saveGrab(window->grab(), name);
     }
 
     QString m_folder;
