@@ -148,30 +148,51 @@ void report(
     state.counters["bare_MB"] = bareBytes / 1.0e6;
 }
 
-// JPEG at the quality of the argument (0 regular, 1 medium, 2 max).
-void BM_ExportJpeg(benchmark::State& state)
+// The canvas as the editor draws it for the export sheet.
+QImage renderedCanvas(bool transparent)
 {
     ensureApplication();
-    const auto canvas = canvasTree(false);
-    const ViewPainter painter(ViewPainter::Transient::Exclude);
-    const auto quality = allCases<SaveQualities>().at(state.range(0));
+    const auto canvas = canvasTree(transparent);
+    return ViewPainter(ViewPainter::Transient::Exclude).render(*canvas);
+}
+
+// What an export of the pixels costs each run (written to `fileName` in a temporary folder)
+// against the bare encode of the same pixels as `bareFormat` at `bareQuality`.
+void measureExport(benchmark::State& state,
+    const QImage& pixels,
+    SaveFormats format,
+    SaveQualities quality,
+    const QString& fileName,
+    const char* bareFormat,
+    int bareQuality)
+{
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("cover.jpg"));
-    const QImage pixels = painter.render(*canvas);
+    const QString path = folder.filePath(fileName);
     double exportMs = 0;
     double bareMs = 0;
     qint64 exportBytes = 0;
     qint64 bareBytes = 0;
     for (auto _ : state) {
-        exportMs += millisecondsOf(
-            [&] { (void)ImageSaver::writeExport(pixels, SaveFormats::jpeg, quality, path); });
+        exportMs +=
+            millisecondsOf([&] { (void)ImageSaver::writeExport(pixels, format, quality, path); });
         exportBytes = QFileInfo(path).size();
-        bareMs += millisecondsOf([&] {
-            bareBytes =
-                bareEncode(pixels, "jpeg", qRound(compressionQuality(quality) * 100)).size();
-        });
+        bareMs +=
+            millisecondsOf([&] { bareBytes = bareEncode(pixels, bareFormat, bareQuality).size(); });
     }
     report(state, exportMs, bareMs, exportBytes, bareBytes);
+}
+
+// JPEG at the quality of the argument (0 regular, 1 medium, 2 max).
+void BM_ExportJpeg(benchmark::State& state)
+{
+    const auto quality = allCases<SaveQualities>().at(state.range(0));
+    measureExport(state,
+        renderedCanvas(false),
+        SaveFormats::jpeg,
+        quality,
+        QStringLiteral("cover.jpg"),
+        "jpeg",
+        qRound(compressionQuality(quality) * 100));
     state.SetLabel(rawValue(quality).toStdString());
 }
 BENCHMARK(BM_ExportJpeg)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -180,25 +201,14 @@ BENCHMARK(BM_ExportJpeg)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRe
 // pixels as the painter leaves them (premultiplied ARGB, zlib's default level).
 void BM_ExportPng(benchmark::State& state)
 {
-    ensureApplication();
     const bool transparent = state.range(0) == 1;
-    const auto canvas = canvasTree(transparent);
-    const ViewPainter painter(ViewPainter::Transient::Exclude);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("cover.png"));
-    const QImage pixels = painter.render(*canvas);
-    double exportMs = 0;
-    double bareMs = 0;
-    qint64 exportBytes = 0;
-    qint64 bareBytes = 0;
-    for (auto _ : state) {
-        exportMs += millisecondsOf([&] {
-            (void)ImageSaver::writeExport(pixels, SaveFormats::png, SaveQualities::regular, path);
-        });
-        exportBytes = QFileInfo(path).size();
-        bareMs += millisecondsOf([&] { bareBytes = bareEncode(pixels, "png", -1).size(); });
-    }
-    report(state, exportMs, bareMs, exportBytes, bareBytes);
+    measureExport(state,
+        renderedCanvas(transparent),
+        SaveFormats::png,
+        SaveQualities::regular,
+        QStringLiteral("cover.png"),
+        "png",
+        -1);
     state.SetLabel(transparent ? "transparent" : "opaque");
 }
 BENCHMARK(BM_ExportPng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -207,9 +217,7 @@ BENCHMARK(BM_ExportPng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRea
 // ImageEncoder::kPngCompressionLevel.
 void BM_PngLevel(benchmark::State& state)
 {
-    ensureApplication();
-    const auto canvas = canvasTree(false);
-    QImage rgb = ViewPainter(ViewPainter::Transient::Exclude).render(*canvas);
+    QImage rgb = renderedCanvas(false);
     rgb.reinterpretAsFormat(QImage::Format_RGB32);
     const int level = static_cast<int>(state.range(0));
     const int quality = 100 - (level * 91 + 8) / 9;
@@ -230,22 +238,13 @@ BENCHMARK(BM_PngLevel)
 // encode of the same pixels, the nearest lossless yardstick.
 void BM_ExportPdf(benchmark::State& state)
 {
-    ensureApplication();
-    const auto canvas = canvasTree(false);
-    const ViewPainter painter(ViewPainter::Transient::Exclude);
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("cover.pdf"));
-    const QImage pixels = painter.render(*canvas);
-    double exportMs = 0;
-    double bareMs = 0;
-    qint64 bareBytes = 0;
-    for (auto _ : state) {
-        exportMs += millisecondsOf([&] {
-            (void)ImageSaver::writeExport(pixels, SaveFormats::pdf, SaveQualities::regular, path);
-        });
-        bareMs += millisecondsOf([&] { bareBytes = bareEncode(pixels, "png", -1).size(); });
-    }
-    report(state, exportMs, bareMs, QFileInfo(path).size(), bareBytes);
+    measureExport(state,
+        renderedCanvas(false),
+        SaveFormats::pdf,
+        SaveQualities::regular,
+        QStringLiteral("cover.pdf"),
+        "png",
+        -1);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -13,7 +13,6 @@
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/notificationcenter.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
 #include "platform/widgets/colorpicker.h"
@@ -254,24 +253,13 @@ void BackgroundVC::viewDidLoad()
 
     // The colour tab is current when the sheet opens, so its panel is the one shown.
     updatePanels();
-    m_offset = view()->height() > 0 ? view()->height() : Window::kDefaultSize.height();
+    m_slide.hide(Window::kDefaultSize.height());
 }
 
 void BackgroundVC::viewDidAppear(Animated animated)
 {
     ViewController::viewDidAppear(animated);
-    Animator::Options options;
-    options.duration = 0.3;
-    options.curve = AnimationCurve::EaseOut;
-    const qreal from = m_offset;
-    Animator::animate(
-        this, options, [this, from](qreal progress) { setOffset(from * (1 - progress)); });
-}
-
-void BackgroundVC::setOffset(qreal offset)
-{
-    m_offset = offset;
-    layoutSubviews();
+    m_slide.slideIn();
 }
 
 void BackgroundVC::layoutSubviews()
@@ -291,7 +279,7 @@ void BackgroundVC::layoutSubviews()
     const int panelTop = stripTop + kStripHeight + 14;
     layoutPanels(panelTop, width);
     const int height = panelTop + kPanelHeight + 22 + SheetPanel::bottomInset(root);
-    SheetPanel::place(m_mainView, root, height, m_offset);
+    SheetPanel::place(m_mainView, root, height, m_slide.offset());
 }
 
 void BackgroundVC::layoutPanels(int top, int width)
@@ -511,27 +499,10 @@ void BackgroundVC::downBtn()
     if (m_leaving)
         return;
     m_leaving = true;
-    slideOut([self = QPointer<BackgroundVC>(this)] {
+    m_slide.slideOut([self = QPointer<BackgroundVC>(this)] {
         if (!self)
             return;
         NotificationCenter::defaultCenter().post(QString(NotificationName::hideTopView));
         self->dismiss(Animated::No);
     });
-}
-
-void BackgroundVC::slideOut(std::function<void()> then)
-{
-    Animator::Options options;
-    options.duration = 0.3;
-    options.curve = AnimationCurve::EaseIn;
-    const qreal from = m_offset;
-    const qreal to = view()->height();
-    Animator::animate(
-        this,
-        options,
-        [this, from, to](qreal progress) { setOffset(from + (to - from) * progress); },
-        [then = std::move(then)](bool) {
-            if (then)
-                then();
-        });
 }

@@ -3,6 +3,7 @@
 #include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/backgroundimg.h"
+#include "editor/sheetslide.h"
 #include "editor/weakdelegate.h"
 #include "model/appenums.h"
 #include "model/toolsdata.h"
@@ -70,8 +71,6 @@ public:
     void noneBtn();
     void photoPicked(std::optional<QImage> image);
     void downBtn();
-    // Slides the panel down off the screen, then runs `then`.
-    void slideOut(std::function<void()> then);
 
     [[nodiscard]] CollectionView* toolsCollectionView() const { return m_toolsCollectionView; }
     [[nodiscard]] CollectionView* colorCollectionView() const { return m_colorCollectionView; }
@@ -81,7 +80,7 @@ public:
     [[nodiscard]] QWidget* sliderView() const { return m_sliderView; }
     [[nodiscard]] QSlider* slider() const { return m_slider; }
     [[nodiscard]] QPushButton* doneButton() const { return m_doneBtn; }
-    [[nodiscard]] qreal mainViewOffset() const { return m_offset; }
+    [[nodiscard]] qreal mainViewOffset() const { return m_slide.offset(); }
 
 protected:
     std::unique_ptr<QWidget> loadView() override;
@@ -102,7 +101,6 @@ private:
     void sliderMoved(int value);
     void sliderDragStop();
     void pickPhoto(int sourceType);
-    void setOffset(qreal offset);
     void layoutPanels(int top, int width);
 
     WeakDelegate<BackgroundDelegate> m_delegate;
@@ -122,6 +120,8 @@ private:
     QLabel* m_sliderTitle = nullptr;
     QLabel* m_sliderValue = nullptr;
     QSlider* m_slider = nullptr;
-    qreal m_offset = 0;
+    SheetSlide m_slide { this, [this] {
+                            layoutSubviews();
+                        } };
     bool m_leaving = false;
 };

@@ -1,8 +1,8 @@
 #include "editor/editorbuttons.h"
 
 #include "platform/assets.h"
+#include "platform/widgets/widgetstyle.h"
 
-#include <QPainter>
 #include <QPushButton>
 
 namespace EditorButtons {
@@ -32,11 +32,7 @@ namespace {
 
 QImage tinted(const QString& iconName, const QColor& color, int side)
 {
-    QImage image = Assets::image(iconName, QSize(side, side));
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(0, 0, image.width(), image.height()), color);
-    return image;
+    return WidgetStyle::tintedIcon(iconName, QSize(side, side), color);
 }
 
 QPushButton* iconButton(QWidget* parent, const QString& objectName, const QString& iconName)

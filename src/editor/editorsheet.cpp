@@ -3,7 +3,6 @@
 #include "editor/editorbuttons.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
-#include "platform/ui/animator.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -11,8 +10,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace {
 constexpr int kPanelInset = 24;
@@ -30,7 +27,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
 };
 
-class SheetPanel final : public QWidget
+// The sheet's white card: rounder than the tool sheets' panel and without their border.
+class CardPanel final : public QWidget
 {
 protected:
     void paintEvent(QPaintEvent*) override
@@ -104,7 +102,7 @@ std::unique_ptr<QWidget> EditorSheetVC::loadView()
 {
     auto backdrop = std::make_unique<SheetBackdrop>();
     backdrop->setObjectName(QStringLiteral("sheetBackdrop"));
-    m_mainView = new SheetPanel;
+    m_mainView = new CardPanel;
     m_mainView->setParent(backdrop.get());
     m_mainView->setObjectName(QStringLiteral("mainView"));
     auto* column = new QVBoxLayout(m_mainView);
@@ -125,7 +123,8 @@ std::unique_ptr<QWidget> EditorSheetVC::loadView()
 void EditorSheetVC::viewDidLoad()
 {
     // Out of sight until the sheet has appeared.
-    setOffset(view()->height() > 0 ? view()->height() : 10000);
+    m_slide.hide();
+    layoutSubviews();
 }
 
 QPushButton* EditorSheetVC::addPanelButton(
@@ -155,12 +154,9 @@ QPushButton* EditorSheetVC::addPanelButton(
 void EditorSheetVC::viewDidAppear(Animated animated)
 {
     Q_UNUSED(animated);
-    const int start = view()->height();
-    setOffset(start);
-    Animator::animate(
-        this, { kSlideSeconds, 0.0, AnimationCurve::EaseOut }, [this, start](qreal progress) {
-            setOffset(static_cast<int>(std::lround(start * (1.0 - progress))));
-        });
+    m_slide.hide();
+    layoutSubviews();
+    m_slide.slideIn();
 }
 
 void EditorSheetVC::slideOutAndDismiss(std::function<void()> then)
@@ -168,26 +164,10 @@ void EditorSheetVC::slideOutAndDismiss(std::function<void()> then)
     if (m_sliding)
         return; // one way out only
     m_sliding = true;
-    const int from = m_offset;
-    const int to = view()->height();
-    QPointer<EditorSheetVC> self(this);
-    Animator::animate(
-        this,
-        { kSlideSeconds, 0.0, AnimationCurve::EaseIn },
-        [this, from, to](qreal progress) {
-            setOffset(static_cast<int>(std::lround(from + (to - from) * progress)));
-        },
-        [self, then = std::move(then)](bool) {
-            if (!self)
-                return;
+    m_slide.slideOut([self = QPointer<EditorSheetVC>(this), then = std::move(then)] {
+        if (self)
             self->dismiss(Animated::No, then);
-        });
-}
-
-void EditorSheetVC::setOffset(int offset)
-{
-    m_offset = offset;
-    layoutSubviews();
+    });
 }
 
 void EditorSheetVC::layoutSubviews()
@@ -199,7 +179,7 @@ void EditorSheetVC::layoutSubviews()
     const int height = m_mainView->layout()->heightForWidth(width) > 0
         ? m_mainView->layout()->heightForWidth(width)
         : m_mainView->sizeHint().height();
-    const QRect panel(0, page->height() - height + m_offset, width, height);
+    const QRect panel(0, page->height() - height + qRound(m_slide.offset()), width, height);
     m_mainView->setGeometry(panel);
     if (m_rider)
         placeRider(m_rider, panel);

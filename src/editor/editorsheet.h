@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/sheetslide.h"
 #include "platform/ui/viewcontroller.h"
 
 #include <QPointer>
@@ -18,11 +19,11 @@ class EditorSheetVC : public ViewController
 {
     Q_OBJECT
 public:
-    static constexpr double kSlideSeconds = 0.3;
+    static constexpr double kSlideSeconds = SheetSlide::kSeconds;
 
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
     // How far the panel is moved down from its place (the view's height while hidden).
-    [[nodiscard]] int slideOffset() const { return m_offset; }
+    [[nodiscard]] int slideOffset() const { return qRound(m_slide.offset()); }
 
 protected:
     EditorSheetVC(QString iconName, QString titleKey, QString messageKey, QObject* parent);
@@ -41,14 +42,14 @@ protected:
     void slideOutAndDismiss(std::function<void()> then);
 
 private:
-    void setOffset(int offset);
-
     QString m_iconName;
     QString m_titleKey;
     QString m_messageKey;
     QPointer<QWidget> m_mainView;
     QPointer<QWidget> m_rider;
     QVBoxLayout* m_buttons = nullptr;
-    int m_offset = 0;
+    SheetSlide m_slide { this, [this] {
+                            layoutSubviews();
+                        } };
     bool m_sliding = false;
 };

@@ -5,7 +5,6 @@
 #include "editor/sheetpanel.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
-#include "platform/ui/animator.h"
 #include "platform/ui/window.h"
 #include "services/commonfunctions.h"
 #include "settings/settingsstyle.h"
@@ -71,24 +70,13 @@ void ImageVC::viewDidLoad()
     });
     connect(m_closeBtn, &QPushButton::clicked, this, &ImageVC::closeBtn);
     // The panel waits below the screen until the sheet has appeared.
-    m_offset = view()->height() > 0 ? view()->height() : Window::kDefaultSize.height();
+    m_slide.hide(Window::kDefaultSize.height());
 }
 
 void ImageVC::viewDidAppear(Animated animated)
 {
     ViewController::viewDidAppear(animated);
-    Animator::Options options;
-    options.duration = 0.3;
-    options.curve = AnimationCurve::EaseOut;
-    const qreal from = m_offset;
-    Animator::animate(
-        this, options, [this, from](qreal progress) { setOffset(from * (1 - progress)); });
-}
-
-void ImageVC::setOffset(qreal offset)
-{
-    m_offset = offset;
-    layoutSubviews();
+    m_slide.slideIn();
 }
 
 void ImageVC::layoutSubviews()
@@ -108,7 +96,7 @@ void ImageVC::layoutSubviews()
     SettingsStyle::place(m_photosView, QRect(kPadding, y, cardWidth, kCardHeight));
     SettingsStyle::place(m_cameraView, QRect(kPadding + cardWidth + 12, y, cardWidth, kCardHeight));
     y += kCardHeight + 28 + SheetPanel::bottomInset(root);
-    SheetPanel::place(m_mainView, root, y, m_offset);
+    SheetPanel::place(m_mainView, root, y, m_slide.offset());
 }
 
 void ImageVC::pickFrom(ImageSourceType source)
@@ -133,7 +121,7 @@ void ImageVC::imagePicked(std::optional<QImage> image)
     }
     m_leaving = true;
     const QImage picked = *image;
-    slideOut([self = QPointer<ImageVC>(this), picked] {
+    m_slide.slideOut([self = QPointer<ImageVC>(this), picked] {
         if (self)
             self->deliverImage(picked);
     });
@@ -153,25 +141,8 @@ void ImageVC::closeBtn()
     if (m_leaving)
         return;
     m_leaving = true;
-    slideOut([self = QPointer<ImageVC>(this)] {
+    m_slide.slideOut([self = QPointer<ImageVC>(this)] {
         if (self)
             self->dismiss(Animated::No);
     });
-}
-
-void ImageVC::slideOut(std::function<void()> then)
-{
-    Animator::Options options;
-    options.duration = 0.3;
-    options.curve = AnimationCurve::EaseIn;
-    const qreal from = m_offset;
-    const qreal to = view()->height();
-    Animator::animate(
-        this,
-        options,
-        [this, from, to](qreal progress) { setOffset(from + (to - from) * progress); },
-        [then = std::move(then)](bool) {
-            if (then)
-                then();
-        });
 }

@@ -2,6 +2,7 @@
 
 #include "app/screeninputs.h"
 #include "editor/imagedelegate.h"
+#include "editor/sheetslide.h"
 #include "editor/weakdelegate.h"
 #include "platform/imagesourcetype.h"
 #include "platform/ui/viewcontroller.h"
@@ -30,11 +31,9 @@ public:
     void pickFrom(ImageSourceType source);
     void imagePicked(std::optional<QImage> image);
     void closeBtn();
-    // Slides the panel down off the screen, then runs `then`.
-    void slideOut(std::function<void()> then);
 
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
-    [[nodiscard]] qreal mainViewOffset() const { return m_offset; }
+    [[nodiscard]] qreal mainViewOffset() const { return m_slide.offset(); }
 
 protected:
     std::unique_ptr<QWidget> loadView() override;
@@ -43,7 +42,6 @@ protected:
     void layoutSubviews() override;
 
 private:
-    void setOffset(qreal offset);
     void deliverImage(const QImage& image);
 
     WeakDelegate<ImageDelegate> m_delegate;
@@ -53,6 +51,8 @@ private:
     QPushButton* m_closeBtn = nullptr;
     MediaSourceCard* m_photosView = nullptr;
     MediaSourceCard* m_cameraView = nullptr;
-    qreal m_offset = 0;
+    SheetSlide m_slide { this, [this] {
+                            layoutSubviews();
+                        } };
     bool m_leaving = false;
 };

@@ -8,23 +8,6 @@
 #include <QTextEdit>
 
 namespace {
-Qt::Alignment qtAlignment(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Left:
-        return Qt::AlignLeft | Qt::AlignAbsolute;
-    case TextAlignment::Center:
-        return Qt::AlignHCenter;
-    case TextAlignment::Right:
-        return Qt::AlignRight | Qt::AlignAbsolute;
-    case TextAlignment::Justified:
-        return Qt::AlignJustify;
-    case TextAlignment::Natural:
-        break;
-    }
-    return Qt::AlignLeading;
-}
-
 constexpr qreal kLargestShownSize = 500; // the largest size a text's font is ever fitted to
 
 // Canvas points are logical pixels: the field draws the size as the element will. A size from

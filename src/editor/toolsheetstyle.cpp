@@ -2,57 +2,12 @@
 
 #include "platform/assets.h"
 
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-
-QFont ToolSheetStyle::font(qreal pointSize, QFont::Weight weight)
-{
-    QFont face(QStringLiteral("Inter"));
-    face.setPixelSize(qRound(pointSize));
-    face.setWeight(weight);
-    face.setStyleStrategy(QFont::PreferAntialias);
-    return face;
-}
-
-QColor ToolSheetStyle::accent()
-{
-    return Assets::color(QStringLiteral("AccentColor"));
-}
-
-QColor ToolSheetStyle::ink()
-{
-    return QColor(0x1F, 0x1F, 0x29);
-}
-
-QColor ToolSheetStyle::secondaryInk()
-{
-    return QColor(0x6E, 0x6B, 0x7B);
-}
-
-QColor ToolSheetStyle::surface()
-{
-    return QColor(0xF4, 0xF2, 0xFA);
-}
-
-QColor ToolSheetStyle::separator()
-{
-    return QColor(0xE6, 0xE3, 0xEF);
-}
 
 QColor ToolSheetStyle::screenBackground()
 {
     return QColor(0xF6, 0xF5, 0xFA);
-}
-
-QImage ToolSheetStyle::tintedIcon(const QString& name, QSize size, const QColor& color)
-{
-    QImage image = Assets::image(name, size).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRect(QPoint(0, 0), image.size()), color);
-    painter.end();
-    return image;
 }
 
 QPushButton* ToolSheetStyle::roundIconButton(

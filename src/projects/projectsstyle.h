@@ -1,19 +1,14 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QImage>
-#include <QSize>
-#include <QString>
+#include "platform/widgets/widgetstyle.h"
 
-// The look of the export sheet and the projects screen.
+// The look of the export sheet and the projects screen: the app's shared face, palette and
+// recoloured line icons (the interface face stands in for the design's "Switzer").
 namespace ProjectsStyle {
-// The interface face standing in for the design's "Switzer" at a size in points.
-[[nodiscard]] QFont font(qreal pointSize, QFont::Weight weight = QFont::Normal);
-[[nodiscard]] QColor accent(); // "AccentColor"
-[[nodiscard]] QColor ink();
-[[nodiscard]] QColor secondaryInk();
-[[nodiscard]] QColor surface();
-// The named line icon at a size, its ink replaced by the colour.
-[[nodiscard]] QImage tintedIcon(const QString& name, QSize size, const QColor& color);
+using WidgetStyle::accent;
+using WidgetStyle::font;
+using WidgetStyle::ink;
+using WidgetStyle::secondaryInk;
+using WidgetStyle::surface;
+using WidgetStyle::tintedIcon;
 } // namespace ProjectsStyle

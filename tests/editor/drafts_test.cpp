@@ -4,6 +4,7 @@
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
 #include "platform/view/button.h"
+#include "testpictures.h"
 
 #include <QBuffer>
 
@@ -44,12 +45,6 @@ QList<ViewData> storedLayers(const Drafts& row)
     return layers ? *layers : QList<ViewData>();
 }
 
-QImage filled(QSize size, const QColor& color)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    return image;
-}
 } // namespace
 
 class DraftsTest : public EditorScreenTest
@@ -93,7 +88,7 @@ protected:
         text.backgroundColor = Qt::transparent; // shows light grey
         text.isUnderline = true;
         screen.addTextElement(text, true, QRectF(20, 20, 160, 50));
-        screen.addPickedImage(filled(QSize(60, 40), Qt::green));
+        screen.addPickedImage(solidPicture(QSize(60, 40), Qt::green));
         const std::shared_ptr<StickerView> photo = elements(screen).back();
         photo->setTransform(QTransform().rotate(33));
         photo->flipSticker();
@@ -108,7 +103,7 @@ TEST_F(DraftsTest, CaptureGivesOneRecordPerLayerBackgroundFirst)
 {
     EditVC* screen = openCover();
     ASSERT_NE(screen, nullptr);
-    screen->addPickedImage(filled(QSize(40, 40), Qt::red));
+    screen->addPickedImage(solidPicture(QSize(40, 40), Qt::red));
     const QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
     ASSERT_EQ(layers.size(), 5);
     const ViewData& background = layers.at(0);
@@ -246,7 +241,7 @@ TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
 {
     EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
     ASSERT_NE(screen, nullptr);
-    screen->addPickedImage(filled(QSize(60, 40), Qt::green));
+    screen->addPickedImage(solidPicture(QSize(60, 40), Qt::green));
     const std::shared_ptr<StickerView> photo = elements(*screen).back();
     photo->setTransform(QTransform().rotate(33));
     const QRectF bounds = photo->bounds();

@@ -3,6 +3,7 @@
 #include "app/routetestscreens.h"
 #include "editor/drawingsession.h"
 #include "editor/editortestsupport.h"
+#include "mousedrag.h"
 #include "platform/widgets/colorpicker.h"
 #include "platform/widgets/drawingsurface.h"
 #include "platform/widgets/drawingtoolpalette.h"
@@ -24,19 +25,6 @@ Drawing dotAt(QPointF point, qreal width)
     Drawing drawing;
     drawing.append(dot);
     return drawing;
-}
-
-void drag(QWidget* widget, std::initializer_list<QPoint> points)
-{
-    const QPoint* last = nullptr;
-    for (const QPoint& point : points) {
-        if (!last)
-            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
-        else
-            QTest::mouseMove(widget, point);
-        last = &point;
-    }
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *last);
 }
 
 template<typename T = QAbstractButton>
@@ -123,7 +111,7 @@ TEST_F(DrawingSessionTest, MouseStrokesLandInCanvasCoordinatesWhenTheCanvasIsSca
     DrawingSurface* surface = session.surface();
     EXPECT_EQ(surface->geometry(), QRect(100, 75, 200, 150));
 
-    drag(surface, { QPoint(10, 20), QPoint(60, 20), QPoint(110, 20) });
+    mouseDrag(surface, { QPoint(10, 20), QPoint(60, 20), QPoint(110, 20) });
     ASSERT_EQ(surface->drawing().strokes().size(), 1);
     const DrawingStroke& stroke = surface->drawing().strokes().first();
     EXPECT_EQ(stroke.points().first().location, QPointF(20, 40));
@@ -137,7 +125,7 @@ TEST_F(DrawingSessionTest, MouseStrokesLandInCanvasCoordinatesWhenTheCanvasIsSca
     EXPECT_TRUE(session.isActive()); // finishing is the editor's: the surface stays till end()
 
     // A held mouse that leaves the surface draws along its edge.
-    drag(surface, { QPoint(150, 100), QPoint(260, 100) });
+    mouseDrag(surface, { QPoint(150, 100), QPoint(260, 100) });
     ASSERT_EQ(surface->drawing().strokes().size(), 2);
     EXPECT_EQ(surface->drawing().strokes().last().points().last().location, QPointF(400, 200));
 }
@@ -152,10 +140,10 @@ TEST_F(DrawingSessionTest, PaletteSwitchesPenMarkerEraserColourAndWidth)
     QTest::mouseClick(paletteControl(surface, "markerTool"), Qt::LeftButton);
     QTest::mouseClick(paletteControl(surface, "inkColor2"), Qt::LeftButton);
     paletteControl<QSlider>(surface, "lineWidth")->setValue(20);
-    drag(surface, { QPoint(20, 40), QPoint(120, 40) });
+    mouseDrag(surface, { QPoint(20, 40), QPoint(120, 40) });
     QTest::mouseClick(paletteControl(surface, "penTool"), Qt::LeftButton);
     QTest::mouseClick(paletteControl(surface, "otherInkColor"), Qt::LeftButton);
-    drag(surface, { QPoint(20, 120), QPoint(120, 120) });
+    mouseDrag(surface, { QPoint(20, 120), QPoint(120, 120) });
 
     ASSERT_EQ(surface->drawing().strokes().size(), 2);
     const DrawingStroke& marker = surface->drawing().strokes().at(0);
@@ -169,7 +157,7 @@ TEST_F(DrawingSessionTest, PaletteSwitchesPenMarkerEraserColourAndWidth)
 
     // The eraser takes the whole stroke it touches, and only that one.
     QTest::mouseClick(paletteControl(surface, "eraserTool"), Qt::LeftButton);
-    drag(surface, { QPoint(70, 100), QPoint(70, 125) });
+    mouseDrag(surface, { QPoint(70, 100), QPoint(70, 125) });
     ASSERT_EQ(surface->drawing().strokes().size(), 1);
     EXPECT_EQ(surface->drawing().strokes().first().ink(), DrawingStroke::Ink::Marker);
 

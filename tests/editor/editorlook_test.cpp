@@ -2,18 +2,7 @@
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
 #include "platform/view/button.h"
-
-namespace {
-// What the window shows; saved when QUILLORY_GRAB_DIR names a folder.
-void grab(QWidget* widget, const QString& name)
-{
-    const QPixmap picture = widget->grab();
-    EXPECT_FALSE(picture.isNull());
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (!folder.isEmpty())
-        picture.save(QDir(folder).filePath(name));
-}
-} // namespace
+#include "support/screengrab.h"
 
 using EditorLookTest = EditorScreenTest;
 
@@ -22,12 +11,12 @@ TEST_F(EditorLookTest, TemplateAndBlankCanvas)
     EditVC* screen = openEditor(coverTemplate());
     ASSERT_NE(screen, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
-    grab(window.get(), QStringLiteral("editor-template.png"));
+    grabScreen(window.get(), QStringLiteral("editor-template"));
     nav->popViewController(Animated::No);
     settle();
     EditVC* blank = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
     ASSERT_NE(blank, nullptr);
-    grab(window.get(), QStringLiteral("editor-blank.png"));
+    grabScreen(window.get(), QStringLiteral("editor-blank"));
 }
 
 TEST_F(EditorLookTest, SelectedTextShowsItsHandles)
@@ -40,7 +29,7 @@ TEST_F(EditorLookTest, SelectedTextShowsItsHandles)
     screen->editorView()->addSubview(title->actionButton());
     title->actionButton()->setHidden(false);
     title->placeActionButton();
-    grab(window.get(), QStringLiteral("editor-selected.png"));
+    grabScreen(window.get(), QStringLiteral("editor-selected"));
     EXPECT_TRUE(title->showEditingHandlers());
 }
 
@@ -49,7 +38,7 @@ TEST_F(EditorLookTest, DrawingBarTakesTheToolBarsPlace)
     EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
     ASSERT_NE(screen, nullptr);
     screen->selectTool(4);
-    grab(window.get(), QStringLiteral("editor-drawing.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing"));
     EXPECT_TRUE(screen->drawView()->isVisible());
 }
 
@@ -69,7 +58,7 @@ TEST_F(EditorLookTest, SheetsSlideUpOverTheEditor)
         return sheet && sheet->hasAppeared() && sheet->slideOffset() == 0;
     }));
     settle();
-    grab(window.get(), QStringLiteral("editor-savedraft.png"));
+    grabScreen(window.get(), QStringLiteral("editor-savedraft"));
     auto* saveSheet = dynamic_cast<SaveDraftVC*>(screen->presentedViewController());
     EXPECT_LT(
         saveSheet->closeButton()->geometry().bottom(), saveSheet->mainView()->geometry().top());
@@ -82,5 +71,5 @@ TEST_F(EditorLookTest, SheetsSlideUpOverTheEditor)
         return sheet && sheet->hasAppeared() && sheet->slideOffset() == 0;
     }));
     settle();
-    grab(window.get(), QStringLiteral("editor-reset.png"));
+    grabScreen(window.get(), QStringLiteral("editor-reset"));
 }

@@ -16,6 +16,7 @@
 #include "platform/view/label.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
+#include "support/scopedscreens.h"
 #include "support/testenvironment.h"
 
 #include <QCoreApplication>
@@ -29,38 +30,6 @@
 // A screen that stands in for the home screen and whatever else the editor is opened from.
 class HomeStandInVC final : public ViewController
 { };
-
-// Stands in for a tool or sheet that is not part of the editor: keeps what the router hands it.
-template<typename Inputs>
-class CapturingVC final : public ViewController, public ScreenInputs<Inputs>
-{
-public:
-    void setInputs(const Inputs& inputs) override { received = inputs; }
-    std::optional<Inputs> received;
-};
-
-// Registers stand-in screens for one test and takes them out again afterwards.
-class StandInScreens
-{
-public:
-    StandInScreens() = default;
-    StandInScreens(const StandInScreens&) = delete;
-    StandInScreens& operator=(const StandInScreens&) = delete;
-    ~StandInScreens()
-    {
-        for (const QString& name : std::as_const(m_names))
-            Storyboard::main().unregister(name);
-    }
-    template<typename T>
-    void add(const QString& className)
-    {
-        Storyboard::main().registerClass<T>(className);
-        m_names << className;
-    }
-
-private:
-    QStringList m_names;
-};
 
 // A window with a navigation stack over a home stand-in, the editor screens registered, and
 // helpers to open the editor through the router the way the app does.

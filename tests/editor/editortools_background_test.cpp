@@ -5,7 +5,7 @@
 #include "editorscreenfixture.h"
 #include "mediafakes.h"
 #include "model/colortext.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 

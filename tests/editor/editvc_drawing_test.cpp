@@ -2,6 +2,7 @@
 // picture element with one undo step; no strokes, or cancel, leave everything as it was.
 #include "editor/drawingsession.h"
 #include "editor/editorscreenfixture.h"
+#include "mousedrag.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/drawingsurface.h"
 
@@ -20,18 +21,6 @@ DrawingSurface* surfaceOf(const EditVC& screen)
     return screen.canvasHost()->findChild<DrawingSurface*>();
 }
 
-void drag(QWidget* widget, std::initializer_list<QPoint> points)
-{
-    const QPoint* last = nullptr;
-    for (const QPoint& point : points) {
-        if (!last)
-            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, point);
-        else
-            QTest::mouseMove(widget, point);
-        last = &point;
-    }
-    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, *last);
-}
 } // namespace
 
 class EditorDrawingTest : public EditorScreenTest
@@ -70,7 +59,7 @@ TEST_F(EditorDrawingTest, StrokesThenDoneGiveOneSelectedPictureOnTopWithOneUndoS
         screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
 
     const QPoint from = surface->rect().center() - QPoint(60, 0);
-    drag(surface, { from, from + QPoint(40, 30), from + QPoint(120, 10) });
+    mouseDrag(surface, { from, from + QPoint(40, 30), from + QPoint(120, 10) });
     ASSERT_EQ(surface->drawing().strokes().size(), 1);
     const QRectF drawn = surface->drawing().bounds();
 
@@ -130,7 +119,7 @@ TEST_F(EditorDrawingTest, CancelThrowsTheStrokesAwayAndLeavesCanvasAndUndoAsThey
 
     DrawingSurface* surface = startDrawing();
     ASSERT_NE(surface, nullptr);
-    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    mouseDrag(surface, { QPoint(40, 40), QPoint(140, 90) });
     QTest::mouseClick(screen->drawDownButton(), Qt::LeftButton);
     endEvent();
     settle();
@@ -149,7 +138,7 @@ TEST_F(EditorDrawingTest, SecondSetupWhileDrawingKeepsTheSurfaceAndItsStrokes)
 {
     DrawingSurface* surface = startDrawing();
     ASSERT_NE(surface, nullptr);
-    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    mouseDrag(surface, { QPoint(40, 40), QPoint(140, 90) });
     screen->setupDrawing();
     settle();
     EXPECT_EQ(screen->canvasHost()->findChildren<DrawingSurface*>().size(), 1);
@@ -169,8 +158,8 @@ TEST_F(EditorDrawingTest, LayersUnderThePictureShowThroughIt)
 
     DrawingSurface* surface = startDrawing();
     ASSERT_NE(surface, nullptr);
-    drag(surface, { QPoint(50, 50), QPoint(150, 50) });
-    drag(surface, { QPoint(50, 150), QPoint(150, 150) });
+    mouseDrag(surface, { QPoint(50, 50), QPoint(150, 50) });
+    mouseDrag(surface, { QPoint(50, 150), QPoint(150, 150) });
     // Between the two lines, inside the picture's rectangle.
     const QPointF between = surface->viewToDrawingTransform().map(QPointF(100, 100));
     screen->finishDrawing();
@@ -187,7 +176,7 @@ TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
 {
     DrawingSurface* surface = startDrawing();
     ASSERT_NE(surface, nullptr);
-    drag(surface, { QPoint(40, 40), QPoint(140, 90) });
+    mouseDrag(surface, { QPoint(40, 40), QPoint(140, 90) });
     const QPointF strokeStart = surface->drawing().strokes().first().points().first().location;
     window->resize(kWindowSize.width() + 200, kWindowSize.height() - 150);
     settle();

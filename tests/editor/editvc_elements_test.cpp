@@ -4,6 +4,7 @@
 #include "editorscreenfixture.h"
 #include "platform/view/button.h"
 #include "support/logcapture.h"
+#include "testpictures.h"
 
 #include <QMouseEvent>
 
@@ -18,12 +19,6 @@ TextData newText(const QString& text)
     return settings;
 }
 
-QImage filled(QSize size, const QColor& color)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    return image;
-}
 } // namespace
 
 class EditorElementsTest : public EditorScreenTest
@@ -90,9 +85,9 @@ TEST_F(EditorElementsTest, StickerIsCentredAtOneHundredFiftyPoints)
 TEST_F(EditorElementsTest, PhotoFillsTheCanvasInOneDirection)
 {
     const QSizeF canvas = screen->editorView()->bounds().size(); // 390 x 219.375
-    screen->addPickedImage(filled(QSize(1000, 100), Qt::red));
+    screen->addPickedImage(solidPicture(QSize(1000, 100), Qt::red));
     EXPECT_EQ(topLayer()->frame(), QRectF(0, (canvas.height() - 39) / 2, 390, 39));
-    screen->addPickedImage(filled(QSize(100, 1000), Qt::blue));
+    screen->addPickedImage(solidPicture(QSize(100, 1000), Qt::blue));
     const qreal width = canvas.height() / 10;
     EXPECT_EQ(topLayer()->frame(), QRectF((390 - width) / 2, 0, width, canvas.height()));
 }
@@ -153,15 +148,15 @@ TEST_F(EditorElementsTest, TextEditWithoutATextElementIsDropped)
 
 TEST_F(EditorElementsTest, EditOpensTheTextToolWithTheLabelsSettings)
 {
-    StandInScreens tools;
-    tools.add<CapturingVC<TextInputs>>(QStringLiteral("TextVC"));
+    ScopedScreens tools;
+    tools.add<InputsVC<TextInputs>>(QStringLiteral("TextVC"));
     const auto title = elements(*screen).at(1);
     screen->stickerEdit(*elements(*screen).at(0)); // a picture: nothing opens
     settle();
     EXPECT_EQ(screen->presentedViewController(), nullptr);
     screen->stickerEdit(*title);
     settle();
-    auto* tool = dynamic_cast<CapturingVC<TextInputs>*>(screen->presentedViewController());
+    auto* tool = dynamic_cast<InputsVC<TextInputs>*>(screen->presentedViewController());
     ASSERT_NE(tool, nullptr);
     ASSERT_TRUE(tool->received && tool->received->editTextData);
     EXPECT_TRUE(tool->received->isEdit);
@@ -239,7 +234,7 @@ TEST_P(BackgroundToolTest, ShowsTheChoiceAndUndoesThePicture)
     const QImage original = background->image();
     BackgroundImg choice;
     choice.backgroundTool = c.tool;
-    const QImage chosen = filled(QSize(100, 100), QColor(0x33, 0x99, 0x66));
+    const QImage chosen = solidPicture(QSize(100, 100), QColor(0x33, 0x99, 0x66));
     if (c.fromUrl) {
         chosen.save(QDir(testDataFolder()).filePath(QStringLiteral("chosen.png")));
         choice.backgroundImgURL =
@@ -281,7 +276,7 @@ TEST_F(EditorElementsTest, AnotherBackgroundClearsTheTransparentFlag)
     EXPECT_TRUE(screen->isTransparentBG());
     BackgroundImg colour;
     colour.backgroundTool = BackgroundTools::color;
-    colour.backgroundImg = filled(QSize(10, 10), Qt::yellow);
+    colour.backgroundImg = solidPicture(QSize(10, 10), Qt::yellow);
     screen->applyBackground(colour);
     EXPECT_FALSE(screen->isTransparentBG());
 }
@@ -291,12 +286,12 @@ TEST_F(EditorElementsTest, LatePictureNeverOverwritesAnUndo)
     const std::shared_ptr<ImageView> background = screen->backgroundView();
     BackgroundImg colour;
     colour.backgroundTool = BackgroundTools::color;
-    colour.backgroundImg = filled(QSize(10, 10), Qt::yellow);
+    colour.backgroundImg = solidPicture(QSize(10, 10), Qt::yellow);
     screen->applyBackground(colour);
     endEvent();
     BackgroundImg gradient;
     gradient.backgroundTool = BackgroundTools::gradient;
-    filled(QSize(10, 10), Qt::magenta)
+    solidPicture(QSize(10, 10), Qt::magenta)
         .save(QDir(testDataFolder()).filePath(QStringLiteral("g.png")));
     gradient.backgroundImgURL =
         QUrl::fromLocalFile(QDir(testDataFolder()).filePath(QStringLiteral("g.png")));

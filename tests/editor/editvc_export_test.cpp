@@ -8,7 +8,7 @@ protected:
     void SetUp() override
     {
         EditorScreenTest::SetUp();
-        sheets.add<CapturingVC<SaveImageInputs>>(QStringLiteral("SaveImageVC"));
+        sheets.add<InputsVC<SaveImageInputs>>(QStringLiteral("SaveImageVC"));
     }
 
     // The image the download button hands to the export sheet.
@@ -17,7 +17,7 @@ protected:
         screen.downloadBtnTapped();
         // The canvas is drawn off the interface thread; the sheet opens when it is done.
         const auto sheetOf = [&screen] {
-            return dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+            return dynamic_cast<InputsVC<SaveImageInputs>*>(screen.presentedViewController());
         };
         EXPECT_TRUE(QTest::qWaitFor([&] { return sheetOf() != nullptr; }, 10'000));
         settle();
@@ -28,7 +28,7 @@ protected:
         return sheet->received->image;
     }
 
-    StandInScreens sheets;
+    ScopedScreens sheets;
 };
 
 TEST_F(EditorExportTest, HandOffHasTheTemplatesPixelSize)

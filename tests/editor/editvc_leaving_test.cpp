@@ -152,14 +152,14 @@ TEST_F(EditorLeavingTest, ToolBarShowsFiveToolsSharingItsWidth)
 
 TEST_F(EditorLeavingTest, BackgroundToolHidesTheTopBarUntilItCloses)
 {
-    StandInScreens tools;
-    tools.add<CapturingVC<BackgroundInputs>>(QStringLiteral("BackgroundVC"));
+    ScopedScreens tools;
+    tools.add<InputsVC<BackgroundInputs>>(QStringLiteral("BackgroundVC"));
     EditVC* screen = openEditor(coverTemplate());
     ASSERT_NE(screen, nullptr);
     screen->selectTool(2);
     settle();
     EXPECT_TRUE(screen->topView()->isHidden());
-    auto* tool = dynamic_cast<CapturingVC<BackgroundInputs>*>(screen->presentedViewController());
+    auto* tool = dynamic_cast<InputsVC<BackgroundInputs>*>(screen->presentedViewController());
     ASSERT_NE(tool, nullptr);
     EXPECT_EQ(tool->received->delegate, static_cast<BackgroundDelegate*>(screen));
     NotificationCenter::defaultCenter().post(QString(NotificationName::hideTopView));
@@ -197,10 +197,10 @@ TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtons)
 
 TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
 {
-    StandInScreens tools;
-    tools.add<CapturingVC<TextInputs>>(QStringLiteral("TextVC"));
-    tools.add<CapturingVC<StickerInputs>>(QStringLiteral("StickerVC"));
-    tools.add<CapturingVC<ImageSourceInputs>>(QStringLiteral("ImageVC"));
+    ScopedScreens tools;
+    tools.add<InputsVC<TextInputs>>(QStringLiteral("TextVC"));
+    tools.add<InputsVC<StickerInputs>>(QStringLiteral("StickerVC"));
+    tools.add<InputsVC<ImageSourceInputs>>(QStringLiteral("ImageVC"));
     EditVC* screen = openEditor(coverTemplate());
     ASSERT_NE(screen, nullptr);
     const auto title = elements(*screen).at(1);
@@ -212,19 +212,19 @@ TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
         settle();
         return screen->presentedViewController();
     };
-    auto* text = dynamic_cast<CapturingVC<TextInputs>*>(click(0));
+    auto* text = dynamic_cast<InputsVC<TextInputs>*>(click(0));
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(title->showEditingHandlers()); // every tool starts from nothing selected
     EXPECT_FALSE(text->received->isEdit);
     EXPECT_FALSE(text->received->editTextData);
     text->dismiss(Animated::No);
     settle();
-    auto* sticker = dynamic_cast<CapturingVC<StickerInputs>*>(click(1));
+    auto* sticker = dynamic_cast<InputsVC<StickerInputs>*>(click(1));
     ASSERT_NE(sticker, nullptr);
     EXPECT_EQ(sticker->received->delegate, static_cast<StickerDelegate*>(screen));
     sticker->dismiss(Animated::No);
     settle();
-    auto* image = dynamic_cast<CapturingVC<ImageSourceInputs>*>(click(3));
+    auto* image = dynamic_cast<InputsVC<ImageSourceInputs>*>(click(3));
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->received->delegate, static_cast<ImageDelegate*>(screen));
 }

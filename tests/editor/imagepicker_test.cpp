@@ -3,8 +3,8 @@
 #include "mediafakes.h"
 #include "platform/localizer.h"
 #include "platform/ui/alertcontroller.h"
-#include "screengrab.h"
 #include "support/logcapture.h"
+#include "support/screengrab.h"
 
 #include <QPushButton>
 #include <QTest>

@@ -5,7 +5,7 @@
 #include "editor/imagevc.h"
 #include "mediafakes.h"
 #include "platform/localizer.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 #include "ui/toastview.h"
 #include "ui/uihooks.h"
 #include "ui/viewextensions.h"

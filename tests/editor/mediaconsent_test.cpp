@@ -3,7 +3,7 @@
 #include "mediafakes.h"
 #include "platform/appsettings.h"
 #include "platform/ui/alertcontroller.h"
-#include "screengrab.h"
+#include "support/screengrab.h"
 #include "ui/uihooks.h"
 
 #include <QPushButton>

@@ -4,6 +4,7 @@
 #include "platform/mainqueue.h"
 #include "platform/mediaauthorization.h"
 #include "platform/widgets/imagepickercontroller.h"
+#include "testpictures.h"
 
 #include <QMap>
 
@@ -103,11 +104,3 @@ struct InstalledFakePicker
     InstalledFakePicker(const InstalledFakePicker&) = delete;
     InstalledFakePicker& operator=(const InstalledFakePicker&) = delete;
 };
-
-// A small picture of one colour.
-inline QImage solidPicture(QSize size, const QColor& color)
-{
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(color);
-    return image;
-}

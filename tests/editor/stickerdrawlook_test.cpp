@@ -7,20 +7,12 @@
 #include "editorscreenfixture.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/drawingsurface.h"
+#include "support/screengrab.h"
 #include "ui/imagewidget.h"
 
 #include <cmath>
 
 namespace {
-void grab(QWidget* widget, const QString& name)
-{
-    const QPixmap picture = widget->grab();
-    EXPECT_FALSE(picture.isNull());
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (!folder.isEmpty())
-        picture.save(QDir(folder).filePath(name));
-}
-
 // Every cell of the grid shows its picture.
 bool picturesShown(CollectionView* grid)
 {
@@ -58,7 +50,7 @@ TEST_F(StickerDrawLookTest, StickerGridAndCategoryWithTheirPictures)
         return tool && tool->hasAppeared();
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picturesShown(tool->stickerCollectionView()); }));
-    grab(window.get(), QStringLiteral("sticker-grid.png"));
+    grabScreen(window.get(), QStringLiteral("sticker-grid"));
 
     QTest::mouseClick(tool->stickerCollectionView()->cellForItem(6), Qt::LeftButton);
     SelectedStickerVC* category = nullptr;
@@ -67,7 +59,7 @@ TEST_F(StickerDrawLookTest, StickerGridAndCategoryWithTheirPictures)
         return category && category->hasAppeared();
     }));
     ASSERT_TRUE(QTest::qWaitFor([&] { return picturesShown(category->stickerCollectionView()); }));
-    grab(window.get(), QStringLiteral("sticker-category.png"));
+    grabScreen(window.get(), QStringLiteral("sticker-category"));
     EXPECT_EQ(category->stickerCollectionView()->numberOfItems(), 10);
 }
 
@@ -99,12 +91,12 @@ TEST_F(StickerDrawLookTest, DrawingOverTheCanvasAndTheFinishedPicture)
     drawing.append(underline);
     surface->setDrawing(drawing);
     settle();
-    grab(window.get(), QStringLiteral("editor-drawing-strokes.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing-strokes"));
     EXPECT_TRUE(surface->isToolPaletteVisible());
 
     QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
     endEvent();
     settle();
-    grab(window.get(), QStringLiteral("editor-drawing-done.png"));
+    grabScreen(window.get(), QStringLiteral("editor-drawing-done"));
     EXPECT_TRUE(screen->topView()->isVisible());
 }

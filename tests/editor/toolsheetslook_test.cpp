@@ -5,21 +5,12 @@
 #include "editor/toolbutton.h"
 #include "editorscreenfixture.h"
 #include "platform/ui/animationspeed.h"
+#include "support/screengrab.h"
 
 #include <QLabel>
 #include <QTextEdit>
 
 namespace {
-// What the window shows; saved when QUILLORY_GRAB_DIR names a folder.
-void grab(QWidget* widget, const QString& name)
-{
-    const QPixmap picture = widget->grab();
-    EXPECT_FALSE(picture.isNull());
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (!folder.isEmpty())
-        picture.save(QDir(folder).filePath(name));
-}
-
 QRect inWindow(const QWidget* widget)
 {
     return QRect(widget->mapTo(widget->window(), QPoint(0, 0)), widget->size());
@@ -63,7 +54,7 @@ TEST_F(ToolSheetsLookTest, TextToolKeepsItsRowsInsideThePanelAndTheFieldOnItsSta
     ASSERT_NE(text, nullptr);
     text->backgroundBtn();
     settle();
-    grab(window.get(), QStringLiteral("text-tool-edit.png"));
+    grabScreen(window.get(), QStringLiteral("text-tool-edit"));
 
     QWidget* root = text->view();
     const QRect panel = inWindow(root->findChild<QWidget*>(QStringLiteral("bottomView")));
@@ -94,7 +85,7 @@ TEST_F(ToolSheetsLookTest, NewTextShowsThePlaceholderOverTheEditor)
     screen->selectTool(0);
     auto* text = sheet<TextVC>();
     ASSERT_NE(text, nullptr);
-    grab(window.get(), QStringLiteral("text-tool-add.png"));
+    grabScreen(window.get(), QStringLiteral("text-tool-add"));
     EXPECT_FALSE(text->isBackgroundRowShown());
 }
 
@@ -103,7 +94,7 @@ TEST_F(ToolSheetsLookTest, LayersRowsStackFiftyPointsApartWithTheirNamesInside)
     screen->layerBtnTapped();
     auto* layers = sheet<LayersVC>();
     ASSERT_NE(layers, nullptr);
-    grab(window.get(), QStringLiteral("layers-sheet.png"));
+    grabScreen(window.get(), QStringLiteral("layers-sheet"));
     LayersTable* table = layers->tableView();
     ASSERT_GE(table->numberOfRows(), 3);
     for (int row = 0; row < table->numberOfRows(); ++row) {

@@ -4,6 +4,7 @@
 #include "platform/widgets/squarecropdialog.h"
 #include "platform/widgets/squarecropview.h"
 #include "support/logcapture.h"
+#include "support/screengrab.h"
 #include "support/testenvironment.h"
 
 #include <QDir>
@@ -44,13 +45,6 @@ QImage picture(QSize size, const QColor& color)
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
     return image;
-}
-
-void saveGrabIfAsked(QWidget* widget, const QString& name)
-{
-    const QString folder = qEnvironmentVariable("QUILLORY_GRAB_DIR");
-    if (!folder.isEmpty())
-        widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
 class DesktopImagePickerTest : public ::testing::Test

@@ -1,6 +1,7 @@
 #include "platform/view/gesturerecognizer.h"
 #include "platform/view/view.h"
 #include "platform/widgets/viewhost.h"
+#include "support/gesturelog.h"
 
 #include <QApplication>
 #include <QTest>
@@ -9,25 +10,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// What one recogniser reported: its states in order and the value read at each.
-struct Log
-{
-    std::vector<GestureState> states;
-    std::vector<double> values;
-};
-
-template<typename Recognizer>
-void attach(View& view, Log& log, std::function<double(Recognizer&)> read = {})
-{
-    auto recognizer = std::make_shared<Recognizer>();
-    recognizer->setAction([&log, read](GestureRecognizer& base) {
-        log.states.push_back(base.state());
-        if (read)
-            log.values.push_back(read(static_cast<Recognizer&>(base)));
-    });
-    view.addGestureRecognizer(recognizer);
-}
 
 using States = std::vector<GestureState>;
 constexpr auto Began = GestureState::Began;
@@ -71,13 +53,13 @@ protected:
 TEST_F(ViewHostTest, TheHostTurnsMouseAndModifiedWheelIntoGestures)
 {
     EXPECT_EQ(canvas->frame(), QRectF(0, 0, 400, 300)); // the root follows the widget
-    Log pans;
-    attach<PanGestureRecognizer>(*element, pans);
-    Log pinches;
-    attach<PinchGestureRecognizer>(
+    GestureLog pans;
+    attachLogged<PanGestureRecognizer>(*element, pans);
+    GestureLog pinches;
+    attachLogged<PinchGestureRecognizer>(
         *element, pinches, [](PinchGestureRecognizer& p) { return p.scale(); });
-    Log rotations;
-    attach<RotationGestureRecognizer>(
+    GestureLog rotations;
+    attachLogged<RotationGestureRecognizer>(
         *element, rotations, [](RotationGestureRecognizer& r) { return r.rotation(); });
 
     QTest::mousePress(&host, Qt::LeftButton, Qt::NoModifier, QPoint(120, 120));
@@ -110,11 +92,11 @@ TEST_F(ViewHostTest, TheHostTurnsMouseAndModifiedWheelIntoGestures)
 
 TEST_F(ViewHostTest, TheHostTurnsTouchScreenFingersIntoAPinch)
 {
-    Log pinches;
-    attach<PinchGestureRecognizer>(
+    GestureLog pinches;
+    attachLogged<PinchGestureRecognizer>(
         *element, pinches, [](PinchGestureRecognizer& p) { return p.scale(); });
-    Log pans;
-    attach<PanGestureRecognizer>(*element, pans);
+    GestureLog pans;
+    attachLogged<PanGestureRecognizer>(*element, pans);
 
     QPointingDevice* screen = QTest::createTouchDevice();
     QTest::touchEvent(&host, screen).press(0, QPoint(130, 125)).press(1, QPoint(170, 125));

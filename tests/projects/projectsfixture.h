@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/customtabbarcontroller.h"
 #include "app/vcroutes.h"
 #include "platform/device.h"
 #include "platform/fileopener.h"
@@ -154,6 +155,16 @@ protected:
             }))
             return nullptr;
         return topScreen<T>();
+    }
+
+    // The app's shell of tabs as the router sets it up at launch; null when there is none.
+    [[nodiscard]] CustomTabBarController* openShell() const
+    {
+        VCRoutes::shared().setRootTabBar();
+        drainEvents();
+        auto* root = qobject_cast<NavigationController*>(window->rootViewController());
+        EXPECT_NE(root, nullptr);
+        return root ? qobject_cast<CustomTabBarController*>(root->topViewController()) : nullptr;
     }
 
     // Taps the alert's button of that index.

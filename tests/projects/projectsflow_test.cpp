@@ -1,4 +1,3 @@
-#include "app/customtabbarcontroller.h"
 #include "platform/localizer.h"
 #include "platform/widgets/documentpicker.h"
 #include "projects/myprojectvc.h"
@@ -11,11 +10,7 @@
 namespace {
 TEST_F(ProjectsScreenTest, TheShellsProjectsTabIsTheProjectsScreen)
 {
-    VCRoutes::shared().setRootTabBar();
-    drainEvents();
-    auto* root = qobject_cast<NavigationController*>(window->rootViewController());
-    ASSERT_NE(root, nullptr);
-    auto* shell = qobject_cast<CustomTabBarController*>(root->topViewController());
+    CustomTabBarController* shell = openShell();
     ASSERT_NE(shell, nullptr);
     const QList<ViewController*> tabs = shell->viewControllers();
     ASSERT_EQ(tabs.size(), 3);

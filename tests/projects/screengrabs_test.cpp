@@ -1,6 +1,5 @@
 // Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
 // when QUILLORY_GRAB_DIR names a folder to write them to.
-#include "app/customtabbarcontroller.h"
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/widgets/previewdialog.h"
@@ -11,6 +10,7 @@
 #include "projects/projectsfixture.h"
 #include "projects/saveimagevc.h"
 #include "store/datamanager.h"
+#include "support/screengrab.h"
 
 #include <QBuffer>
 #include <QLabel>
@@ -40,7 +40,7 @@ protected:
     {
         QTest::qWait(50);
         drainEvents();
-        window->grab().save(m_folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+        saveGrab(window->grab(), name);
     }
 
     QString m_folder;
@@ -108,11 +108,7 @@ TEST_F(ScreenGrabs, ProjectsTabInTheShell)
     for (int i = 0; i < 5; ++i)
         sampleCanvas(QSize(1280, 720), false)
             .save(savedFolder() + QStringLiteral("/c%1.jpg").arg(i));
-    VCRoutes::shared().setRootTabBar();
-    drainEvents();
-    auto* root = qobject_cast<NavigationController*>(window->rootViewController());
-    ASSERT_NE(root, nullptr);
-    auto* shell = qobject_cast<CustomTabBarController*>(root->topViewController());
+    CustomTabBarController* shell = openShell();
     ASSERT_NE(shell, nullptr);
     shell->selectTab(2);
     grab(QStringLiteral("shell-projects"));

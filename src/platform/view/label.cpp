@@ -27,23 +27,6 @@ struct TextBlock
     double width = 0.0; // of the widest line
 };
 
-Qt::Alignment qtAlignment(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Left:
-        return Qt::AlignLeft | Qt::AlignAbsolute;
-    case TextAlignment::Center:
-        return Qt::AlignHCenter;
-    case TextAlignment::Right:
-        return Qt::AlignRight | Qt::AlignAbsolute;
-    case TextAlignment::Justified:
-        return Qt::AlignJustify;
-    case TextAlignment::Natural:
-        break;
-    }
-    return Qt::AlignLeading;
-}
-
 TextBlock layoutText(const QString& text,
     const QFont& font,
     double width,
@@ -155,6 +138,23 @@ void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& are
 }
 
 } // namespace
+
+Qt::Alignment qtAlignment(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left:
+        return Qt::AlignLeft | Qt::AlignAbsolute;
+    case TextAlignment::Center:
+        return Qt::AlignHCenter;
+    case TextAlignment::Right:
+        return Qt::AlignRight | Qt::AlignAbsolute;
+    case TextAlignment::Justified:
+        return Qt::AlignJustify;
+    case TextAlignment::Natural:
+        break;
+    }
+    return Qt::AlignLeading;
+}
 
 Label::Label()
 {

@@ -7,6 +7,9 @@
 // How a label lines up its text. Natural follows the interface's layout direction.
 enum class TextAlignment { Left, Center, Right, Justified, Natural };
 
+// The Qt alignment that lines text up the same way (Left and Right absolute, Natural leading).
+[[nodiscard]] Qt::Alignment qtAlignment(TextAlignment alignment);
+
 // A view that draws plain text (never markup): font, colour, alignment (justified included),
 // underline and a line limit, wrapped at word boundaries (a word longer than the width breaks
 // anywhere) and centred vertically in the bounds like the platform's label.

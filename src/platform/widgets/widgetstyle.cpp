@@ -31,6 +31,11 @@ QColor accent()
     return Assets::color(QStringLiteral("AccentColor"));
 }
 
+QColor surface()
+{
+    return QColor(0xF4, 0xF2, 0xFA);
+}
+
 QColor separator()
 {
     return QColor(0xE6, 0xE3, 0xEF);

@@ -9,13 +9,16 @@
 class QPushButton;
 class QWidget;
 
-// The look the platform's own sheets share with the app: the interface face, the ink and
-// accent colours and line icons recoloured to an ink.
+// The look the platform's own sheets share with the app's screens: the interface face, the
+// ink, accent and surface colours and line icons recoloured to an ink. The editor's tool
+// sheets and the projects screens take these pieces into their own style namespaces.
 namespace WidgetStyle {
+// The interface face at a size in points (logical pixels).
 [[nodiscard]] QFont font(qreal pixelSize, QFont::Weight weight = QFont::Normal);
-[[nodiscard]] QColor ink();
-[[nodiscard]] QColor secondaryInk();
-[[nodiscard]] QColor accent();
+[[nodiscard]] QColor ink(); // titles and icons
+[[nodiscard]] QColor secondaryInk(); // captions
+[[nodiscard]] QColor accent(); // "AccentColor"
+[[nodiscard]] QColor surface(); // button faces on a white panel
 [[nodiscard]] QColor separator();
 // The named line icon at a size, its ink replaced by the colour.
 [[nodiscard]] QImage tintedIcon(const QString& name, QSize size, const QColor& color);

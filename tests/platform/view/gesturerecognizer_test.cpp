@@ -2,32 +2,12 @@
 #include "platform/view/gesturerecognizer.h"
 #include "platform/view/touchdispatcher.h"
 #include "platform/view/view.h"
+#include "support/gesturelog.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
-
-// What one recogniser reported: its states in order and the value read at each.
-struct Log
-{
-    std::vector<GestureState> states;
-    std::vector<double> values;
-};
-
-template<typename Recognizer>
-std::shared_ptr<Recognizer> attach(
-    View& view, Log& log, std::function<double(Recognizer&)> read = {})
-{
-    auto recognizer = std::make_shared<Recognizer>();
-    recognizer->setAction([&log, read](GestureRecognizer& base) {
-        log.states.push_back(base.state());
-        if (read)
-            log.values.push_back(read(static_cast<Recognizer&>(base)));
-    });
-    view.addGestureRecognizer(recognizer);
-    return recognizer;
-}
 
 using States = std::vector<GestureState>;
 constexpr auto Began = GestureState::Began;
@@ -67,10 +47,10 @@ protected:
 
 TEST_F(GestureTest, ATapGoesToTheNearestTapRecognizer)
 {
-    Log elementTaps;
-    Log canvasTaps;
-    attach<TapGestureRecognizer>(*element, elementTaps);
-    attach<TapGestureRecognizer>(*canvas, canvasTaps);
+    GestureLog elementTaps;
+    GestureLog canvasTaps;
+    attachLogged<TapGestureRecognizer>(*element, elementTaps);
+    attachLogged<TapGestureRecognizer>(*canvas, canvasTaps);
 
     dispatcher.press(QPointF(150, 120));
     dispatcher.move(QPointF(153, 122)); // a little wobble is still a tap
@@ -86,10 +66,10 @@ TEST_F(GestureTest, ATapGoesToTheNearestTapRecognizer)
 
 TEST_F(GestureTest, APanBeginsAfterASmallMovementAndBeatsTheTap)
 {
-    Log taps;
-    Log pans;
-    attach<TapGestureRecognizer>(*element, taps);
-    attach<PanGestureRecognizer>(*element, pans, [this](PanGestureRecognizer& pan) {
+    GestureLog taps;
+    GestureLog pans;
+    attachLogged<TapGestureRecognizer>(*element, taps);
+    attachLogged<PanGestureRecognizer>(*element, pans, [this](PanGestureRecognizer& pan) {
         return pan.translation(canvas.get()).x();
     });
 
@@ -106,10 +86,10 @@ TEST_F(GestureTest, APanBeginsAfterASmallMovementAndBeatsTheTap)
 
 TEST_F(GestureTest, AHandlesPanWinsOverItsElementsPan)
 {
-    Log handlePans;
-    Log elementPans;
-    attach<PanGestureRecognizer>(*handle, handlePans);
-    attach<PanGestureRecognizer>(*element, elementPans);
+    GestureLog handlePans;
+    GestureLog elementPans;
+    attachLogged<PanGestureRecognizer>(*handle, handlePans);
+    attachLogged<PanGestureRecognizer>(*element, elementPans);
 
     drag(QPointF(198, 148), QPointF(240, 180)); // the handle's part inside the element
     EXPECT_EQ(handlePans.states, States({ Began, Changed, Changed, Changed, Ended }));
@@ -160,8 +140,8 @@ TEST_F(GestureTest, PanLocationIsInTheAskedView)
 
 TEST_F(GestureTest, PinchScaleAccumulatesAndCanBeReset)
 {
-    Log pinches;
-    auto pinch = attach<PinchGestureRecognizer>(
+    GestureLog pinches;
+    auto pinch = attachLogged<PinchGestureRecognizer>(
         *element, pinches, [](PinchGestureRecognizer& p) { return p.scale(); });
     dispatcher.touchesBegan({ { 1, QPointF(110, 125) }, { 2, QPointF(190, 125) } }); // 80 apart
     dispatcher.touchesMoved({ { 1, QPointF(100, 125) }, { 2, QPointF(200, 125) } }); // 100
@@ -179,8 +159,8 @@ TEST_F(GestureTest, PinchScaleAccumulatesAndCanBeReset)
 
 TEST_F(GestureTest, RotationResetByItsActionGivesIncrements)
 {
-    Log pinches;
-    attach<PinchGestureRecognizer>(*element, pinches);
+    GestureLog pinches;
+    attachLogged<PinchGestureRecognizer>(*element, pinches);
     auto rotation = std::make_shared<RotationGestureRecognizer>();
     double total = 0.0;
     int events = 0;
@@ -225,8 +205,8 @@ TEST_F(GestureTest, RotationKeepsCountingAcrossTheHalfTurn)
 
 TEST_F(GestureTest, CancellationAndRemovalEndAGestureAsCancelled)
 {
-    Log pans;
-    attach<PanGestureRecognizer>(*element, pans);
+    GestureLog pans;
+    attachLogged<PanGestureRecognizer>(*element, pans);
     dispatcher.press(QPointF(120, 120));
     dispatcher.move(QPointF(140, 120));
     dispatcher.touchesCancelled();
@@ -243,10 +223,10 @@ TEST_F(GestureTest, CancellationAndRemovalEndAGestureAsCancelled)
 
 TEST_F(GestureTest, DisabledRecognizersAndInertViewsStayOut)
 {
-    Log elementPans;
-    Log canvasPans;
-    auto pan = attach<PanGestureRecognizer>(*element, elementPans);
-    attach<PanGestureRecognizer>(*canvas, canvasPans);
+    GestureLog elementPans;
+    GestureLog canvasPans;
+    auto pan = attachLogged<PanGestureRecognizer>(*element, elementPans);
+    attachLogged<PanGestureRecognizer>(*canvas, canvasPans);
     pan->setEnabled(false);
     drag(QPointF(120, 120), QPointF(160, 120));
     EXPECT_TRUE(elementPans.states.empty());
@@ -265,10 +245,10 @@ TEST_F(GestureTest, AButtonRunsItsTapActionAndItsOwnPanTakesADrag)
     auto button = std::make_shared<Button>(QRectF(10, 10, 30, 30));
     int taps = 0;
     button->setTapAction([&] { ++taps; });
-    Log pans;
-    attach<PanGestureRecognizer>(*button, pans);
-    Log canvasTaps;
-    attach<TapGestureRecognizer>(*canvas, canvasTaps);
+    GestureLog pans;
+    attachLogged<PanGestureRecognizer>(*button, pans);
+    GestureLog canvasTaps;
+    attachLogged<TapGestureRecognizer>(*canvas, canvasTaps);
     canvas->addSubview(button);
 
     dispatcher.press(QPointF(20, 20));
