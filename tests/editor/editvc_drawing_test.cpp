@@ -199,7 +199,7 @@ TEST_F(EditorDrawingTest, ReturnFinishesTheDrawingLikeDone)
     DrawingSurface* surface = startDrawing();
     ASSERT_NE(surface, nullptr);
     const QPoint from = surface->rect().center();
-    drag(surface, { from, from + QPoint(40, 30) });
+    mouseDrag(surface, { from, from + QPoint(40, 30) });
     QTest::keyClick(handle, Qt::Key_Return);
     endEvent();
     settle();
