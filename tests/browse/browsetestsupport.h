@@ -14,6 +14,7 @@
 #include "platform/ui/window.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
+#include "support/scopedscreens.h"
 #include "support/scriptedhttpserver.h"
 
 #include <QCoreApplication>
@@ -30,41 +31,13 @@
 // Stand-ins for the screens at the end of a path (the editor, the progress screen), kept under
 // their class names, that remember what the router handed them.
 template<typename Inputs>
-class InputsStandIn final : public ViewController, public ScreenInputs<Inputs>
-{
-public:
-    void setInputs(const Inputs& inputs) override { received = inputs; }
-    std::optional<Inputs> received;
-};
+using InputsStandIn = InputsVC<Inputs>;
 using EditorStandIn = InputsStandIn<EditorInputs>;
 using DownloadStandIn = InputsStandIn<DownloadInputs>;
 using SeeAllStandIn = InputsStandIn<SeeAllInputs>;
 
 class PlainScreen final : public ViewController
 { };
-
-// Registers screens for one test and takes them out again afterwards.
-class ScopedScreens
-{
-public:
-    ScopedScreens() = default;
-    ScopedScreens(const ScopedScreens&) = delete;
-    ScopedScreens& operator=(const ScopedScreens&) = delete;
-    ~ScopedScreens()
-    {
-        for (const QString& name : std::as_const(m_names))
-            Storyboard::main().unregister(name);
-    }
-    template<typename T>
-    void add(const QString& className)
-    {
-        Storyboard::main().registerClass<T>(className);
-        m_names << className;
-    }
-
-private:
-    QStringList m_names;
-};
 
 // Runs queued work and deferred deletions until nothing is left.
 inline void drainEvents()
