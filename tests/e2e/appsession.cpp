@@ -77,40 +77,48 @@ ViewController* findIn(ViewController* screen, const std::function<bool(ViewCont
     return nullptr;
 }
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
-{
-    QMouseEvent event(type, at, widget->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-    QApplication::sendEvent(widget, &event);
-}
 } // namespace
 
-// Notes every toast banner that comes on screen, with the text it shows.
-class AppSession::ToastWatcher final : public QObject
+// Notes every toast banner that comes on screen, with the text it shows, and every screen
+// whose view comes on screen (screens name their views after their class), however briefly.
+class AppSession::ShowWatcher final : public QObject
 {
 public:
-    ToastWatcher() { qApp->installEventFilter(this); }
-    ~ToastWatcher() override { qApp->removeEventFilter(this); }
+    ShowWatcher() { qApp->installEventFilter(this); }
+    ~ShowWatcher() override { qApp->removeEventFilter(this); }
 
     QStringList messages;
+    QStringList screens;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("toastView")
-            && !m_seen.contains(watched)) {
-            m_seen.insert(watched);
+        if (event->type() != QEvent::Show || m_seen.contains(watched))
+            return QObject::eventFilter(watched, event);
+        const QString name = watched->objectName();
+        if (name == QLatin1String("toastView")) {
+            remember(watched);
             const auto* label = watched->findChild<QLabel*>(QStringLiteral("toastMessage"));
             messages << (label ? label->text() : QString());
+        } else if (name.endsWith(QLatin1String("VC"))) {
+            remember(watched);
+            screens << name;
         }
         return QObject::eventFilter(watched, event);
     }
 
 private:
+    void remember(QObject* watched)
+    {
+        m_seen.insert(watched);
+        connect(watched, &QObject::destroyed, this, [this, watched] { m_seen.remove(watched); });
+    }
+
     QSet<QObject*> m_seen;
 };
 
 AppSession::AppSession()
-    : m_toasts(std::make_unique<ToastWatcher>())
+    : m_shown(std::make_unique<ShowWatcher>())
 {
     // The pictures folder and the export picker's start follow HOME: keep them in the test's
     // own folder.
@@ -155,11 +163,6 @@ void AppSession::useUnreachableCloud()
     m_cloudBase = nowhere;
 }
 
-void AppSession::markOnboarded()
-{
-    UserDefaultsManager::shared().setBool(UserDefaultsManager::kOnBoard, true);
-}
-
 bool AppSession::launch()
 {
     if (!StartupChecks::run())
@@ -179,7 +182,12 @@ bool AppSession::launch()
 
 const QStringList& AppSession::toasts() const
 {
-    return m_toasts->messages;
+    return m_shown->messages;
+}
+
+const QStringList& AppSession::shownScreens() const
+{
+    return m_shown->screens;
 }
 
 void AppSession::cleanUpAccounts()
@@ -214,12 +222,11 @@ void drag(QWidget* widget, const QList<QPointF>& points)
 {
     ASSERT_NE(widget, nullptr);
     ASSERT_FALSE(points.isEmpty());
-    sendMouse(widget, QEvent::MouseButtonPress, points.first(), Qt::LeftButton);
-    for (qsizetype i = 1; i < points.size(); ++i) {
-        sendMouse(widget, QEvent::MouseMove, points.at(i), Qt::LeftButton);
-        QTest::qWait(0);
-    }
-    sendMouse(widget, QEvent::MouseButtonRelease, points.last(), Qt::NoButton);
+    // QTest's events carry rising timestamps, as the gesture recognisers expect.
+    QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, points.first().toPoint());
+    for (qsizetype i = 1; i < points.size(); ++i)
+        QTest::mouseMove(widget, points.at(i).toPoint());
+    QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, points.last().toPoint());
 }
 
 QList<std::shared_ptr<StickerView>> canvasElements(const View& canvas)

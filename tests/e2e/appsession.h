@@ -39,8 +39,6 @@ public:
     [[nodiscard]] QString useSampleCloud();
     // Every endpoint at a loopback port on which nothing listens.
     void useUnreachableCloud();
-    // The user has been through onboarding on an earlier launch.
-    static void markOnboarded();
 
     // Registers the screens, runs the launch steps and shows the first window, as main() does.
     [[nodiscard]] bool launch();
@@ -49,17 +47,19 @@ public:
     [[nodiscard]] QString cloudBase() const { return m_cloudBase; }
     // The toast messages shown so far, in order.
     [[nodiscard]] const QStringList& toasts() const;
+    // The class names of the screens that came on screen so far, in order.
+    [[nodiscard]] const QStringList& shownScreens() const;
 
     // Removes the accounts the sign-in made, so the shared emulator stays clean.
     void cleanUpAccounts();
 
 private:
-    class ToastWatcher;
+    class ShowWatcher;
 
     QString m_cloudBase;
     AuthEmulator m_emulator;
     bool m_emulatorAttached = false;
-    std::unique_ptr<ToastWatcher> m_toasts;
+    std::unique_ptr<ShowWatcher> m_shown;
     std::unique_ptr<SceneDelegate> m_scene;
 };
 

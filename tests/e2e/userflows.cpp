@@ -16,6 +16,8 @@
 #include "platform/view/imageview.h"
 #include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
+#include "settings/onboardvc.h"
+#include "settings/selectlanguagevc.h"
 #include "ui/imagewidget.h"
 
 #include <QFile>
@@ -28,8 +30,8 @@ void SampleCloudTest::SetUp()
 {
     const QString missing = session.useSampleCloud();
     ASSERT_TRUE(missing.isEmpty()) << missing.toStdString();
-    AppSession::markOnboarded();
     ASSERT_TRUE(session.launch());
+    ASSERT_NO_FATAL_FAILURE(UserFlows::passFirstScreens(true));
 }
 
 void SampleCloudTest::TearDown()
@@ -53,6 +55,20 @@ QStringList sampleCategoryNames()
 }
 
 namespace UserFlows {
+void passFirstScreens(bool waitForCloud)
+{
+    auto* language = waitForScreen<SelectLanguageVC>();
+    ASSERT_NE(language, nullptr) << "a new user starts with the language list";
+    ASSERT_NO_FATAL_FAILURE(tap(language->nextBtn()));
+    auto* onboarding = waitForScreen<OnboardVC>();
+    ASSERT_NE(onboarding, nullptr);
+    if (waitForCloud) {
+        ASSERT_NO_FATAL_FAILURE(waitForIndexFiles());
+    }
+    ASSERT_NO_FATAL_FAILURE(tap(onboarding->skip()));
+    ASSERT_TRUE(waitUntilGone<OnboardVC>());
+}
+
 HomeVC* waitForHome()
 {
     HomeVC* home = waitForScreen<HomeVC>();

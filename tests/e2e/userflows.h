@@ -12,8 +12,8 @@ class HomeVC;
 class MyProjectVC;
 class TemplateMainCell;
 
-// The app against the sample cloud of the run, for a user who has been through onboarding on
-// an earlier launch: the shell's home screen comes right after the splash screen.
+// The app against the sample cloud of the run, launched for a new user who goes through the
+// first screens (the language, then skipping onboarding) once the index files have come.
 class SampleCloudTest : public ::testing::Test
 {
 protected:
@@ -29,6 +29,9 @@ protected:
 // The steps a user takes, each checked as it goes; a failed step fails the test (use them
 // with ASSERT_NO_FATAL_FAILURE).
 namespace UserFlows {
+// The language screen's next button, then onboarding's skip; with `waitForCloud`, only once
+// the sign-in has stored the index files, so the shell shows the cloud's catalogue.
+void passFirstScreens(bool waitForCloud);
 // Waits for the home screen of the shell.
 [[nodiscard]] HomeVC* waitForHome();
 // Waits until the sign-in has stored the sample cloud's index files.
