@@ -24,8 +24,8 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPointer>
 #include <QSet>
 #include <QTcpServer>
@@ -216,6 +216,17 @@ void tapNamed(ViewController* screen, const QString& objectName)
     QWidget* target = visibleChild(screen->view(), objectName);
     ASSERT_NE(target, nullptr) << "no visible " << objectName.toStdString();
     tap(target);
+}
+
+void typeText(QWidget* widget, const QString& text)
+{
+    ASSERT_NE(widget, nullptr);
+    for (const QChar character : text) {
+        for (const QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+            QKeyEvent event(type, Qt::Key_unknown, Qt::NoModifier, QString(character));
+            QApplication::sendEvent(widget, &event);
+        }
+    }
 }
 
 void drag(QWidget* widget, const QList<QPointF>& points)

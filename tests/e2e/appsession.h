@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <ostream>
 
 class SceneDelegate;
 class StickerView;
@@ -112,6 +113,10 @@ template<typename T = QWidget>
 // Taps the visible child of that object name below the screen's view.
 void tapNamed(ViewController* screen, const QString& objectName);
 
+// Types the text into the focused widget as key presses that carry the characters, the way
+// a keyboard layout or an input method hands any script to the widget.
+void typeText(QWidget* widget, const QString& text);
+
 // A drag with the left button held, in the widget's coordinates, through every point.
 void drag(QWidget* widget, const QList<QPointF>& points);
 
@@ -120,3 +125,8 @@ void drag(QWidget* widget, const QList<QPointF>& points);
 [[nodiscard]] QStringList describeLayers(const View& canvas);
 // The elements of the canvas, back to front.
 [[nodiscard]] QList<std::shared_ptr<StickerView>> canvasElements(const View& canvas);
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
