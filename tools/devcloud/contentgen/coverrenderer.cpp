@@ -51,6 +51,26 @@ QString CoverRenderer::familyOf(const QString& family, const QString& style) con
     return m_registered.value(key);
 }
 
+QFont CoverRenderer::fontOf(const QString& family, const QString& style, double size) const
+{
+    QFont font = QFontDatabase::font(familyOf(family, style), style, 12);
+    font.setPointSizeF(size);
+    return font;
+}
+
+double CoverRenderer::fittingSize(
+    const QString& family, const QString& style, const QString& text, QSizeF box, double size) const
+{
+    constexpr double kStep = 2.0;
+    constexpr double kSmallest = 12.0;
+    for (double candidate = size; candidate > kSmallest; candidate -= kStep) {
+        const QSizeF needed = Label::measureText(text, fontOf(family, style, candidate), 100000.0);
+        if (needed.width() <= box.width() && needed.height() <= box.height())
+            return candidate;
+    }
+    return kSmallest;
+}
+
 QImage CoverRenderer::render(
     const QJsonObject& design, const QHash<QString, QImage>& assets, double scale) const
 {
@@ -73,10 +93,9 @@ QImage CoverRenderer::render(
                 continue;
             }
             const QJsonObject fontName = layer.value(QLatin1String("fontName")).toObject();
-            const QString style = fontName.value(QLatin1String("style")).toString();
-            QFont font = QFontDatabase::font(
-                familyOf(fontName.value(QLatin1String("family")).toString(), style), style, 12);
-            font.setPointSizeF(layer.value(QLatin1String("fontSize")).toDouble());
+            const QFont font = fontOf(fontName.value(QLatin1String("family")).toString(),
+                fontName.value(QLatin1String("style")).toString(),
+                layer.value(QLatin1String("fontSize")).toDouble());
             const QJsonObject color = fill.value(QLatin1String("color")).toObject();
             const auto label = std::make_shared<Label>(rectOf(layer));
             label->setFont(font);

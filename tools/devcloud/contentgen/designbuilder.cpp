@@ -10,9 +10,10 @@ constexpr QSize kCover(1280, 720);
 class DesignWriter
 {
 public:
-    DesignWriter(const CategoryRecipe& recipe, int index)
+    DesignWriter(const CategoryRecipe& recipe, int index, const TextFit& fit)
         : m_recipe(recipe)
         , m_index(index)
+        , m_fit(fit)
     { }
 
     void image(const QString& part, const QRectF& rect, const QImage& picture)
@@ -38,16 +39,17 @@ public:
                 QJsonObject { { QStringLiteral("r"), color.redF() },
                     { QStringLiteral("g"), color.greenF() },
                     { QStringLiteral("b"), color.blueF() } } } };
+        const QString family = headline ? m_recipe.headlineFamily : m_recipe.bodyFamily;
+        const QString style = headline ? m_recipe.headlineStyle : m_recipe.bodyStyle;
         QJsonObject child = layer(part, QStringLiteral("TEXT"), rect, fill);
         child.insert(QStringLiteral("characters"), characters);
-        child.insert(QStringLiteral("fontSize"), size);
+        child.insert(QStringLiteral("fontSize"),
+            m_fit ? m_fit(family, style, characters, rect.size(), size) : size);
         child.insert(QStringLiteral("textAlignHorizontal"), align);
         child.insert(QStringLiteral("textAlignVertical"), QStringLiteral("CENTER"));
         child.insert(QStringLiteral("fontName"),
-            QJsonObject { { QStringLiteral("family"),
-                              headline ? m_recipe.headlineFamily : m_recipe.bodyFamily },
-                { QStringLiteral("style"),
-                    headline ? m_recipe.headlineStyle : m_recipe.bodyStyle } });
+            QJsonObject {
+                { QStringLiteral("family"), family }, { QStringLiteral("style"), style } });
         append(child);
     }
 
@@ -84,6 +86,7 @@ private:
 
     const CategoryRecipe& m_recipe;
     int m_index;
+    const TextFit& m_fit;
     Design m_design;
     QJsonArray m_children;
 };
@@ -163,29 +166,30 @@ void centredLayout(DesignWriter& d, const CategoryRecipe& r, int i)
     d.image(QStringLiteral("background"),
         QRectF(0, 0, 1280, 720),
         Artwork::wash(r.palette[0], r.palette[1], i, kCover));
+    // The texts stay in the column between the two photos.
     d.image(QStringLiteral("photo"),
-        QRectF(40, 150, 400, 420),
-        Artwork::framedPhoto(photoOf(r, i, QSize(340, 360)), 10));
+        QRectF(40, 170, 330, 380),
+        Artwork::framedPhoto(photoOf(r, i, QSize(280, 320)), 10));
     d.image(QStringLiteral("photo-2"),
-        QRectF(840, 150, 400, 420),
-        Artwork::framedPhoto(photoOf(r, i + 7, QSize(340, 360)), 10));
+        QRectF(910, 170, 330, 380),
+        Artwork::framedPhoto(photoOf(r, i + 7, QSize(280, 320)), 10));
     d.text(QStringLiteral("title"),
         r.titles[i].value(0),
-        QRectF(400, 170, 480, 150),
+        QRectF(390, 170, 500, 150),
         96,
         true,
         r.palette[2],
         QStringLiteral("CENTER"));
     d.text(QStringLiteral("title-2"),
         r.titles[i].value(1),
-        QRectF(380, 310, 520, 190),
+        QRectF(390, 310, 500, 190),
         130,
         true,
         r.palette[3],
         QStringLiteral("CENTER"));
     d.text(QStringLiteral("kicker"),
         r.kicker,
-        QRectF(400, 520, 480, 60),
+        QRectF(390, 520, 500, 60),
         34,
         false,
         r.palette[2],
@@ -213,7 +217,7 @@ void framedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
         r.palette[0]);
     d.text(QStringLiteral("title-2"),
         r.titles[i].value(1),
-        QRectF(60, 290, 580, 200),
+        QRectF(60, 290, 540, 200),
         140,
         true,
         r.palette[1]);
@@ -252,8 +256,8 @@ void reactionLayout(DesignWriter& d, const CategoryRecipe& r, int i)
         QRectF(40, 70, 680, 580),
         Artwork::framedPhoto(photoOf(r, i, QSize(600, 500)), 14));
     d.image(QStringLiteral("emoji"),
-        QRectF(1060, 40, 180, 180),
-        Artwork::sticker(QStringLiteral("emoji"), i, QStringLiteral("😱"), 360));
+        QRectF(1080, 30, 150, 150),
+        Artwork::sticker(QStringLiteral("emoji"), i, QStringLiteral("😱"), 300));
     d.text(QStringLiteral("title"),
         r.titles[i].value(0),
         QRectF(730, 190, 520, 120),
@@ -271,9 +275,9 @@ void reactionLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 }
 } // namespace
 
-Design buildDesign(const CategoryRecipe& recipe, int index)
+Design buildDesign(const CategoryRecipe& recipe, int index, const TextFit& fit)
 {
-    DesignWriter design(recipe, index);
+    DesignWriter design(recipe, index, fit);
     using Layout = void (*)(DesignWriter&, const CategoryRecipe&, int);
     static constexpr Layout layouts[] = {
         splitLayout, fullBleedLayout, centredLayout, framedLayout, stackedLayout, reactionLayout

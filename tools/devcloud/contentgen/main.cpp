@@ -153,7 +153,15 @@ private:
             const CategoryRecipe recipe = recipeOf(value.toObject());
             const QString folder = QStringLiteral("v1/templates/") + recipe.name;
             for (int i = 0; i < kDesignsPerCategory; ++i) {
-                const Design design = buildDesign(recipe, i);
+                const Design design = buildDesign(recipe,
+                    i,
+                    [this](const QString& family,
+                        const QString& style,
+                        const QString& text,
+                        QSizeF box,
+                        double size) {
+                        return m_renderer.fittingSize(family, style, text, box, size);
+                    });
                 QHash<QString, QImage> assets;
                 for (const DesignAsset& asset : design.assets) {
                     writeImage(path(folder + QStringLiteral("/assets/") + asset.file), asset.image);
