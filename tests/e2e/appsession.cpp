@@ -7,7 +7,6 @@
 #include "browse/browsescreens.h"
 #include "editor/editorscreens.h"
 #include "editor/stickerview.h"
-#include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/privatetempfiles.h"
@@ -20,13 +19,11 @@
 #include "ui/uihooks.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QSet>
 #include <QTcpServer>
 

@@ -27,10 +27,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QPointer>
 #include <QPushButton>
 #include <QSet>
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 

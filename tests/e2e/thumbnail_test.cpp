@@ -10,6 +10,7 @@
 
 #include <QImage>
 
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace {
