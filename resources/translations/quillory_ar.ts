@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>السماح بحفظ الصور؟</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>نسخ العنوان</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>نسخ إلى الحافظة</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>الشفافية</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>لا يوجد على هذا الحاسوب ما يفتح صفحات الويب. انسخ العنوان وافتحه في متصفح:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>لم يُعثر على متصفح</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>لا يوجد على هذا الحاسوب برنامج لكتابة البريد. انسخ العنوان وراسلنا من بريدك:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>لم يُعثر على برنامج بريد</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Speichern von Bildern erlauben?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Adresse kopieren</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>In die Zwischenablage kopieren</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Deckkraft</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Auf diesem Computer kann nichts Webseiten öffnen. Kopieren Sie die Adresse und öffnen Sie sie in einem Browser:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Kein Browser gefunden</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Auf diesem Computer kann nichts E-Mails schreiben. Kopieren Sie die Adresse und schreiben Sie uns aus Ihrem Postfach:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Kein Mailprogramm gefunden</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

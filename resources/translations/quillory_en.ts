@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Allow Saving Pictures?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copy address</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copy to the clipboard</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacity</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Nothing on this computer can open web pages. Copy the address and open it in a browser:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>No browser found</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Nothing on this computer can write mail. Copy the address and write to us from your mail:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>No mail program found</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>¿Permitir guardar imágenes?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copiar dirección</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copiar al portapapeles</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidad</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Nada en este ordenador puede abrir páginas web. Copia la dirección y ábrela en un navegador:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>No se encontró ningún navegador</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Nada en este ordenador puede escribir correos. Copia la dirección y escríbenos desde tu correo:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>No se encontró ningún programa de correo</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

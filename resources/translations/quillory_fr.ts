@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Autoriser l'enregistrement d'images ?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copier l’adresse</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copier dans le presse-papiers</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacité</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Aucun programme de cet ordinateur ne peut ouvrir les pages web. Copiez l’adresse et ouvrez-la dans un navigateur :</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Aucun navigateur trouvé</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Aucun programme de cet ordinateur ne peut écrire de mail. Copiez l’adresse et écrivez-nous depuis votre messagerie :</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Aucune messagerie trouvée</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Consentire il salvataggio delle immagini?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copia indirizzo</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copia negli appunti</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacità</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Su questo computer nessun programma può aprire pagine web. Copia l’indirizzo e aprilo in un browser:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Nessun browser trovato</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Su questo computer nessun programma può scrivere email. Copia l’indirizzo e scrivici dalla tua posta:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Nessun programma di posta trovato</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

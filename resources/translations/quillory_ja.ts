@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>画像の保存を許可しますか？</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>アドレスをコピー</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>クリップボードにコピー</translation>
@@ -387,6 +391,22 @@
       <source>opacity</source>
       <translation>不透明度</translation>
     </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>このコンピューターにはウェブページを開くアプリがありません。アドレスをコピーして、ブラウザーで開いてください。</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>ブラウザーが見つかりません</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>このコンピューターにはメールを書くアプリがありません。アドレスをコピーして、お使いのメールから送ってください。</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>メールアプリが見つかりません</translation>
+    </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>
       <translation>デフォルトのアプリで開く</translation>
@@ -441,7 +461,7 @@
     </message>
     <message id="ratetitle">
       <source>ratetitle</source>
-      <translation>Quillory を気に入っていただけましたか？</translation>
+      <translation>Quillory はいかがですか？</translation>
     </message>
     <message id="rateus">
       <source>rateus</source>
@@ -601,7 +621,7 @@
     </message>
     <message id="title3">
       <source>title3</source>
-      <translation>ワンタップで書き出し</translation>
+      <translation>ワンタップで保存</translation>
     </message>
     <message id="transparent">
       <source>transparent</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>사진 저장을 허용할까요?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>주소 복사</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>클립보드에 복사</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>불투명도</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>이 컴퓨터에는 웹 페이지를 열 수 있는 프로그램이 없습니다. 주소를 복사해 브라우저에서 여세요:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>브라우저를 찾을 수 없음</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>이 컴퓨터에는 메일을 쓸 수 있는 프로그램이 없습니다. 주소를 복사해 사용하시는 메일에서 보내 주세요:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>메일 프로그램을 찾을 수 없음</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Benarkan Menyimpan Gambar?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Salin alamat</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Salin ke papan klip</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Kelegapan</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Tiada apa-apa pada komputer ini yang boleh membuka halaman web. Salin alamat dan bukanya dalam pelayar:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Tiada pelayar ditemui</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Tiada apa-apa pada komputer ini yang boleh menulis mel. Salin alamat dan tulis kepada kami dari mel anda:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Tiada program mel ditemui</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir salvar imagens?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copiar endereço</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copiar para a área de transferência</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Nada neste computador consegue abrir páginas da web. Copie o endereço e abra-o em um navegador:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Nenhum navegador encontrado</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Nada neste computador consegue escrever e-mails. Copie o endereço e escreva para nós pelo seu e-mail:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Nenhum programa de e-mail encontrado</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

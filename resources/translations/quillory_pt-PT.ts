@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Permitir guardar imagens?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Copiar endereço</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Copiar para a área de transferência</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opacidade</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Nada neste computador consegue abrir páginas web. Copie o endereço e abra-o num navegador:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Nenhum navegador encontrado</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Nada neste computador consegue escrever e-mails. Copie o endereço e escreva-nos a partir do seu correio:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Nenhum programa de correio encontrado</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Разрешить сохранять изображения?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Скопировать адрес</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Скопировать в буфер обмена</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Непрозрачность</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>На этом компьютере нечем открыть веб-страницы. Скопируйте адрес и откройте его в браузере:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Браузер не найден</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>На этом компьютере нечем написать письмо. Скопируйте адрес и напишите нам со своей почты:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Почтовая программа не найдена</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

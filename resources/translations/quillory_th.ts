@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>อนุญาตให้บันทึกรูปภาพหรือไม่</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>คัดลอกที่อยู่</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>คัดลอกไปยังคลิปบอร์ด</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>ความทึบ</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>คอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมที่เปิดหน้าเว็บได้ คัดลอกที่อยู่แล้วเปิดในเบราว์เซอร์:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>ไม่พบเบราว์เซอร์</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>คอมพิวเตอร์เครื่องนี้ไม่มีโปรแกรมที่เขียนอีเมลได้ คัดลอกที่อยู่แล้วเขียนถึงเราจากอีเมลของคุณ:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>ไม่พบโปรแกรมอีเมล</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

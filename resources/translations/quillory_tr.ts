@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Resim kaydetmeye izin verilsin mi?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Adresi kopyala</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Panoya kopyala</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Opaklık</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Bu bilgisayarda web sayfalarını açabilecek bir program yok. Adresi kopyalayıp bir tarayıcıda açın:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Tarayıcı bulunamadı</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Bu bilgisayarda e-posta yazabilecek bir program yok. Adresi kopyalayıp kendi e-postanızdan bize yazın:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>E-posta programı bulunamadı</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

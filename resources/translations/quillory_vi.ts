@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>Cho phép lưu hình ảnh?</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>Sao chép địa chỉ</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>Sao chép vào bảng nhớ tạm</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>Độ mờ đục</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>Máy tính này không có chương trình nào mở được trang web. Hãy sao chép địa chỉ và mở nó trong trình duyệt:</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>Không tìm thấy trình duyệt</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>Máy tính này không có chương trình nào viết được thư. Hãy sao chép địa chỉ và viết cho chúng tôi từ hộp thư của bạn:</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>Không tìm thấy chương trình thư</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

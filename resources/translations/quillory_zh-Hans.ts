@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>允许保存图片？</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>复制地址</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>复制到剪贴板</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>这台电脑上没有可以打开网页的程序。请复制地址，在浏览器中打开：</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>未找到浏览器</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>这台电脑上没有可以写邮件的程序。请复制地址，用你的邮箱给我们写信：</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>未找到邮件程序</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

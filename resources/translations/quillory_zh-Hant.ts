@@ -163,6 +163,10 @@
       <source>consentsavetitle</source>
       <translation>允許儲存圖片？</translation>
     </message>
+    <message id="copyaddress">
+      <source>copyaddress</source>
+      <translation>複製地址</translation>
+    </message>
     <message id="copytoclipboard">
       <source>copytoclipboard</source>
       <translation>拷貝到剪貼簿</translation>
@@ -386,6 +390,22 @@
     <message id="opacity">
       <source>opacity</source>
       <translation>不透明度</translation>
+    </message>
+    <message id="openlinkfailedmsg">
+      <source>openlinkfailedmsg</source>
+      <translation>這台電腦上沒有可以開啟網頁的程式。請複製網址，在瀏覽器中開啟：</translation>
+    </message>
+    <message id="openlinkfailedtitle">
+      <source>openlinkfailedtitle</source>
+      <translation>找不到瀏覽器</translation>
+    </message>
+    <message id="openmailfailedmsg">
+      <source>openmailfailedmsg</source>
+      <translation>這台電腦上沒有可以寫郵件的程式。請複製地址，用你的信箱寫信給我們：</translation>
+    </message>
+    <message id="openmailfailedtitle">
+      <source>openmailfailedtitle</source>
+      <translation>找不到郵件程式</translation>
     </message>
     <message id="openwithdefaultapp">
       <source>openwithdefaultapp</source>

@@ -1,12 +1,14 @@
 #include "app/scenedelegate.h"
 
 #include "app/appdelegate.h"
+#include "app/firstwindowgeometry.h"
 #include "platform/device.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/ui/window.h"
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 constexpr QSize kPadWindowSize { 768, 1024 };
@@ -33,8 +35,11 @@ void SceneDelegate::sceneWillConnect()
         return;
     m_window = new Window;
     m_window->setWindowTitle(QStringLiteral("Quillory"));
-    if (Device::isPad())
-        m_window->resize(kPadWindowSize); // a pad held upright
+    // A phone, or a pad held upright, as far as the screen has room for it.
+    const QSize preferred = Device::isPad() ? kPadWindowSize : Window::kDefaultSize;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->availableGeometry() : QRect();
+    m_window->setGeometry(FirstWindowGeometry::geometry(preferred, area));
     m_window->setRootViewController(Storyboard::main().instantiate(kInitialScreen));
     m_window->makeKeyAndVisible();
 }

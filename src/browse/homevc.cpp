@@ -2,7 +2,6 @@
 
 #include "app/vcroutes.h"
 #include "browse/catalogrows.h"
-#include "browse/opacity.h"
 #include "browse/searchvc.h"
 #include "browse/templatemaincell.h"
 #include "model/catalogloader.h"
@@ -95,6 +94,8 @@ void HomeVC::buildPromptBox(QWidget* root)
             .arg(SettingsStyle::ink().name()));
     m_promptTextView->document()->setDocumentMargin(0);
     m_promptTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_promptTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_promptTextView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
 
     m_promptPlaceholder = new QLabel(localized(QStringLiteral("promptplaceholder")), m_promptBox);
     m_promptPlaceholder->setObjectName(QStringLiteral("promptTextViewPlaceholder"));
@@ -178,11 +179,9 @@ void HomeVC::viewDidLoad()
         QString(NotificationName::hideSearchTemplate),
         [this](const QVariantMap& userInfo) { hideSearchTemplate(userInfo); });
     connect(m_promptTextView, &QPlainTextEdit::textChanged, this, &HomeVC::updatePlaceholder);
-    {
-        // The first sample prompt shows at start; the placeholder follows the text.
-        const QStringList& prompts = samplePrompts();
-        m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
-    }
+    // The first sample prompt shows at start; the placeholder follows the text.
+    const QStringList& prompts = samplePrompts();
+    m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
     setupRows();
     setupChips();
 }
@@ -203,6 +202,7 @@ void HomeVC::setupRows()
         return QSizeF(m_templateCollectionView->viewport()->width(), Device::isPad() ? 220 : 150);
     });
     m_templateCollectionView->setCellBuilder([this](int row) { return makeRow(row); });
+    m_templateCollectionView->reloadData();
 }
 
 QList<Category> HomeVC::visibleCategories() const
@@ -284,8 +284,8 @@ void HomeVC::layoutSubviews()
     layoutPromptBox(QRect(kMargin, promptTop, width - 2 * kMargin, kPromptBoxHeight));
 
     const int rowsTop = m_promptBox->geometry().bottom() + 1 + (pad ? 24 : 18);
+    // A size change lays the rows out again by itself; only new data rebuilds them.
     m_templateCollectionView->setGeometry(0, rowsTop, width, qMax(0, root->height() - rowsTop));
-    m_templateCollectionView->reloadData();
 
     m_searchContainerView->setGeometry(0, qRound(m_searchTranslation), width, root->height());
     if (SearchVC* panel = searchPanel())
@@ -298,7 +298,9 @@ void HomeVC::layoutPromptBox(QRect frame)
     const int inner = frame.width();
     m_promptCaption->setGeometry(18, 14, inner - 36 - 40, 20);
     m_clearBtn->setGeometry(inner - 12 - 32, 10, 32, 32);
-    m_promptTextView->setGeometry(18, 42, inner - 36, 64);
+    // Whole lines only, so that no line shows cut in half.
+    const int lines = 3 * m_promptTextView->fontMetrics().lineSpacing() + 2;
+    m_promptTextView->setGeometry(18, 42, inner - 36, lines);
     m_promptPlaceholder->setGeometry(18, 42, inner - 36, 44);
     const int buttonsTop = frame.height() - 14 - 44;
     m_promptChangeBtn->setGeometry(14, buttonsTop, 44, 44);

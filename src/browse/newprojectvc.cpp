@@ -65,6 +65,8 @@ void NewProjectVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
     m_collectionView->layout().sectionInset = QMarginsF(0, 0, 0, 0);
+    // Sideways, the gap between two kinds is the line spacing: two halves less 10 each.
+    m_collectionView->layout().minimumLineSpacing = 20;
     m_collectionView->layout().minimumInteritemSpacing = 20;
     m_collectionView->setItemCount([this] { return static_cast<int>(allCustomTemplates.size()); });
     m_collectionView->setItemSize([this](int) {
@@ -72,6 +74,7 @@ void NewProjectVC::viewDidLoad()
     });
     m_collectionView->setCellBuilder([this](int index) { return makeCell(index); });
     m_collectionView->setOnSelect([this](int index) { createProject(index); });
+    m_collectionView->reloadData();
     connect(m_closeBtn, &QPushButton::clicked, this, [this] {
         slideOut([screen = QPointer<NewProjectVC>(this)] {
             if (screen)
@@ -155,5 +158,4 @@ void NewProjectVC::layoutSubviews()
     const int listTop = 100;
     m_collectionView->setGeometry(
         kMargin, listTop, width - 2 * kMargin, height - listTop - (Device::isPad() ? 40 : 32));
-    m_collectionView->reloadData();
 }

@@ -6,7 +6,6 @@
 #include "browse/popularcell.h"
 #include "browse/suggestioncell.h"
 #include "model/globalvariablemanager.h"
-#include "platform/assets.h"
 #include "platform/keyboard.h"
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
@@ -16,10 +15,10 @@
 #include "ui/appconstants.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPushButton>
 #include <QShortcut>
 
 namespace {
@@ -67,6 +66,11 @@ std::unique_ptr<QWidget> SearchVC::loadView()
     m_searchTxtField->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; color: %1; }")
             .arg(SettingsStyle::ink().name()));
+
+    // A desktop has no edge to swipe from with a mouse: the close button does the same.
+    m_closeBtn =
+        SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), root.get());
+    connect(m_closeBtn, &QPushButton::clicked, this, &SearchVC::postSelectedFilters);
 
     m_popularLbl = makeCaption(QStringLiteral("popular"), root.get());
     m_suggestionLbl = makeCaption(QStringLiteral("suggestions"), root.get());
@@ -247,16 +251,15 @@ void SearchVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    m_fieldBox->setGeometry(kMargin, 68, width - 2 * kMargin, 50);
+    m_fieldBox->setGeometry(kMargin, 16, width - 2 * kMargin - 54, 50);
+    m_closeBtn->setGeometry(width - kMargin - 44, 19, 44, 44);
     m_searchTxtField->setGeometry(10, 0, m_fieldBox->width() - 20, 50);
-    m_popularLbl->setGeometry(kMargin, 138, width - 2 * kMargin, 24);
-    m_popularCollectionView->setGeometry(0, 170, width, kPopularHeight);
-    m_suggestionLbl->setGeometry(kMargin, 232, width - 2 * kMargin, 24);
-    const int listTop = 266;
+    m_popularLbl->setGeometry(kMargin, 86, width - 2 * kMargin, 24);
+    m_popularCollectionView->setGeometry(0, 118, width, kPopularHeight);
+    m_suggestionLbl->setGeometry(kMargin, 180, width - 2 * kMargin, 24);
+    const int listTop = 214;
     const int listHeight =
         qMax(0, root->height() - listTop - qRound(qMax(0.0, m_suggestionBottom)));
     m_suggestionCollectionView->setGeometry(kMargin, listTop, width - 2 * kMargin, listHeight);
     m_noSuggestionLbl->setGeometry(kMargin, listTop + 20, width - 2 * kMargin, 60);
-    m_popularCollectionView->reloadData();
-    m_suggestionCollectionView->reloadData();
 }

@@ -9,6 +9,7 @@ class CollectionView;
 class EdgeSwipe;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 // The search panel that slides up over the home screen: the catalogue's featured names as a
 // popular list and the names not yet chosen as suggestions, filtered by the typed text. Every
@@ -40,6 +41,7 @@ public:
         return m_suggestionCollectionView;
     }
     [[nodiscard]] QLabel* noSuggestionLbl() const { return m_noSuggestionLbl; }
+    [[nodiscard]] QPushButton* closeBtn() const { return m_closeBtn; }
     // How far the suggestion list keeps clear of the bottom for the keyboard.
     [[nodiscard]] qreal suggestionCollectionViewBottom() const { return m_suggestionBottom; }
 
@@ -60,6 +62,7 @@ private:
 
     QWidget* m_fieldBox = nullptr;
     QLineEdit* m_searchTxtField = nullptr;
+    QPushButton* m_closeBtn = nullptr;
     QLabel* m_popularLbl = nullptr;
     QLabel* m_suggestionLbl = nullptr;
     CollectionView* m_popularCollectionView = nullptr;

@@ -95,6 +95,8 @@ void SeeAllVC::viewDidLoad()
         [this](int) { return gridCellSize(m_templates->viewport()->width()); });
     m_templates->setCellBuilder([this](int item) { return makeTemplate(item); });
     m_templates->setOnSelect([this](int item) { templateSelected(item); });
+    m_categories->reloadData();
+    m_templates->reloadData();
 
     MainQueue::async([screen = QPointer<SeeAllVC>(this)] {
         if (screen)
@@ -174,8 +176,6 @@ void SeeAllVC::layoutSubviews()
     const int gridTop = stripTop + kTabStripHeight + 16;
     m_templates->setGeometry(
         kMargin / 2, gridTop, width - kMargin, qMax(0, root->height() - gridTop));
-    m_categories->reloadData();
-    m_templates->reloadData();
     if (m_scrollPending)
         scrollToSelectedCategory();
 }

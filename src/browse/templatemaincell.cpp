@@ -93,5 +93,4 @@ void TemplateMainCell::resizeEvent(QResizeEvent* event)
         m_seeAllBtn, QRect(width() - kInset - seeAllWidth + 4, 0, seeAllWidth, kTitleHeight));
     const int listTop = kTitleHeight + kTitleGap;
     m_collectionView->setGeometry(0, listTop, width(), qMax(0, height() - listTop - 8));
-    m_collectionView->reloadData();
 }

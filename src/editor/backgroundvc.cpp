@@ -212,6 +212,7 @@ void BackgroundVC::viewDidLoad()
     }
     m_sliderValue->setText(QStringLiteral("%1%").arg(m_slider->value()));
     backgroundData = loadBackgroundCatalog();
+    setReturnKeyButton(m_doneBtn);
 
     QPointer<BackgroundVC> self(this);
     addTapGesture(m_cameraView, [self] {

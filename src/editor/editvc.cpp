@@ -175,6 +175,7 @@ void EditVC::buildDrawBar(QWidget* page)
     title->setFont(font);
     connect(m_drawDownBtn, &QPushButton::clicked, this, &EditVC::drawDownBtn);
     connect(m_drawDoneBtn, &QPushButton::clicked, this, &EditVC::drawDoneBtnTapped);
+    setReturnKeyButton(m_drawDoneBtn); // shown, and so pressed by Return, only while drawing
 }
 
 void EditVC::viewDidLoad()

@@ -219,6 +219,7 @@ private:
     QPointer<QPushButton> m_resetBtn;
     QPointer<QPushButton> m_layersBtn;
     QPointer<QPushButton> m_downloadBtn;
+    bool m_exportRendering = false;
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;

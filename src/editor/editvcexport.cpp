@@ -5,8 +5,6 @@
 #include "platform/view/imageview.h"
 #include "platform/view/viewpainter.h"
 
-#include <QPainter>
-
 #include <algorithm>
 #include <cmath>
 
@@ -33,23 +31,23 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
     const QSizeF points = m_editorView->bounds().size();
     const QSize pixels(std::max(1, static_cast<int>(std::lround(points.width() * scale))),
         std::max(1, static_cast<int>(std::lround(points.height() * scale))));
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
-        painter.setRenderHints(
-            QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
-        painter.scale(pixels.width() / std::max(points.width(), 1e-9),
-            pixels.height() / std::max(points.height(), 1e-9));
-        ViewPainter(ViewPainter::Transient::Exclude).paintBounds(painter, *m_editorView);
-    }
+    // The tree is copied here, on the interface thread, and drawn on a pooled one; the image
+    // comes back on this thread. Restoring the background below does not reach the copy.
+    ViewPainter(ViewPainter::Transient::Exclude)
+        .renderAsync(*m_editorView, pixels, this, std::move(done));
     if (hideBackground)
         background->setHidden(wasHidden);
-    done(image);
 }
 
 void EditVC::downloadBtnTapped()
 {
+    // The drawing takes a moment: a second tap meanwhile must not open a second sheet.
+    if (m_exportRendering)
+        return;
+    m_exportRendering = true;
     deselectAll();
-    renderExportImage([](const QImage& image) { VCRoutes::shared().openSaveImage(image); });
+    renderExportImage([this](const QImage& image) {
+        m_exportRendering = false;
+        VCRoutes::shared().openSaveImage(image);
+    });
 }

@@ -28,6 +28,7 @@ void SaveDraftVC::viewDidLoad()
     connect(save, &QPushButton::clicked, this, &SaveDraftVC::draftBtn);
     connect(exit, &QPushButton::clicked, this, &SaveDraftVC::exitBtn);
     connect(m_closeBtn, &QPushButton::clicked, this, &SaveDraftVC::closeBtn);
+    setReturnKeyButton(save);
     EditorSheetVC::viewDidLoad();
 }
 

@@ -16,6 +16,14 @@ TextFieldContainer::TextFieldContainer(QWidget* parent)
     setCursor(Qt::IBeamCursor);
 }
 
+void TextFieldContainer::setDark(bool dark)
+{
+    if (dark == m_dark)
+        return;
+    m_dark = dark;
+    update();
+}
+
 void TextFieldContainer::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -23,8 +31,8 @@ void TextFieldContainer::paintEvent(QPaintEvent*)
     QPainterPath shape;
     shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
     painter.setClipPath(shape);
-    painter.fillRect(rect(), QColor(0xFF, 0xFF, 0xFF));
-    const QColor dark(0xEE, 0xED, 0xF3);
+    painter.fillRect(rect(), m_dark ? QColor(0x2B, 0x2A, 0x35) : QColor(0xFF, 0xFF, 0xFF));
+    const QColor dark = m_dark ? QColor(0x35, 0x34, 0x40) : QColor(0xEE, 0xED, 0xF3);
     for (int y = 0; y < height(); y += kSquare) {
         for (int x = ((y / kSquare) % 2) * kSquare; x < width(); x += 2 * kSquare)
             painter.fillRect(QRect(x, y, kSquare, kSquare), dark);

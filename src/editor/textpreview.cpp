@@ -1,6 +1,6 @@
 #include "editor/textpreview.h"
 
-#include "editor/textfonts.h"
+#include "editor/editorfonts.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -76,12 +76,12 @@ QFont TextPreview::previewFont(const TextData& textData)
         : TextData().fontSize;
     if (textData.isBold) {
         if (std::optional<QFont> bold =
-                TextFonts::named(textData.fontName + QStringLiteral("-Bold"), size))
+                EditorFonts::font(textData.fontName + QStringLiteral("-Bold"), size))
             return *bold;
-        return TextFonts::withBoldTrait(
-            TextFonts::named(textData.fontName, size).value_or(TextFonts::systemFont(size)));
+        return EditorFonts::boldened(
+            EditorFonts::font(textData.fontName, size).value_or(EditorFonts::systemFont(size)));
     }
-    return TextFonts::named(textData.fontName, size).value_or(TextFonts::systemFont(size));
+    return EditorFonts::font(textData.fontName, size).value_or(EditorFonts::systemFont(size));
 }
 
 void TextPreview::restyle(QTextEdit& field, const TextPreviewStyle& style)

@@ -21,8 +21,8 @@ struct TextPreviewStyle
 
 namespace TextPreview {
 // The field's font by the tool's bold rule: with bold, the "-Bold" face of the font if there
-// is one, else the font itself given the bold trait (the bold interface face for a name no
-// font carries); without bold, the named font or the interface face.
+// is one, else the font itself given the bold trait (the bold stand-in for the system font
+// when no font carries the name); without bold, the named font or the system font.
 [[nodiscard]] QFont previewFont(const TextData& textData);
 
 // Restyles what the field holds in place: characters keep their positions (upper-cased when

@@ -1,10 +1,10 @@
 #include "editor/textvc.h"
 
+#include "editor/editorfonts.h"
 #include "editor/textcolorcell.h"
 #include "editor/textcolorrow.h"
 #include "editor/textfieldcontainer.h"
 #include "editor/textfontcell.h"
-#include "editor/textfonts.h"
 #include "editor/textpreview.h"
 #include "editor/toolbutton.h"
 #include "editor/toolsheetstyle.h"
@@ -201,6 +201,11 @@ void TextVC::viewDidLoad()
     for (CollectionView* list :
         { m_fontCollectionView, m_backgroundColorCollectionView, m_textColorCollectionView })
         list->reloadData();
+    // The list opens at the text's own font.
+    const qsizetype chosen = allFonts.indexOf(textData.fontName);
+    if (chosen >= 0)
+        m_fontCollectionView->scrollToItem(
+            static_cast<int>(chosen), ScrollPosition::CenteredHorizontally, Animated::No);
 }
 
 void TextVC::setUpLists()
@@ -341,6 +346,14 @@ void TextVC::renderPreview()
     if (textData.isBackground)
         box = textData.backgroundColor.alpha() == 0 ? QColor(170, 170, 170)
                                                     : textData.backgroundColor;
+    // A colour well that holds no colour of its own opens the picker at the text's colour.
+    m_textColorPicker->setFallbackColor(textData.textColor);
+    m_backgroundColorPicker->setFallbackColor(
+        textData.backgroundColor.alpha() == 0 ? QColor(Qt::white) : textData.backgroundColor);
+
+    // Light text without a box of its own goes on the dark board.
+    m_textFieldMainView->setDark(
+        !textData.isBackground && !textData.text.isEmpty() && textData.textColor.lightness() > 200);
     const QString fieldStyle =
         QStringLiteral("QTextEdit#textField { background: %1; border: none; }")
             .arg(box.name(QColor::HexArgb));
@@ -620,8 +633,8 @@ QFont TextVC::listFont(const QString& name) const
     const auto cached = m_listFonts.constFind(name);
     if (cached != m_listFonts.constEnd())
         return *cached;
-    QFont font = TextFonts::named(name, kFontListLabelSize)
-                     .value_or(TextFonts::systemFont(kFontListLabelSize));
+    QFont font = EditorFonts::font(name, kFontListLabelSize)
+                     .value_or(EditorFonts::systemFont(kFontListLabelSize));
     font.setPixelSize(kFontListLabelSize);
     m_listFonts.insert(name, font);
     return font;

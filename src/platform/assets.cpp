@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMutex>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -50,14 +51,8 @@ QImage renderSvg(const QString& path, QSize pointSize)
     image.setDevicePixelRatio(scale);
     return image;
 }
-} // namespace
 
-bool Assets::hasImage(const QString& name)
-{
-    return imagePath(name).has_value();
-}
-
-QImage Assets::image(const QString& name, QSize pointSize)
+QImage loadImage(const QString& name, QSize pointSize)
 {
     const std::optional<QString> path = imagePath(name);
     if (!path)
@@ -72,6 +67,31 @@ QImage Assets::image(const QString& name, QSize pointSize)
     }
     return image;
 }
+} // namespace
+
+bool Assets::hasImage(const QString& name)
+{
+    return imagePath(name).has_value();
+}
+
+QImage Assets::image(const QString& name, QSize pointSize)
+{
+    // Every element of a canvas asks for the same handle pictures: draw each once per size
+    // and scale. QImage is shared on copy, so callers that paint into theirs get their own.
+    static QMutex mutex;
+    static QHash<QString, QImage> drawn;
+    const QString key = QStringLiteral("%1|%2x%3@%4")
+                            .arg(name)
+                            .arg(pointSize.width())
+                            .arg(pointSize.height())
+                            .arg(Device::screenScale());
+    QMutexLocker lock(&mutex);
+    if (const auto found = drawn.constFind(key); found != drawn.constEnd())
+        return *found;
+    const QImage image = loadImage(name, pointSize);
+    drawn.insert(key, image);
+    return image;
+}
 
 QIcon Assets::icon(const QString& name)
 {
@@ -79,6 +99,29 @@ QIcon Assets::icon(const QString& name)
     if (!path)
         qFatal("Missing image asset: %s", qPrintable(name));
     return QIcon(*path);
+}
+
+QSizeF Assets::naturalSize(const QString& name)
+{
+    const std::optional<QString> path = imagePath(name);
+    if (!path)
+        qFatal("Missing image asset: %s", qPrintable(name));
+    if (path->endsWith(QStringLiteral(".svg")))
+        return QSvgRenderer(*path).defaultSize();
+    return QImage(*path).size();
+}
+
+void Assets::drawImage(QPainter& painter, const QString& name, const QRectF& target)
+{
+    const std::optional<QString> path = imagePath(name);
+    if (!path)
+        qFatal("Missing image asset: %s", qPrintable(name));
+    if (path->endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(*path);
+        renderer.render(&painter, target);
+        return;
+    }
+    painter.drawImage(target, QImage(*path));
 }
 
 bool Assets::hasColor(const QString& name)

@@ -4,10 +4,14 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QRectF>
 #include <QSize>
+#include <QSizeF>
 #include <QString>
 
 #include <optional>
+
+class QPainter;
 
 // The app's asset catalogue: images (our own SVG icons and pictures), named colours and data
 // assets, all from the Qt resources. A missing image or colour is a fault of the build and
@@ -17,6 +21,11 @@ namespace Assets {
 // screen scale with the matching device pixel ratio.
 [[nodiscard]] QImage image(const QString& name, QSize pointSize = {});
 [[nodiscard]] QIcon icon(const QString& name);
+// The named image's own size in points.
+[[nodiscard]] QSizeF naturalSize(const QString& name);
+// Draws the named image into `target`: a vector image as vectors, sharp at the painter's
+// resolution at any size; a bitmap scaled.
+void drawImage(QPainter& painter, const QString& name, const QRectF& target);
 [[nodiscard]] QColor color(const QString& name);
 [[nodiscard]] bool hasImage(const QString& name);
 [[nodiscard]] bool hasColor(const QString& name);

@@ -23,7 +23,11 @@ bool UrlOpener::open(const QUrl& url)
 {
     if (!isOpenable(url))
         return false;
-    return openValidated(url);
+    if (openValidated(url))
+        return true;
+    if (m_fallback)
+        m_fallback(url);
+    return false;
 }
 
 bool DesktopUrlOpener::openValidated(const QUrl& url)

@@ -145,6 +145,7 @@ void SaveImageVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
     setupViews();
+    setReturnKeyButton(m_downloadBtn);
     m_preview->setImage(image);
     // The panel starts below the screen and slides up when the sheet appears.
     m_offset = view()->height() > 0 ? view()->height() : Window::kDefaultSize.height();

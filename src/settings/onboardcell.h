@@ -21,6 +21,9 @@ public:
     // Places the picture: fitted (whole, below an inset) or filling the top of the page; and
     // shrinks it when the title needs more than one line. Call once the texts are set.
     void configure(bool fit);
+    // Where the screen's controls (the page dots) begin, in the page's coordinates: the texts
+    // stay above it. 0: nothing below the texts.
+    void setControlsTop(int y);
 
     [[nodiscard]] QLabel* title() const { return m_title; }
     [[nodiscard]] ImageWidget* img() const { return m_img; }
@@ -32,10 +35,12 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void layoutPage();
     [[nodiscard]] int textWidth() const;
+    [[nodiscard]] qreal pictureProportion() const;
 
     ImageWidget* m_img = nullptr;
     QWidget* m_shade = nullptr;
@@ -43,4 +48,6 @@ private:
     QLabel* m_detail = nullptr;
     int m_imgTop = 0;
     int m_imgHeightChange = 0;
+    int m_controlsTop = 0;
+    bool m_fit = false;
 };

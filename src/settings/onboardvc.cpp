@@ -38,14 +38,15 @@ std::unique_ptr<QWidget> OnboardVC::loadView()
 
     m_skip = new QPushButton(localized(QStringLiteral("skip")), view.get());
     m_skip->setObjectName(QStringLiteral("skip"));
-    m_skip->setFont(SettingsStyle::font(15, QFont::DemiBold));
+    m_skip->setFont(SettingsStyle::font(Device::isPad() ? 18 : 15, QFont::DemiBold));
     m_skip->setCursor(Qt::PointingHandCursor);
     m_skip->setFocusPolicy(Qt::NoFocus);
     m_skip->setStyleSheet(
         QStringLiteral("QPushButton { background: rgba(255,255,255,215); color: %1; border: none; "
-                       "border-radius: 17px; padding: 0 16px; }"
+                       "border-radius: %2px; padding: 0 16px; }"
                        "QPushButton:pressed { background: rgba(255,255,255,160); }")
-            .arg(SettingsStyle::ink().name()));
+            .arg(SettingsStyle::ink().name())
+            .arg(Device::isPad() ? 22 : 17));
 
     m_pageControl = new PageControl(view.get());
     m_pageControl->setObjectName(QStringLiteral("pageControl"));
@@ -74,6 +75,7 @@ void OnboardVC::viewDidLoad()
     connect(list, &CollectionView::didScroll, this, &OnboardVC::updatePageState);
 
     connect(m_nextBtn, &QPushButton::clicked, this, &OnboardVC::nextBtn);
+    setReturnKeyButton(m_nextBtn);
     connect(m_skip, &QPushButton::clicked, this, &OnboardVC::skipBtn);
     // Tapping the dots does not turn the page.
     connect(m_pageControl, &PageControl::clicked, this, [] {});
@@ -84,10 +86,13 @@ QWidget* OnboardVC::makeCell(int index) const
 {
     auto* cell = new OnBoardCell;
     cell->resize(m_onboardCollectionView->size()); // configure() measures at the page's width
-    cell->title()->setText(localized(onboardingTitleKeys().at(index)));
-    cell->detail()->setText(localized(onboardingDetailKeys().at(index)));
+    cell->title()->setText(SettingsStyle::displayText(localized(onboardingTitleKeys().at(index))));
+    cell->detail()->setText(
+        SettingsStyle::displayText(localized(onboardingDetailKeys().at(index))));
     cell->img()->setImage(onboardingImages().at(index));
+    cell->img()->setVectorSource(onboardingImageNames().at(index)); // sharp at any size
     cell->configure(onboardingImageFits().at(index));
+    cell->setControlsTop(m_pageControl->geometry().top());
     return cell;
 }
 
@@ -97,20 +102,26 @@ void OnboardVC::layoutSubviews()
     const int width = root->width();
     const int height = root->height();
     const bool pad = Device::isPad();
+    // The controls first: the pages keep their texts above the dots.
+    const int skipWidth = m_skip->sizeHint().width() + 8;
+    const int skipHeight = pad ? 44 : 34;
+    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, skipHeight));
+    const bool shortWindow = height < 640;
+    // On a pad the button is as wide as the page's text column.
+    const int buttonWidth = pad ? qMin(560, width - 80) : width - 40;
+    const int buttonTop = height - (shortWindow ? 20 : 32) - m_nextBtn->height();
+    m_nextBtn->setGeometry((width - buttonWidth) / 2, buttonTop, buttonWidth, m_nextBtn->height());
+    const QSize dots = m_pageControl->sizeHint();
+    m_pageControl->setGeometry((width - dots.width()) / 2,
+        buttonTop - (shortWindow ? 12 : 20) - dots.height(),
+        dots.width(),
+        dots.height());
+
     m_onboardCollectionView->setGeometry(root->rect());
     m_onboardCollectionView->layout().itemSize = m_onboardCollectionView->size();
     const int page = m_pageControl->currentPage();
     m_onboardCollectionView->reloadData();
     showPage(page);
-
-    const int skipWidth = m_skip->sizeHint().width() + 8;
-    SettingsStyle::place(m_skip, QRect(width - 20 - skipWidth, 16, skipWidth, 34));
-    const int buttonWidth = pad ? qMin(420, width - 40) : width - 40;
-    const int buttonTop = height - 32 - m_nextBtn->height();
-    m_nextBtn->setGeometry((width - buttonWidth) / 2, buttonTop, buttonWidth, m_nextBtn->height());
-    const QSize dots = m_pageControl->sizeHint();
-    m_pageControl->setGeometry(
-        (width - dots.width()) / 2, buttonTop - 20 - dots.height(), dots.width(), dots.height());
 }
 
 void OnboardVC::showPage(int page)

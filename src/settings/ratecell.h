@@ -36,6 +36,7 @@ protected:
 
 private:
     void layoutCell();
+    void layoutName(int width);
 
     QWidget* m_emojiView = nullptr;
     ImageWidget* m_emoji = nullptr;
@@ -44,5 +45,9 @@ private:
     bool m_selected = false;
     int m_side = 45;
     int m_radius = 22;
+    int m_drawnSide = -1; // the disc as drawn: smaller than m_side in a narrow item
+    int m_fontSize = 11;
+    int m_nameLines = -1;
     QColor m_fill;
+    QColor m_nameBox;
 };

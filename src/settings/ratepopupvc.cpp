@@ -18,9 +18,12 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
-constexpr int kListHeight = 116;
+constexpr int kListHeight = 124; // room for a rating name on two lines
 constexpr int kPanelPadding = 24;
+constexpr int kListInset = 4; // the faces reach nearly to the panel's edges
 } // namespace
 
 RatePopupVC::RatePopupVC(ReviewPrompt& review, SupportMailHelper& mail)
@@ -58,13 +61,15 @@ std::unique_ptr<QWidget> RatePopupVC::loadView()
 
     m_closeBtn =
         SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
-    m_titleLbl = new QLabel(localized(QStringLiteral("ratetitle")), m_mainView);
+    m_titleLbl =
+        new QLabel(SettingsStyle::displayText(localized(QStringLiteral("ratetitle"))), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setAlignment(Qt::AlignCenter);
     m_titleLbl->setWordWrap(true);
     m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
     m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
-    m_subtitleLbl = new QLabel(localized(QStringLiteral("ratesubtitle")), m_mainView);
+    m_subtitleLbl = new QLabel(
+        SettingsStyle::displayText(localized(QStringLiteral("ratesubtitle"))), m_mainView);
     m_subtitleLbl->setAlignment(Qt::AlignCenter);
     m_subtitleLbl->setWordWrap(true);
     m_subtitleLbl->setFont(SettingsStyle::font(Device::isPad() ? 17 : 15));
@@ -99,6 +104,7 @@ void RatePopupVC::viewDidLoad()
 
     connect(m_closeBtn, &QPushButton::clicked, this, &RatePopupVC::closeBtn);
     connect(m_rateUsBtn, &QPushButton::clicked, this, &RatePopupVC::rateUsBtn);
+    setReturnKeyButton(m_rateUsBtn);
 
     // The panel starts below the screen and springs up when the popup appears.
     m_offset = view()->height() > 0 ? view()->height() : Window::kDefaultSize.height();
@@ -136,15 +142,17 @@ void RatePopupVC::layoutSubviews()
     const int width = pad ? qMin(560, root->width()) : root->width();
     const int inner = width - 2 * kPanelPadding;
 
-    SettingsStyle::place(m_closeBtn, QRect(width - 16 - 44, 16, 44, 44));
-    int y = 16 + 44 + 4;
+    const int side = SettingsStyle::headerButtonSide();
+    SettingsStyle::place(m_closeBtn, QRect(width - 16 - side, 16, side, side));
+    int y = 16 + side + 4;
     const int titleHeight = m_titleLbl->heightForWidth(inner);
     m_titleLbl->setGeometry(kPanelPadding, y, inner, titleHeight);
     y += titleHeight + 8;
     const int subtitleHeight = m_subtitleLbl->heightForWidth(inner);
     m_subtitleLbl->setGeometry(kPanelPadding, y, inner, subtitleHeight);
     y += subtitleHeight + 20;
-    m_collectionView->setGeometry(12, y, width - 24, kListHeight);
+    m_collectionView->setGeometry(kListInset, y, width - 2 * kListInset, kListHeight);
+    centreItems();
     y += kListHeight + 20;
     m_rateUsBtn->setGeometry(kPanelPadding, y, inner, m_rateUsBtn->height());
     y += m_rateUsBtn->height() + 32;
@@ -152,6 +160,20 @@ void RatePopupVC::layoutSubviews()
     const int restingTop = root->height() - y;
     m_mainView->setGeometry((root->width() - width) / 2, restingTop + qRound(m_offset), width, y);
     m_collectionView->reloadData();
+}
+
+qreal RatePopupVC::itemsWidth(QSizeF listSize)
+{
+    return 4 * itemSize(listSize, false).width() + itemSize(listSize, true).width();
+}
+
+void RatePopupVC::centreItems()
+{
+    // The items take less than the list's width (the selected one gains 10, the others lose
+    // 7 each): the rest is shared by both ends, so the row of faces sits in the middle.
+    const QSizeF list(m_collectionView->size());
+    const qreal side = std::max<qreal>(0, (list.width() - itemsWidth(list)) / 2);
+    m_collectionView->layout().sectionInset = QMarginsF(side, 0, side, 0);
 }
 
 void RatePopupVC::selectRate(int index)
@@ -199,14 +221,22 @@ void RatePopupVC::closeBtn()
     leave({});
 }
 
+bool RatePopupVC::escapeKeyPressed()
+{
+    closeBtn();
+    return true;
+}
+
 void RatePopupVC::rateUsBtn()
 {
     if (m_leaving)
         return;
     const QString rate = rawValue(selectedRate);
     if (rate == QLatin1String("super") || rate == QLatin1String("good")) {
-        m_review.requestReview();
-        leave({});
+        // The desktop's review prompt is the browser, or an alert with the address when there
+        // is none: it comes once the popup has gone, so that nothing is left over the popup.
+        ReviewPrompt* review = &m_review; // outlives the popup
+        leave([review] { review->requestReview(); });
     } else {
         SupportMailHelper* mail = &m_mail; // outlives the popup
         leave([mail] { mail->openSupportMail(); });

@@ -16,7 +16,8 @@ class ReviewPrompt;
 class SupportMailHelper;
 
 // Asks how the user likes the app on a five-step scale of faces. Good and super ask the app
-// store for its review prompt; a worse rating opens the support mail once the popup is gone.
+// store for its review prompt, a worse rating opens the support mail, both once the popup is
+// gone.
 // Rating (not closing) records "isRated".
 class RatePopupVC final : public ViewController
 {
@@ -31,12 +32,16 @@ public:
     // A rating's item in a list of that size: a fifth of the width less 5, plus 10 for the
     // selected rating and less 7 for the others; the list's full height.
     [[nodiscard]] static QSizeF itemSize(QSizeF listSize, bool selected);
+    // What the five items take together, one of them selected.
+    [[nodiscard]] static qreal itemsWidth(QSizeF listSize);
 
     void selectRate(int index);
     void closeBtn();
     void rateUsBtn();
     // Slides the panel down off the screen, then runs `then`.
     void slideOut(std::function<void()> then);
+    // Escape closes the popup like its close button.
+    bool escapeKeyPressed() override;
 
     [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
@@ -55,6 +60,7 @@ private:
 
     [[nodiscard]] QWidget* makeCell(int index) const;
     void setOffset(qreal offset);
+    void centreItems();
     void leave(std::function<void()> afterDismissal);
 
     ReviewPrompt& m_review;

@@ -33,8 +33,7 @@ std::unique_ptr<QWidget> SelectLanguageVC::loadView()
     view->setAttribute(Qt::WA_StyledBackground);
     view->setStyleSheet(QStringLiteral("#SelectLanguageVC { background: white; }"));
 
-    m_backBtn =
-        SettingsStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), view.get());
+    m_backBtn = SettingsStyle::backButton(QStringLiteral("backBtn"), view.get());
     m_titleLbl = new QLabel(view.get());
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 30 : 24, QFont::Bold));
@@ -64,6 +63,7 @@ void SelectLanguageVC::setupView()
         m_listPastBottom = true;
     }
     connect(m_nextBtn, &QPushButton::clicked, this, [] { VCRoutes::shared().openOnboarding(); });
+    setReturnKeyButton(m_nextBtn); // pressed only in the first-launch mode, where it shows
     connect(m_backBtn, &QPushButton::clicked, this, [this] {
         if (NavigationController* nav = navigationController())
             nav->popViewController(Animated::Yes);
@@ -100,18 +100,18 @@ void SelectLanguageVC::layoutSubviews()
     QWidget* root = view();
     const int width = root->width();
     const int height = root->height();
-    const bool pad = Device::isPad();
-    SettingsStyle::place(m_backBtn, QRect(16, kHeaderTop, 44, 44));
-    const int titleX = m_titleFromViewLeading ? 20 : 16 + 44 + 12;
+    const int side = SettingsStyle::headerButtonSide();
+    SettingsStyle::place(m_backBtn, QRect(16, kHeaderTop, side, side));
+    const int titleX = m_titleFromViewLeading ? 20 : 16 + side + 12;
     const int titleTop = m_titleFromViewLeading ? kHeaderTop + 16 : kHeaderTop;
-    SettingsStyle::place(m_titleLbl, QRect(titleX, titleTop, width - titleX - 20, 44));
+    SettingsStyle::place(m_titleLbl, QRect(titleX, titleTop, width - titleX - 20, side));
     m_titleLbl->setAlignment(SettingsStyle::leading(m_titleLbl) | Qt::AlignVCenter);
 
-    const int buttonWidth = pad ? qMin(420, width - 40) : width - 40;
+    const int buttonWidth = width - 40; // as wide as the rows' cards above it
     const int buttonTop = height - kBottomMargin - m_nextBtn->height();
     m_nextBtn->setGeometry((width - buttonWidth) / 2, buttonTop, buttonWidth, m_nextBtn->height());
 
-    const int listTop = titleTop + 44 + 12;
+    const int listTop = titleTop + side + 12;
     const int listBottom = m_listPastBottom ? height + 10 : buttonTop - 12;
     m_languageCollectionView->setGeometry(0, listTop, width, qMax(0, listBottom - listTop));
     m_languageCollectionView->reloadData();

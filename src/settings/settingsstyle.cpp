@@ -1,11 +1,20 @@
 #include "settings/settingsstyle.h"
 
 #include "platform/assets.h"
+#include "platform/device.h"
 #include "platform/fontregistry.h"
+#include "platform/localizer.h"
+#include "ui/linebreaks.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+
+QString SettingsStyle::displayText(const QString& text)
+{
+    return LineBreaks::forLanguage(text, Localizer::shared().currentLanguage());
+}
 
 QFont SettingsStyle::font(qreal pointSize, QFont::Weight weight)
 {
@@ -61,30 +70,88 @@ QImage SettingsStyle::tintedIcon(const QString& name, QSize size, const QColor& 
     return image;
 }
 
-QPushButton* SettingsStyle::iconButton(
-    const QString& objectName, const QString& iconName, QWidget* parent, const QColor& background)
+namespace {
+// A round header button whose icon follows the layout direction when it is directional.
+class HeaderButton final : public QPushButton
 {
-    auto* button = new QPushButton(parent);
+public:
+    HeaderButton(const QString& iconName, bool directional, QWidget* parent)
+        : QPushButton(parent)
+        , m_iconName(iconName)
+        , m_directional(directional)
+    {
+        updateIcon();
+    }
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        QPushButton::changeEvent(event);
+        if (event->type() == QEvent::LayoutDirectionChange)
+            updateIcon();
+    }
+
+private:
+    void updateIcon()
+    {
+        const int side = SettingsStyle::headerButtonSide() / 2;
+        QImage icon =
+            SettingsStyle::tintedIcon(m_iconName, QSize(side, side), SettingsStyle::ink());
+        if (m_directional && layoutDirection() == Qt::RightToLeft)
+            icon = icon.mirrored(true, false);
+        setIcon(QIcon(QPixmap::fromImage(icon)));
+        setIconSize(QSize(side, side));
+    }
+
+    QString m_iconName;
+    bool m_directional;
+};
+
+QPushButton* headerButton(const QString& objectName,
+    const QString& iconName,
+    bool directional,
+    QWidget* parent,
+    const QColor& background)
+{
+    auto* button = new HeaderButton(iconName, directional, parent);
     button->setObjectName(objectName);
-    button->setFixedSize(44, 44);
-    button->setIcon(QIcon(QPixmap::fromImage(tintedIcon(iconName, QSize(22, 22), ink()))));
-    button->setIconSize(QSize(22, 22));
+    const int side = SettingsStyle::headerButtonSide();
+    button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: none; "
-                       "border-radius: 22px; }"
+                       "border-radius: %3px; }"
                        "QPushButton:pressed { background: %2; }")
-            .arg(background.name(QColor::HexArgb), separator().name(QColor::HexArgb)));
+            .arg(background.name(QColor::HexArgb), SettingsStyle::separator().name(QColor::HexArgb))
+            .arg(side / 2));
     return button;
+}
+} // namespace
+
+int SettingsStyle::headerButtonSide()
+{
+    return Device::isPad() ? 56 : 44;
+}
+
+QPushButton* SettingsStyle::iconButton(
+    const QString& objectName, const QString& iconName, QWidget* parent, const QColor& background)
+{
+    return headerButton(objectName, iconName, false, parent, background);
+}
+
+QPushButton* SettingsStyle::backButton(const QString& objectName, QWidget* parent)
+{
+    return headerButton(objectName, QStringLiteral("back"), true, parent, surface());
 }
 
 QPushButton* SettingsStyle::primaryButton(const QString& objectName, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
-    button->setFixedHeight(54);
-    button->setFont(font(17, QFont::DemiBold));
+    const bool pad = Device::isPad();
+    button->setFixedHeight(pad ? 64 : 54);
+    button->setFont(font(pad ? 20 : 17, QFont::DemiBold));
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "

@@ -11,6 +11,11 @@
 
 namespace {
 constexpr int kInset = 20; // the card's distance from the list's edges
+
+int chevronSide()
+{
+    return Device::isPad() ? 24 : 18;
+}
 } // namespace
 
 SideBarCell::SideBarCell(QWidget* parent)
@@ -73,8 +78,9 @@ void SideBarCell::leaveEvent(QEvent* event)
 
 void SideBarCell::updateChevron()
 {
+    const int side = chevronSide();
     QImage chevron = SettingsStyle::tintedIcon(
-        QStringLiteral("seeall"), QSize(18, 18), SettingsStyle::secondaryInk());
+        QStringLiteral("seeall"), QSize(side, side), SettingsStyle::secondaryInk());
     // The chevron points the way the list reads.
     if (layoutDirection() == Qt::RightToLeft)
         chevron = chevron.mirrored(true, false);
@@ -90,7 +96,7 @@ void SideBarCell::layoutRow()
     SettingsStyle::place(m_tile, QRect(kInset + padding, (h - tile) / 2, tile, tile));
     const int icon = qRound(tile * 0.6);
     m_img->setGeometry((tile - icon) / 2, (tile - icon) / 2, icon, icon);
-    const int chevron = 18;
+    const int chevron = chevronSide();
     const int chevronX = kInset + card - padding - chevron;
     SettingsStyle::place(m_chevron, QRect(chevronX, (h - chevron) / 2, chevron, chevron));
     const int textX = kInset + padding + tile + 14;

@@ -52,11 +52,10 @@ std::unique_ptr<QWidget> SideBarVC::loadView()
     view->setAttribute(Qt::WA_StyledBackground);
     view->setStyleSheet(QStringLiteral("#SideBarVC { background: white; }"));
 
-    m_backBtn =
-        SettingsStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), view.get());
+    m_backBtn = SettingsStyle::backButton(QStringLiteral("backBtn"), view.get());
     m_titleLbl = new QLabel(localized(QStringLiteral("settings")), view.get());
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setFont(SettingsStyle::font(18, QFont::DemiBold));
+    m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 24 : 18, QFont::DemiBold));
     m_titleLbl->setAlignment(Qt::AlignCenter);
     m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
 
@@ -115,11 +114,12 @@ void SideBarVC::layoutSubviews()
     const int width = root->width();
     const bool pad = Device::isPad();
     const int top = kHeaderTop;
-    SettingsStyle::place(m_backBtn, QRect(16, top, 44, 44));
-    m_titleLbl->setGeometry(76, top, width - 152, 44);
+    const int side = SettingsStyle::headerButtonSide();
+    SettingsStyle::place(m_backBtn, QRect(16, top, side, side));
+    m_titleLbl->setGeometry(16 + side + 16, top, width - 2 * (16 + side + 16), side);
 
     const int logo = pad ? 96 : 72;
-    const int logoTop = top + 44 + (pad ? 32 : 24);
+    const int logoTop = top + side + (pad ? 32 : 24);
     SettingsStyle::place(m_appLogo, QRect(kMargin, logoTop, logo, logo));
     const int textX = kMargin + logo + 16;
     const int nameHeight = pad ? 36 : 30;

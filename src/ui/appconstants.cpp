@@ -18,13 +18,22 @@ const QStringList& onboardingDetailKeys()
     return *keys;
 }
 
+const QStringList& onboardingImageNames()
+{
+    static const auto* const names = new QStringList {
+        QStringLiteral("onboard1"), QStringLiteral("onboard2"), QStringLiteral("onboard3")
+    };
+    return *names;
+}
+
 const QList<QImage>& onboardingImages()
 {
-    static const auto* const images = new QList<QImage> {
-        Assets::image(QStringLiteral("onboard1")),
-        Assets::image(QStringLiteral("onboard2")),
-        Assets::image(QStringLiteral("onboard3")),
-    };
+    static const auto* const images = [] {
+        auto* list = new QList<QImage>;
+        for (const QString& name : onboardingImageNames())
+            list->append(Assets::image(name));
+        return list;
+    }();
     return *images;
 }
 

@@ -12,6 +12,8 @@
 [[nodiscard]] const QStringList& onboardingTitleKeys();
 [[nodiscard]] const QStringList& onboardingDetailKeys();
 [[nodiscard]] const QList<QImage>& onboardingImages();
+// The asset names of those images, so that a page can draw them as vectors at any size.
+[[nodiscard]] const QStringList& onboardingImageNames();
 // Whether a page's picture is fitted into its frame (otherwise it fills it).
 [[nodiscard]] const QList<bool>& onboardingImageFits();
 

@@ -1,5 +1,6 @@
 #include "ui/imagewidget.h"
 
+#include "platform/assets.h"
 #include "platform/imageloader.h"
 
 #include <QPainter>
@@ -14,6 +15,7 @@ void ImageWidget::setImage(const QImage& image)
 {
     ++m_request;
     m_url = QUrl();
+    m_vector.clear();
     m_image = image;
     update();
 }
@@ -22,6 +24,7 @@ void ImageWidget::setImageUrl(const QUrl& url, const QImage& placeholder)
 {
     const quint64 request = ++m_request;
     m_url = url;
+    m_vector.clear();
     m_image = placeholder;
     update();
     ImageLoader& loader = m_loader ? *m_loader : ImageLoader::shared();
@@ -31,6 +34,18 @@ void ImageWidget::setImageUrl(const QUrl& url, const QImage& placeholder)
         m_image = image;
         update();
     });
+}
+
+void ImageWidget::setVectorSource(const QString& assetName)
+{
+    m_vector = assetName;
+    update();
+}
+
+void ImageWidget::setAnchoredTop(bool anchored)
+{
+    m_anchoredTop = anchored;
+    update();
 }
 
 void ImageWidget::setContentMode(ContentMode mode)
@@ -48,13 +63,20 @@ void ImageWidget::setTintColor(const QColor& color)
 void ImageWidget::paintEvent(QPaintEvent* event)
 {
     Q_UNUSED(event);
-    if (m_image.isNull())
+    if (m_image.isNull() && m_vector.isEmpty())
         return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(rect());
-    const QSizeF natural = QSizeF(m_image.size()) / m_image.devicePixelRatio();
-    const QRectF target = ImageView::contentRect(m_contentMode, natural, QRectF(rect()));
+    const QSizeF natural = m_vector.isEmpty() ? QSizeF(m_image.size()) / m_image.devicePixelRatio()
+                                              : Assets::naturalSize(m_vector);
+    QRectF target = ImageView::contentRect(m_contentMode, natural, QRectF(rect()));
+    if (m_anchoredTop && m_contentMode == ContentMode::ScaleAspectFill)
+        target.moveTop(0);
+    if (!m_vector.isEmpty()) {
+        Assets::drawImage(painter, m_vector, target);
+        return;
+    }
     ImageView::drawImage(painter, m_image, target, m_tint);
 }

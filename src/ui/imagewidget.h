@@ -29,6 +29,12 @@ public:
     void setImageLoader(ImageLoader* loader) { m_loader = loader; }
     [[nodiscard]] ContentMode contentMode() const { return m_contentMode; }
     void setContentMode(ContentMode mode);
+    // Draws the named asset as vectors at the widget's size and the screen's scale instead of
+    // scaling the bitmap (sharp on any screen); image() stays as it was. Cleared by setImage.
+    void setVectorSource(const QString& assetName);
+    [[nodiscard]] QString vectorSource() const { return m_vector; }
+    // An aspect-filled image keeps its top edge (overflow is cut at the bottom only).
+    void setAnchoredTop(bool anchored);
     // Invalid: the image keeps its own colours.
     [[nodiscard]] QColor tintColor() const { return m_tint; }
     void setTintColor(const QColor& color);
@@ -39,6 +45,8 @@ protected:
 private:
     QImage m_image;
     QUrl m_url;
+    QString m_vector;
+    bool m_anchoredTop = false;
     quint64 m_request = 0;
     ImageLoader* m_loader = nullptr;
     QColor m_tint;

@@ -1,10 +1,12 @@
 #include "ui/uihooks.h"
 
 #include "platform/ui/viewcontroller.h"
+#include "platform/urlopener.h"
 #include "platform/widgets/mediaconsentprompt.h"
 #include "services/toasthook.h"
 #include "ui/keywindow.h"
 #include "ui/toastview.h"
+#include "ui/unopenedaddressalert.h"
 
 #include <QWidget>
 
@@ -32,4 +34,5 @@ void installUiHooks()
 {
     ToastHook::install(presentToast);
     installMediaConsentPrompt(currentPresenter);
+    UrlOpener::shared().setFallback(UnopenedAddressAlert::show);
 }

@@ -20,6 +20,7 @@
 #include <QEvent>
 #include <QStringList>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -119,6 +120,9 @@ protected:
     {
         window.reset();
         drainEvents();
+        // Pictures still being decoded or written to the disk cache finish inside this test's
+        // data folder, not after it is gone.
+        QThreadPool::globalInstance()->waitForDone();
         ToastHook::install({});
         VCRoutes::resetForTests();
         GlobalVariableManager::resetForTests();

@@ -218,6 +218,26 @@ TEST_F(ProgressTest, AFullDownloadIsRecordedAndOpened)
     EXPECT_FALSE(editor()->received->isCustomTemplate);
 }
 
+TEST_F(ProgressTest, RecordedFontsAreNotDownloadedAgain)
+{
+    QString family;
+    const QByteArray font = renamedFont(&family);
+    cloud.route("GET", kDesignObject, ScriptedResponse::json(designWithFonts({ family })));
+    cloud.route("GET", fontObject(family), ScriptedResponse::text(font));
+    openTemplate();
+    ASSERT_TRUE(finished());
+    (void)nav->popToRootViewController(Animated::No);
+    drainEvents();
+
+    // The template is forgotten, its font is not: only the design file comes again.
+    DataManager::shared().deleteAllTemplates();
+    openTemplate();
+    ASSERT_TRUE(QTest::qWaitFor([this] { return presented() == nullptr && editor(); }, 10'000));
+    EXPECT_EQ(cloud.requestCount(kDesignObject), 2);
+    EXPECT_EQ(cloud.requestCount(fontObject(family)), 1);
+    EXPECT_TRUE(DataManager::shared().templateExists());
+}
+
 TEST_F(ProgressTest, AMissingFontLeavesTheTemplateUnrecordedAndKeepsTheFontsThatCame)
 {
     QString arrived;

@@ -170,6 +170,16 @@ TEST_F(SearchTest, ALeftEdgeSwipeClosesThePanelWithoutAChip)
     QTest::mouseMove(surface, QPoint(260, 400));
     QTest::mouseRelease(surface, Qt::LeftButton, {}, QPoint(260, 400));
     EXPECT_EQ(posted.size(), 1);
+
+    // The close button and Escape, the desktop's ways out, close it the same way.
+    QTest::mouseClick(panel->closeBtn(), Qt::LeftButton);
+    EXPECT_EQ(posted.size(), 2);
+    EXPECT_TRUE(panelClosed());
+    openPanel();
+    QTest::keyClick(panel->searchTxtField(), Qt::Key_Escape);
+    EXPECT_EQ(posted, (QList<QStringList> { {}, {}, {} }));
+    EXPECT_TRUE(panelClosed());
+    EXPECT_TRUE(home->filter.isEmpty());
 }
 
 TEST_F(SearchTest, TheChipBarGrowsByRowsAndTheBadgeFadesWhileExpanded)

@@ -2,6 +2,7 @@
 
 #include "app/vcroutes.h"
 #include "editor/editorscreens.h"
+#include "platform/ui/animationspeed.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/ui/window.h"
 
@@ -27,6 +28,8 @@ class EditorSheetTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        // Transitions end at once, whatever a suite run before this one left behind.
+        AnimationSpeed::setInstant(true);
         VCRoutes::resetForTests();
         registerEditorScreens();
         window = std::make_unique<Window>();

@@ -197,3 +197,23 @@ TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
     EXPECT_EQ(surface->drawing().strokes().first().points().first().location, strokeStart);
     EXPECT_EQ(surface->viewToDrawingTransform().map(QPointF(0, 0)), QPointF(0, 0));
 }
+
+// On the keyboard Return is the done button, but only while drawing.
+TEST_F(EditorDrawingTest, ReturnFinishesTheDrawingLikeDone)
+{
+    QWindow* handle = screen->view()->window()->windowHandle();
+    ASSERT_NE(handle, nullptr);
+    QTest::keyClick(handle, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(screen->editorView()->subviews(), layersBefore) << "not drawing: nothing happens";
+
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    const QPoint from = surface->rect().center();
+    drag(surface, { from, from + QPoint(40, 30) });
+    QTest::keyClick(handle, Qt::Key_Return);
+    endEvent();
+    settle();
+    EXPECT_EQ(surfaceOf(*screen), nullptr);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layersBefore.size() + 1);
+}

@@ -15,8 +15,13 @@ protected:
     QImage exported(EditVC& screen)
     {
         screen.downloadBtnTapped();
+        // The canvas is drawn off the interface thread; the sheet opens when it is done.
+        const auto sheetOf = [&screen] {
+            return dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sheetOf() != nullptr; }, 10'000));
         settle();
-        auto* sheet = dynamic_cast<CapturingVC<SaveImageInputs>*>(screen.presentedViewController());
+        auto* sheet = sheetOf();
         EXPECT_NE(sheet, nullptr);
         if (!sheet || !sheet->received)
             return QImage();
@@ -112,4 +117,27 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
     EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.at(0).second);
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
+}
+
+namespace {
+class CountedSaveSheet final : public ViewController, public ScreenInputs<SaveImageInputs>
+{
+public:
+    CountedSaveSheet() { ++made; }
+    void setInputs(const SaveImageInputs&) override { }
+    static inline int made = 0;
+};
+} // namespace
+
+TEST_F(EditorExportTest, ASecondTapWhileTheCanvasIsDrawnOpensNoSecondSheet)
+{
+    sheets.add<CountedSaveSheet>(QStringLiteral("SaveImageVC"));
+    CountedSaveSheet::made = 0;
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    screen->downloadBtnTapped();
+    screen->downloadBtnTapped();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return CountedSaveSheet::made > 0; }, 10'000));
+    settle();
+    EXPECT_EQ(CountedSaveSheet::made, 1);
 }

@@ -1,3 +1,4 @@
+#include "editor/editorfonts.h"
 #include "editor/textcolorcell.h"
 #include "editor/textfontcell.h"
 #include "editor/textpreview.h"
@@ -12,7 +13,6 @@
 #include "platform/widgets/colorwell.h"
 #include "ui/appconstants.h"
 
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
@@ -261,7 +261,7 @@ struct BoldCase
 {
     const char* name;
     QString fontName;
-    QString expectedFamily; // empty: the interface face
+    QString expectedFamily; // empty: the stand-in for the system font
     QString expectedStyle; // empty: any
 };
 
@@ -287,7 +287,7 @@ TEST_P(TextBoldRuleTest, BoldTakesTheBoldSiblingElseTheTraitAndKeepsTheName)
 
     const QFont font = TextPreview::previewFont(sheet->textData);
     const QString family =
-        c.expectedFamily.isEmpty() ? QGuiApplication::font().family() : c.expectedFamily;
+        c.expectedFamily.isEmpty() ? EditorFonts::systemFont(30).family() : c.expectedFamily;
     EXPECT_EQ(font.family(), family);
     EXPECT_GE(font.weight(), QFont::Bold);
     if (!c.expectedStyle.isEmpty()) {
@@ -309,13 +309,13 @@ INSTANTIATE_TEST_SUITE_P(Fonts,
         BoldCase { "noSuchFont", QStringLiteral("NoSuchFont-Regular"), {}, {} }),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(TextVCTest, WithoutBoldAnUnknownFontIsTheInterfaceFace)
+TEST_F(TextVCTest, WithoutBoldAnUnknownFontIsTheSystemFont)
 {
     TextData settings;
     settings.fontName = QStringLiteral("NoSuchFont-Regular");
     settings.fontSize = 21;
     const QFont font = TextPreview::previewFont(settings);
-    EXPECT_EQ(font.family(), QGuiApplication::font().family());
+    EXPECT_EQ(font.family(), EditorFonts::systemFont(21).family());
     EXPECT_LT(font.weight(), QFont::Bold);
     EXPECT_EQ(font.pointSizeF(), 21.0);
 }
@@ -552,9 +552,12 @@ TEST_F(TextVCTest, PickingAFontSelectsItsChipAndRestylesTheField)
 
 TEST_F(TextVCTest, PaletteTicksFollowTheColoursAndAWellColourOffThePaletteTicksNone)
 {
+    QList<QColor> initials;
     QList<ColorPicker::Chosen> answers;
-    ColorPicker::setPresenterForTests(
-        [&](const QColor&, ColorPicker::Chosen chosen) { answers << std::move(chosen); });
+    ColorPicker::setPresenterForTests([&](const QColor& initial, ColorPicker::Chosen chosen) {
+        initials << initial;
+        answers << std::move(chosen);
+    });
     TextVC* sheet = open(true, backgroundSettings());
     ASSERT_NE(sheet, nullptr);
     auto* textColors = find<CollectionView>(sheet, "textColorCollectionView");
@@ -582,6 +585,7 @@ TEST_F(TextVCTest, PaletteTicksFollowTheColoursAndAWellColourOffThePaletteTicksN
 
     QTest::mouseClick(find<ColorWell>(sheet, "textColorPicker"), Qt::LeftButton);
     ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(initials.first(), colorFromHex(colorPalette().at(3))); // the text's colour
     answers.first()(QColor(0x12, 0x34, 0x56));
     EXPECT_EQ(sheet->textData.textColor, QColor(0x12, 0x34, 0x56));
     EXPECT_TRUE(ticked(textColors).isEmpty());

@@ -332,3 +332,23 @@ TEST_F(ImageSaverTest, APillTapSelectsAndRestylesOnlyItsRow)
     EXPECT_FALSE(qualities.at(1)->isSelectedStyle());
 }
 } // namespace
+
+namespace {
+// The export sheet on the keyboard: Return downloads, and Return again confirms the success.
+TEST_F(ImageSaverTest, ReturnDownloadsAndConfirmsTheSuccess)
+{
+    UserDefaultsManager::shared().setBool(UserDefaultsManager::kIsRated, true); // no popup
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    AlertController* alert = waitForTop<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("success")));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return topScreen<SaveImageVC>() == sheet;
+    }));
+    EXPECT_EQ(savedFiles().size(), 1);
+}
+} // namespace

@@ -2,11 +2,14 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/ui/alertcontroller.h"
 #include "platform/ui/collectionview.h"
 #include "settings/ratecell.h"
 #include "settings/ratepopupvc.h"
 #include "settings/settingsfixture.h"
 #include "settings/supportmailhelper.h"
+#include "ui/linebreaks.h"
+#include "ui/unopenedaddressalert.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -161,5 +164,37 @@ TEST_F(RatePopupTest, ASecondTapWhileLeavingDoesNothing)
     drainEvents();
     EXPECT_FALSE(popup);
     EXPECT_EQ(opener.opened.size(), 1);
+}
+} // namespace
+
+namespace {
+// Without a browser the review page comes as an alert with its address, over the screen the
+// popup was opened from: the popup is gone first, so the alert is not dismissed with it.
+class NoBrowser final : public UrlOpener
+{
+protected:
+    bool openValidated(const QUrl&) override { return false; }
+};
+
+TEST_F(RatePopupTest, WithoutABrowserTheReviewAddressIsShownOnceThePopupHasGone)
+{
+    NoBrowser noBrowser;
+    noBrowser.setFallback(UnopenedAddressAlert::show);
+    DesktopReviewPrompt desktopReview(noBrowser);
+    auto screen = std::make_unique<RatePopupVC>(desktopReview, mail);
+    screen->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    QPointer<RatePopupVC> popup = screen.get();
+    home->present(std::move(screen), Animated::No);
+    drainEvents();
+    popup->rateUsBtn();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !popup;
+    }));
+    auto* alert = qobject_cast<AlertController*>(nav->presentedViewController());
+    ASSERT_NE(alert, nullptr);
+    EXPECT_TRUE(LineBreaks::plain(alert->message())
+                    .remove(QChar(0x200B))
+                    .endsWith(DesktopReviewPrompt::reviewUrl().toDisplayString()));
 }
 } // namespace

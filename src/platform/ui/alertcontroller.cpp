@@ -2,6 +2,8 @@
 
 #include "platform/assets.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,9 +12,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 constexpr int kCardWidth = 270;
 constexpr qreal kCardRadius = 14;
+constexpr int kButtonPadding = 10; // room each side of a button's title
 
 // The dimmed screen behind the card; it takes every click so nothing beneath reacts.
 class AlertBackdrop final : public QWidget
@@ -24,6 +29,18 @@ protected:
         painter.fillRect(rect(), QColor(0, 0, 0, 90));
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+    // Tab and Backtab go round the alert's buttons and never reach the screen beneath.
+    bool focusNextPrevChild(bool next) override
+    {
+        const QList<QPushButton*> buttons = findChildren<QPushButton*>();
+        if (buttons.isEmpty())
+            return true;
+        const auto count = buttons.size();
+        const auto current = buttons.indexOf(qobject_cast<QPushButton*>(focusWidget()));
+        const auto target = current < 0 ? 0 : (current + (next ? 1 : count - 1)) % count;
+        buttons.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
 };
 
 class AlertCard final : public QWidget
@@ -112,7 +129,7 @@ void AlertController::buildCard()
     addText(m_message, 13, false, QStringLiteral("alertMessage"));
     column->addLayout(texts);
 
-    const bool sideBySide = m_actions.size() == 2;
+    const bool sideBySide = m_actions.size() == 2 && titlesFitSideBySide();
     QBoxLayout* buttons = sideBySide ? static_cast<QBoxLayout*>(new QHBoxLayout)
                                      : static_cast<QBoxLayout*>(new QVBoxLayout);
     buttons->setSpacing(0);
@@ -126,15 +143,23 @@ void AlertController::buildCard()
         button->setObjectName(QStringLiteral("alertAction%1").arg(i));
         button->setFixedHeight(44);
         button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::StrongFocus);
         const QColor color =
             action.style == ActionStyle::Destructive ? QColor(255, 59, 48) : m_tint;
         const bool bold = action.style == ActionStyle::Cancel || m_actions.size() == 1;
+        QColor ring = color;
+        ring.setAlphaF(0.14);
         button->setStyleSheet(
             QStringLiteral("QPushButton { border: none; background: transparent;"
                            " color: %1; font-size: 17px; font-weight: %2; }"
+                           "QPushButton:focus { background: %3; border: 2px solid %1;"
+                           " border-radius: 9px; margin: 4px 6px; }"
                            "QPushButton:pressed { background: rgba(0,0,0,18); }")
-                .arg(color.name(), bold ? QStringLiteral("600") : QStringLiteral("400")));
+                .arg(color.name(),
+                    bold ? QStringLiteral("600") : QStringLiteral("400"),
+                    ring.name(QColor::HexArgb)));
         connect(button, &QPushButton::clicked, this, [this, i] { trigger(i); });
+        m_buttons.append(button);
         buttons->addWidget(button);
         if (!sideBySide && i + 1 < m_actions.size())
             buttons->addWidget(separator(Qt::Horizontal, m_card));
@@ -151,6 +176,69 @@ void AlertController::layoutSubviews()
         : m_card->sizeHint().height();
     m_card->setGeometry(
         (view()->width() - kCardWidth) / 2, (view()->height() - height) / 2, kCardWidth, height);
+}
+
+bool AlertController::titlesFitSideBySide() const
+{
+    QFont font;
+    font.setPixelSize(17);
+    font.setWeight(QFont::DemiBold);
+    const QFontMetrics metrics(font);
+    const int room = kCardWidth / 2 - 2 * kButtonPadding;
+    return std::all_of(m_actions.cbegin(), m_actions.cend(), [&](const Action& action) {
+        return metrics.horizontalAdvance(action.title) <= room;
+    });
+}
+
+int AlertController::defaultActionIndex() const
+{
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style == ActionStyle::Default)
+            return i;
+    }
+    if (m_actions.size() == 1)
+        return 0;
+    return cancelActionIndex();
+}
+
+int AlertController::cancelActionIndex() const
+{
+    for (int i = 0; i < m_actions.size(); ++i) {
+        if (m_actions.at(i).style == ActionStyle::Cancel)
+            return i;
+    }
+    return m_actions.size() == 1 ? 0 : -1;
+}
+
+bool AlertController::returnKeyPressed()
+{
+    const auto focused = m_buttons.indexOf(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+    trigger(focused >= 0 ? static_cast<int>(focused) : defaultActionIndex());
+    return true; // the screens beneath never see a Return meant for the alert
+}
+
+bool AlertController::escapeKeyPressed()
+{
+    trigger(cancelActionIndex());
+    return true;
+}
+
+void AlertController::viewWillAppear(Animated animated)
+{
+    ViewController::viewWillAppear(animated);
+    QWidget* focus = QApplication::focusWidget();
+    if (focus && !view()->isAncestorOf(focus))
+        m_previousFocus = focus;
+    const int index = defaultActionIndex();
+    if (index >= 0 && index < m_buttons.size())
+        m_buttons.at(index)->setFocus(Qt::OtherFocusReason);
+}
+
+void AlertController::viewDidDisappear(Animated animated)
+{
+    ViewController::viewDidDisappear(animated);
+    if (m_previousFocus && m_previousFocus->isVisible())
+        m_previousFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void AlertController::trigger(int index)

@@ -4,13 +4,20 @@
 
 #include <QColor>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
 
+class QPushButton;
+
 // The platform's alert: a title, a message and buttons on a card in the middle of a dimmed
 // screen, presented over full screen with a fade. A button closes the alert, then runs its
 // handler. Buttons are named "alertAction0", "alertAction1", ... for tests.
+//
+// On the keyboard the alert opens with its default button focused (ringed); Tab moves the
+// focus between the buttons, Return or Enter presses the focused one, Space too, and Escape
+// presses the cancel button. Focus goes back where it was once the alert has gone.
 class AlertController final : public ViewController
 {
     Q_OBJECT
@@ -33,13 +40,26 @@ public:
     // The colour of the buttons' text (the app's accent colour by default).
     void setTintColor(const QColor& color) { m_tint = color; }
 
+    // What Return presses: the first default-style action, else the only action, else the
+    // cancel action (a destructive action is never pressed by Return alone). -1: none.
+    [[nodiscard]] int defaultActionIndex() const;
+    // What Escape presses: the cancel action, else the only action. -1: none.
+    [[nodiscard]] int cancelActionIndex() const;
+
+    bool returnKeyPressed() override;
+    bool escapeKeyPressed() override;
+
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
     void layoutSubviews() override;
+    void viewWillAppear(Animated animated) override;
+    void viewDidDisappear(Animated animated) override;
 
 private:
     void buildCard();
+    // Two buttons sit side by side when both titles fit half the card, else one above the other.
+    [[nodiscard]] bool titlesFitSideBySide() const;
     void trigger(int index);
 
     QString m_alertTitle;
@@ -47,5 +67,7 @@ private:
     QList<Action> m_actions;
     QColor m_tint;
     QWidget* m_card = nullptr;
+    QList<QPushButton*> m_buttons;
+    QPointer<QWidget> m_previousFocus;
     bool m_triggered = false;
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/presentationcontainer.h"
 #include "platform/ui/tabbarcontroller.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
@@ -223,6 +224,27 @@ bool ViewController::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_view && (event->type() == QEvent::Resize))
         runLayout();
     return QObject::eventFilter(watched, event);
+}
+
+// -- Keyboard
+
+void ViewController::setReturnKeyButton(QAbstractButton* button)
+{
+    m_returnKeyButton = button;
+}
+
+QAbstractButton* ViewController::returnKeyButton() const
+{
+    return m_returnKeyButton.data();
+}
+
+bool ViewController::returnKeyPressed()
+{
+    QAbstractButton* button = m_returnKeyButton.data();
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
 }
 
 // -- Appearance

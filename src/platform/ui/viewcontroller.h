@@ -12,6 +12,7 @@
 #include <memory>
 
 class NavigationController;
+class QAbstractButton;
 class TabBarController;
 class PresentationContainer;
 
@@ -108,6 +109,17 @@ public:
     // later than the call; with nothing to dismiss it still runs, later.
     void dismiss(Animated animated, Completion completion = {});
 
+    // -- Keyboard
+    // The button that Return (or Enter) presses while this screen is in front of its window:
+    // the screen's main action, such as Next or Done. Only a visible, enabled button is
+    // pressed; a text field or editor that uses Return itself keeps it.
+    void setReturnKeyButton(QAbstractButton* button);
+    [[nodiscard]] QAbstractButton* returnKeyButton() const;
+    // Return and Escape that nothing inside the window used reach the screen in front (the
+    // children it shows first). Answer true when the key did something.
+    virtual bool returnKeyPressed();
+    virtual bool escapeKeyPressed() { return false; }
+
     // Appearance forwarding, used by containers and the window.
     void beginAppearanceTransition(bool appearing, Animated animated);
     void endAppearanceTransition();
@@ -169,6 +181,7 @@ private:
     void tearDownPresentation();
 
     QPointer<QWidget> m_view;
+    QPointer<QAbstractButton> m_returnKeyButton;
     QString m_title;
     Appearance m_appearance = Appearance::Disappeared;
     Animated m_lastAnimated = Animated::No;

@@ -2,6 +2,7 @@
 
 #include "platform/ui/viewcontroller.h"
 
+#include <QKeyEvent>
 #include <QResizeEvent>
 
 namespace {
@@ -18,6 +19,37 @@ WindowList& windowList()
     return *list;
 }
 } // namespace
+
+std::optional<Window::KeyCommand> Window::keyCommand(const QKeyEvent* event)
+{
+    // Shift or Control with Return mean something else (a new line, a send) to some widgets.
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers != Qt::NoModifier)
+        return std::nullopt;
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return KeyCommand::Return;
+    case Qt::Key_Escape:
+        return KeyCommand::Escape;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The screens a container shows get the key before the container itself.
+bool Window::sendKeyCommand(ViewController* screen, KeyCommand command)
+{
+    if (!screen)
+        return false;
+    const QList<ViewController*> shown = screen->childrenForAppearance();
+    for (ViewController* child : shown) {
+        const QWidget* view = child ? child->viewIfLoaded() : nullptr;
+        if (view && view->isVisible() && sendKeyCommand(child, command))
+            return true;
+    }
+    return command == KeyCommand::Return ? screen->returnKeyPressed() : screen->escapeKeyPressed();
+}
 
 Window::Window(QWidget* parent)
     : QWidget(parent)
@@ -146,6 +178,28 @@ void Window::showEvent(QShowEvent* event)
         root->beginAppearanceTransition(true, Animated::No);
         root->endAppearanceTransition();
     }
+}
+
+ViewController* Window::frontScreen() const
+{
+    ViewController* front = m_root.data();
+    while (front) {
+        ViewController* presented = front->presentedViewController();
+        if (!presented || presented == front || presented->isBeingDismissed())
+            break;
+        front = presented;
+    }
+    return front;
+}
+
+void Window::keyPressEvent(QKeyEvent* event)
+{
+    const std::optional<KeyCommand> command = keyCommand(event);
+    if (command && sendKeyCommand(frontScreen(), *command)) {
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void Window::hideEvent(QHideEvent* event)

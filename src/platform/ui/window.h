@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 // A top-level window shaped like the device's screen (430 x 932 points by default). Windows
 // are listed in the order they were created; at most one of them is the key window. The root
@@ -48,9 +49,16 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // Return and Escape that no widget used go to the screen in front.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void layoutRoot();
+    // The screen on top of every presentation, or the root when nothing is presented.
+    [[nodiscard]] ViewController* frontScreen() const;
+    enum class KeyCommand { Return, Escape };
+    [[nodiscard]] static std::optional<KeyCommand> keyCommand(const QKeyEvent* event);
+    static bool sendKeyCommand(ViewController* screen, KeyCommand command);
 
     QPointer<ViewController> m_root;
     QMargins m_safeArea;

@@ -22,9 +22,10 @@ class View;
 //
 // A view that caches its drawing (a picture, a text) and has no subviews is drawn as a layer:
 // its background, content and border drawn once in device pixels and composited with its
-// opacity. The layer is kept with the view and reused while the content and the device
-// transform (up to whole pixels of translation) stay the same, so a reused layer gives the
-// pixels of a new one.
+// opacity, at its device translation rounded to whole pixels (within half a pixel of exact).
+// The layer is kept with the view and reused while the content, the size and the device
+// transform's scale and rotation stay the same, so moving a view never draws it again, and a
+// reused layer gives the pixels of a new one.
 class ViewPainter
 {
 public:

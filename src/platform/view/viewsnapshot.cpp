@@ -15,10 +15,12 @@ void captureNode(const View& view,
         return;
     if (view.isTransient() && options.excludeTransient)
         return;
-    if (!options.cull.isNull() && !transform.mapRect(view.paintedRect()).intersects(options.cull))
+    const QRectF extent = transform.mapRect(view.paintedRect());
+    if (!options.cull.isNull() && !extent.intersects(options.cull))
         return;
     ViewSnapshot::Node node;
     node.transform = transform;
+    node.extent = extent;
     node.opacity = parentOpacity * view.alpha();
     node.bounds = view.bounds();
     node.background = view.backgroundColor();
@@ -57,13 +59,13 @@ void captureNode(const View& view,
 void ViewSnapshot::capture(
     const View& view, const QTransform& base, const Options& options, std::vector<Node>& out)
 {
-    captureNode(view, view.transformToSuperview() * base, 1.0, options, out);
+    captureNode(view, view.transformToSuperview() * base, options.opacity, options, out);
 }
 
 void ViewSnapshot::captureBounds(
     const View& view, const QTransform& transform, const Options& options, std::vector<Node>& out)
 {
-    captureNode(view, transform, 1.0, options, out);
+    captureNode(view, transform, options.opacity, options, out);
 }
 
 ViewLayerKey ViewSnapshot::layerKey(const Node& node, const QTransform& device, int renderHints)
@@ -75,8 +77,6 @@ ViewLayerKey ViewSnapshot::layerKey(const Node& node, const QTransform& device, 
     key.m12 = device.m12();
     key.m21 = device.m21();
     key.m22 = device.m22();
-    key.fractionX = device.dx() - std::floor(device.dx());
-    key.fractionY = device.dy() - std::floor(device.dy());
     key.hints = renderHints;
     return key;
 }

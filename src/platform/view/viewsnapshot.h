@@ -21,6 +21,7 @@ struct ViewSnapshot
     struct Node
     {
         QTransform transform; // bounds coordinates to the painter's coordinates
+        QRectF extent; // where the view and its subviews may draw, in painter coordinates
         double opacity = 1.0;
         QRectF bounds;
         QColor background;
@@ -45,6 +46,8 @@ struct ViewSnapshot
         // Views whose painted rect misses this rectangle (painter coordinates) are left out;
         // a null rectangle keeps them all.
         QRectF cull;
+        // The painter's own opacity, which every view's opacity multiplies.
+        double opacity = 1.0;
         // For the keys of frozen layers: the device pixel ratio and the render hints drawn with.
         double devicePixelRatio = 1.0;
         int renderHints = 0;

@@ -97,6 +97,25 @@ int differingPixels(const QImage& a, const QImage& b)
     return count;
 }
 
+int largestChannelDifference(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size())
+        return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max({ largest,
+                std::abs(qRed(p) - qRed(q)),
+                std::abs(qGreen(p) - qGreen(q)),
+                std::abs(qBlue(p) - qBlue(q)),
+                std::abs(qAlpha(p) - qAlpha(q)) });
+        }
+    }
+    return largest;
+}
+
 QImage uncached(const View& view, double scale = 1.0)
 {
     return ViewPainter(ViewPainter::Transient::Include, ViewPainter::Caching::Off)
@@ -166,6 +185,40 @@ TEST(ViewDrawingCache, CachedDrawingEqualsAFreshOneThroughEveryChange)
         EXPECT_EQ(
             differingPixels(cached.render(*canvas.root, 1.5), uncached(*canvas.root, 1.5)), 0);
     }
+}
+
+TEST(ViewDrawingCache, AKeptPictureStaysInsideTheBoundsOfAClippingView)
+{
+    auto root = std::make_shared<View>(QRectF(0, 0, 100, 100));
+    auto photo = std::make_shared<ImageView>(QRectF(20, 40, 60, 20));
+    QImage square(50, 50, QImage::Format_ARGB32_Premultiplied);
+    square.fill(Qt::red);
+    photo->setImage(square);
+    photo->setContentMode(ContentMode::ScaleAspectFill); // 60 x 60: overflows above and below
+    photo->setClipsToBounds(true);
+    root->addSubview(photo);
+    for (const ViewPainter::Caching caching :
+        { ViewPainter::Caching::On, ViewPainter::Caching::Off }) {
+        const QImage image = ViewPainter(ViewPainter::Transient::Include, caching).render(*root);
+        EXPECT_EQ(image.pixelColor(50, 50), QColor(Qt::red));
+        EXPECT_EQ(image.pixelColor(50, 35).alpha(), 0); // the cut-off overflow
+        EXPECT_EQ(image.pixelColor(50, 65).alpha(), 0);
+    }
+}
+
+TEST(ViewDrawingCache, ThePaintersOwnOpacityStillApplies)
+{
+    auto picture = std::make_shared<ImageView>(QRectF(0, 0, 20, 20));
+    QImage red(4, 4, QImage::Format_ARGB32_Premultiplied);
+    red.fill(Qt::red);
+    picture->setImage(red);
+    QImage image(20, 20, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setOpacity(0.5);
+    ViewPainter().paint(painter, *picture);
+    painter.end();
+    EXPECT_NEAR(image.pixelColor(10, 10).alpha(), 128, 2);
 }
 
 // A view whose paint() counts its calls.
@@ -285,8 +338,67 @@ TEST(ViewExport, OffThreadRenderEqualsTheDirectOneAndIgnoresLaterChanges)
     EXPECT_TRUE(onMainThread);
     EXPECT_EQ(delivered.size(), QSize(800, 600));
     canvas.title->setText(QStringLiteral("Big Title"));
-    EXPECT_EQ(delivered, uncached(*canvas.root, 2.0));
-    EXPECT_EQ(expected, delivered);
+    // Qt's sampling of a turned picture may round a channel of an edge pixel differently on
+    // another thread; anything more is a fault.
+    EXPECT_LE(largestChannelDifference(delivered, uncached(*canvas.root, 2.0)), 1);
+    EXPECT_LE(largestChannelDifference(expected, delivered), 1);
+}
+
+QImage exportOf(const ViewPainter& painter, const View& view, QSize size)
+{
+    QImage result;
+    QObject context;
+    painter.renderAsync(view, size, &context, [&](const QImage& image) { result = image; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !result.isNull(); }, 10'000));
+    return result;
+}
+
+// A later export draws again only where views changed; it must give the pixels of a whole new
+// drawing.
+TEST(ViewExport, ALaterExportRedrawsWhatChangedAsAWholeDrawingWould)
+{
+    Canvas canvas;
+    const ViewPainter kept(ViewPainter::Transient::Exclude);
+    const ViewPainter fresh(ViewPainter::Transient::Exclude, ViewPainter::Caching::Off);
+    const QSize size(800, 600);
+    struct Step
+    {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        { "unchanged",
+            [] {
+            } },
+        { "moved",
+            [&] {
+                canvas.photo->setCenter(canvas.photo->center() + QPointF(31.3, 9.6));
+            } },
+        { "text changed",
+            [&] {
+                canvas.caption->setText(QStringLiteral("Other words"));
+            } },
+        { "faded",
+            [&] {
+                canvas.title->setAlpha(0.4);
+            } },
+        { "hidden",
+            [&] {
+                canvas.title->setHidden(true);
+            } },
+        { "brought to front",
+            [&] {
+                canvas.root->bringSubviewToFront(canvas.photo.get());
+            } },
+    };
+    (void)exportOf(kept, *canvas.root, size);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        EXPECT_EQ(differingPixels(
+                      exportOf(kept, *canvas.root, size), exportOf(fresh, *canvas.root, size)),
+            0);
+    }
 }
 
 TEST(ViewExport, NothingIsDeliveredToAGoneContext)

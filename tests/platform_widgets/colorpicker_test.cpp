@@ -1,14 +1,25 @@
 #include "platform/widgets/colorpicker.h"
-#include "uitest_support.h"
+#include "platform/widgets/colorwell.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTest>
 #include <QWidget>
 
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace {
+
+void drainUiEvents()
+{
+    for (int i = 0; i < 6; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
 
 class ColorPickerTest : public ::testing::Test
 {
@@ -110,6 +121,35 @@ TEST_F(ColorPickerTest, TestPresenterReplacesTheDialogAndItsAnswerDiesWithTheCon
     ColorPicker::setPresenterForTests({});
     ColorPicker::present(&parent, Qt::yellow, &context, [](const QColor&) {});
     EXPECT_NE(openDialog(), nullptr); // the real dialog is back
+}
+
+TEST_F(ColorPickerTest, WellStartsFromItsColourAndAnnouncesEachPickedOne)
+{
+    QList<QColor> initials;
+    QList<ColorPicker::Chosen> answers;
+    ColorPicker::setPresenterForTests([&](const QColor& initial, ColorPicker::Chosen chosen) {
+        initials << initial;
+        answers << std::move(chosen);
+    });
+    ColorWell well(&parent);
+    well.setFallbackColor(Qt::black);
+    QSignalSpy changes(&well, &ColorWell::valueChanged);
+    EXPECT_FALSE(well.selectedColor().has_value());
+
+    QTest::mouseClick(&well, Qt::LeftButton);
+    ASSERT_EQ(answers.size(), 1);
+    EXPECT_EQ(initials.last(), QColor(Qt::black)); // nothing picked yet: the fallback
+    answers.last()(Qt::red);
+    answers.last()(Qt::blue); // the picker previews as the user moves on
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(well.selectedColor(), QColor(Qt::blue));
+    answers.last()(QColor()); // no colour: nothing changes
+    EXPECT_EQ(changes.count(), 2);
+
+    QTest::mouseClick(&well, Qt::LeftButton);
+    EXPECT_EQ(initials.last(), QColor(Qt::blue));
+    well.setSelectedColor(Qt::green); // set by its owner: not announced
+    EXPECT_EQ(changes.count(), 2);
 }
 
 } // namespace

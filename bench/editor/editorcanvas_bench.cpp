@@ -1,0 +1,317 @@
+// The editor's canvas at work: repainting while an element is dragged, exporting, and opening
+// a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
+// thread counts too.
+#include "editor/configuration.h"
+#include "editor/stickerview.h"
+#include "model/frame.h"
+#include "platform/view/viewpainter.h"
+#include "platform/widgets/viewhost.h"
+#include "support/realisticcanvas.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
+
+// The host is a widget: a QApplication for the whole run, made before anything else.
+void ensureWidgetApplication()
+{
+    static int argc = 1;
+    static char name[] = "editorcanvas_bench";
+    static char* argv[] = { name, nullptr };
+    if (QCoreApplication::instance())
+        return;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    new QApplication(argc, argv);
+}
+
+std::shared_ptr<View> stickerWrap(const std::shared_ptr<View>& content)
+{
+    const QTransform turn = content->transform();
+    content->setTransform(QTransform());
+    auto element = StickerView::create(content, std::make_shared<Configuration>());
+    element->setTransform(turn);
+    element->setShowEditingHandlers(false);
+    return element;
+}
+
+// The canvas shown at half size in a host, as the editor shows it, painted once.
+struct ShownCanvas
+{
+    bench::Canvas canvas;
+    std::shared_ptr<View> root = std::make_shared<View>();
+    ViewHost host;
+
+    explicit ShownCanvas(int layers)
+        : canvas(bench::realisticCanvas(layers, stickerWrap))
+    {
+        canvas.canvas->setTransform(QTransform::fromScale(0.5, 0.5));
+        canvas.canvas->setCenter(QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
+        root->addSubview(canvas.canvas);
+        host.resize(kWindow);
+        host.setRootView(root);
+        host.show();
+        host.repaint();
+        QCoreApplication::processEvents();
+    }
+};
+
+// Counts the host's paint events, so that a run shows it painted once per move.
+class PaintCounter final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+void BM_RepaintWhileOneElementMoves(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    ShownCanvas shown(int(state.range(0)));
+    auto moving = std::static_pointer_cast<StickerView>(
+        shown.canvas.elements[shown.canvas.elements.size() / 2]);
+    moving->setShowEditingHandlers(true); // the dragged element shows its handles
+    QCoreApplication::processEvents();
+    PaintCounter counter;
+    shown.host.installEventFilter(&counter);
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ % 20 < 10) ? 6.0 : -6.0; // back and forth, as a drag
+        moving->setCenter(moving->center() + QPointF(dx, dx / 2));
+        QCoreApplication::processEvents(); // the host paints the changed boxes
+    }
+    state.counters["paintsPerMove"] = double(counter.paints) / double(state.iterations());
+}
+BENCHMARK(BM_RepaintWhileOneElementMoves)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// For comparison: the whole window painted after each move (layers kept).
+void BM_FullRepaintAfterAMove(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    ShownCanvas shown(int(state.range(0)));
+    const auto& moving = shown.canvas.elements[shown.canvas.elements.size() / 2];
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ % 20 < 10) ? 6.0 : -6.0;
+        moving->setCenter(moving->center() + QPointF(dx, dx / 2));
+        shown.host.repaint();
+    }
+}
+BENCHMARK(BM_FullRepaintAfterAMove)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// For comparison: the window's picture drawn with nothing kept, as every paint did before.
+void BM_FullRepaintNothingKept(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    const ViewPainter painter(ViewPainter::Transient::Include, ViewPainter::Caching::Off);
+    for (auto _ : state) {
+        QImage image = painter.render(*canvas.canvas, kWindow);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(BM_FullRepaintNothingKept)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+QByteArray jpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG", 90);
+    return bytes;
+}
+
+QImage exportImage(const View& canvas)
+{
+    QImage result;
+    QObject context;
+    ViewPainter(ViewPainter::Transient::Exclude)
+        .renderAsync(canvas, bench::kCanvasSize.toSize(), &context, [&](const QImage& image) {
+            result = image;
+        });
+    while (result.isNull())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return result;
+}
+
+// The export hand-off: the canvas rendered at the template's size off the interface thread,
+// then encoded, after the user moved one element (the usual case: a later export draws again
+// only the boxes that changed and reuses the layers of the rest).
+void BM_ExportAfterAMove(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits()); // the first export
+    const auto& moving = canvas.elements[canvas.elements.size() / 2];
+    int step = 0;
+    for (auto _ : state) {
+        const double dx = (step++ % 2 == 0) ? 37.3 : -37.3;
+        moving->setCenter(moving->center() + QPointF(dx, dx / 3));
+        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ExportAfterAMove)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// Exporting again with nothing changed.
+void BM_ExportUnchanged(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
+    for (auto _ : state) {
+        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ExportUnchanged)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// The same with every element changed before each export: nothing can be reused.
+void BM_ExportAfterEveryElementChanged(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (const auto& element : canvas.canvas->subviews()) {
+            element->setNeedsDisplay();
+            for (const auto& content : element->subviews())
+                content->setNeedsDisplay();
+        }
+        state.ResumeTiming();
+        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_ExportAfterEveryElementChanged)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The bare encode of the same pixels: what the export is measured against.
+void BM_BareJpegOfTheExport(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    const QImage pixels = exportImage(*canvas.canvas);
+    for (auto _ : state) {
+        QByteArray bytes = jpeg(pixels);
+        benchmark::DoNotOptimize(bytes.data());
+    }
+}
+BENCHMARK(BM_BareJpegOfTheExport)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+
+// A design file of the canvas's layers: titles and pictures in turn.
+QByteArray designFile(int layers)
+{
+    QJsonArray children;
+    for (int i = 0; i < layers; ++i) {
+        const bool text = i % 3 == 0;
+        QJsonObject layer { { "name", QStringLiteral("Layer %1").arg(i) },
+            { "type", text ? "TEXT" : "RECTANGLE" },
+            { "x", 100 + i * 70 },
+            { "y", 80 + (i % 7) * 180 },
+            { "width", text ? 1100 : 520 },
+            { "height", text ? 220 : 520 },
+            { "rotation", (i % 5) * 10 - 20 } };
+        if (text) {
+            layer.insert("characters", QStringLiteral("Summer Road Trip %1").arg(i + 1));
+            layer.insert("fontSize", 60 + (i * 7) % 61);
+            layer.insert("fontName", QJsonObject { { "family", "Lato" }, { "style", "Bold" } });
+        } else {
+            layer.insert("fills",
+                QJsonArray { QJsonObject { { "type", "IMAGE" },
+                    { "src", QStringLiteral("images/picture %1.png").arg(i) },
+                    { "scaleMode", "FILL" } } });
+        }
+        children.append(layer);
+    }
+    return QJsonDocument(QJsonObject { { "name", "Bench" },
+                             { "type", "FRAME" },
+                             { "width", bench::kCanvasSize.width() },
+                             { "height", bench::kCanvasSize.height() },
+                             { "children", children } })
+        .toJson();
+}
+
+// Opening a template: decode its design file, build its canvas (pictures come decoded from the
+// image loader's memory), and paint the window once.
+void BM_OpenTemplate(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const QByteArray file = designFile(int(state.range(0)));
+    ViewHost host;
+    host.resize(kWindow);
+    host.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        const std::optional<Frame> frame = parseTemplateFrame(file);
+        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
+        for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
+            const Child& child = frame->children.at(qsizetype(i));
+            auto* element = static_cast<StickerView*>(canvas.elements[i].get());
+            if (auto* label = dynamic_cast<Label*>(element->contentView().get()))
+                label->setText(child.characters.value_or(QString()));
+        }
+        auto root = std::make_shared<View>();
+        canvas.canvas->setTransform(QTransform::fromScale(0.5, 0.5));
+        canvas.canvas->setCenter(QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
+        root->addSubview(canvas.canvas);
+        host.setRootView(root);
+        host.repaint();
+        state.PauseTiming();
+        host.setRootView(nullptr);
+        root.reset();
+        canvas = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenTemplate)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// The open without its first paint: decoding the design file and building the canvas.
+void BM_DecodeAndBuildTemplate(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const QByteArray file = designFile(int(state.range(0)));
+    for (auto _ : state) {
+        const std::optional<Frame> frame = parseTemplateFrame(file);
+        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
+        benchmark::DoNotOptimize(canvas.canvas.get());
+        state.PauseTiming();
+        canvas = {};
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DecodeAndBuildTemplate)
+    ->Arg(30)
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+} // namespace
