@@ -174,7 +174,13 @@ bool AppSession::launch()
     AppDelegate::shared().didFinishLaunching();
     m_scene = std::make_unique<SceneDelegate>();
     m_scene->sceneWillConnect();
-    return m_scene->window() != nullptr;
+    Window* window = m_scene->window();
+    if (!window)
+        return false;
+    // The first window fits the screen, and the offscreen screen is small: the user makes it
+    // the phone's size, so every run sees the same screens.
+    window->resize(Window::kDefaultSize);
+    return true;
 }
 
 const QStringList& AppSession::toasts() const

@@ -91,8 +91,23 @@ void waitForIndexFiles()
 
 TemplateMainCell* homeRow(HomeVC* home, const QString& category)
 {
-    return home ? home->view()->findChild<TemplateMainCell*>(QStringLiteral("row_") + category)
-                : nullptr;
+    if (!home)
+        return nullptr;
+    const QList<Category> rows = home->visibleCategories();
+    for (int index = 0; index < rows.size(); ++index) {
+        if (rows.at(index).name != category)
+            continue;
+        // The user scrolls the list until the row is on screen.
+        home->templateCollectionView()->scrollToItem(
+            index, ScrollPosition::CenteredVertically, Animated::No);
+        TemplateMainCell* row = nullptr;
+        (void)QTest::qWaitFor([&] {
+            row = home->view()->findChild<TemplateMainCell*>(QStringLiteral("row_") + category);
+            return row && row->isVisible();
+        });
+        return row;
+    }
+    return nullptr;
 }
 
 void waitForThumbnails(TemplateMainCell* row, int count)

@@ -20,6 +20,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 constexpr int kBuildTimeoutMs = 30'000;
 
@@ -121,14 +123,19 @@ QImage EditorCover::render(
         settle();
         QThread::msleep(2);
     }
-    QImage cover;
+    // The export render draws on a pooled thread and hands the picture back on this one.
+    std::optional<QImage> cover;
     editor->renderExportImage([&cover](const QImage& image) { cover = image; });
+    while (!cover && !deadline.hasExpired()) {
+        settle();
+        QThread::msleep(2);
+    }
     m_window.reset();
     settle();
-    if (cover.isNull()) {
+    if (!cover || cover->isNull()) {
         *error = QStringLiteral("the editor rendered nothing");
         return {};
     }
-    return cover.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+    return cover->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .convertToFormat(QImage::Format_ARGB32);
 }
