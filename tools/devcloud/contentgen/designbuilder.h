@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // What a template category of the sample catalogue is made from (catalogue.json).
 struct CategoryRecipe
 {
@@ -38,6 +40,12 @@ struct Design
 
 inline constexpr int kDesignsPerCategory = 6;
 
+// The largest font size, at most `size`, at which the text in that font fits its box on one
+// line.
+using TextFit = std::function<double(
+    const QString& family, const QString& style, const QString& text, QSizeF box, double size)>;
+
 // The design of template `index` (0-based) of a category: one of six cover layouts, filled with
-// the category's palette, fonts, titles and pictures.
-[[nodiscard]] Design buildDesign(const CategoryRecipe& recipe, int index);
+// the category's palette, fonts, titles and pictures. Every text is sized by `fit`, so a long
+// title is set smaller instead of being cut.
+[[nodiscard]] Design buildDesign(const CategoryRecipe& recipe, int index, const TextFit& fit);

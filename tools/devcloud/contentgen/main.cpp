@@ -4,16 +4,18 @@
 //
 // The output folder is replaced as a whole; it must be new or a folder this program made.
 #include "artwork.h"
-#include "coverrenderer.h"
 #include "designbuilder.h"
+#include "editorcover.h"
+#include "textfitter.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -23,7 +25,7 @@ const QString kBucket = QStringLiteral("demo-quillory.appspot.com");
 constexpr QSize kBackgroundSize(1280, 720);
 constexpr int kStickerSide = 512;
 constexpr int kStickerThumbnailSide = 256;
-constexpr double kThumbnailScale = 0.5;
+constexpr QSize kThumbnailSize(640, 360);
 
 [[noreturn]] void fail(const QString& message)
 {
@@ -103,7 +105,8 @@ public:
     ContentWriter(const QJsonObject& catalogue, QString out)
         : m_catalogue(catalogue)
         , m_out(std::move(out))
-        , m_renderer(fontFiles())
+        , m_fitter(fontFiles())
+        , m_editor(fontFiles().values())
     { }
 
     void writeAll()
@@ -153,14 +156,26 @@ private:
             const CategoryRecipe recipe = recipeOf(value.toObject());
             const QString folder = QStringLiteral("v1/templates/") + recipe.name;
             for (int i = 0; i < kDesignsPerCategory; ++i) {
-                const Design design = buildDesign(recipe, i);
+                const Design design = buildDesign(recipe,
+                    i,
+                    [this](const QString& family,
+                        const QString& style,
+                        const QString& text,
+                        QSizeF box,
+                        double size) {
+                        return m_fitter.fittingSize(family, style, text, box, size);
+                    });
                 QHash<QString, QImage> assets;
                 for (const DesignAsset& asset : design.assets) {
                     writeImage(path(folder + QStringLiteral("/assets/") + asset.file), asset.image);
                     assets.insert(asset.file, asset.image);
                 }
                 writeJson(path(folder + QStringLiteral("/jsons/%1.json").arg(i + 1)), design.json);
-                const QImage thumbnail = m_renderer.render(design.json, assets, kThumbnailScale);
+                QString error;
+                const QImage thumbnail =
+                    m_editor.render(design.json, assets, kThumbnailSize, &error);
+                if (thumbnail.isNull())
+                    fail(QStringLiteral("%1 %2: %3").arg(recipe.name).arg(i + 1).arg(error));
                 writeImage(
                     path(folder + QStringLiteral("/thumbnails/%1.png").arg(i + 1)), thumbnail);
                 if (i == 1)
@@ -236,7 +251,8 @@ private:
 
     QJsonObject m_catalogue;
     QString m_out;
-    CoverRenderer m_renderer;
+    TextFitter m_fitter;
+    EditorCover m_editor;
     QHash<QString, QImage> m_featuredImages;
 };
 
@@ -259,7 +275,13 @@ int main(int argc, char* argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // The editor that draws the thumbnails keeps its settings and store in a data folder of
+    // its own, gone when the program ends.
+    const QTemporaryDir home;
+    if (!home.isValid())
+        fail(QStringLiteral("cannot make a temporary data folder"));
+    qputenv("QUILLORY_HOME", home.path().toUtf8());
+    QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() != 3) {
         std::fprintf(stderr, "usage: quillory-cloud-content <catalogue.json> <output folder>\n");
