@@ -1,20 +1,14 @@
-#include "app/appdelegate.h"
-#include "app/appscreens.h"
+#include "app/applaunch.h"
 #include "app/commandline.h"
 #include "app/scenedelegate.h"
-#include "app/startupchecks.h"
-#include "browse/browsescreens.h"
-#include "editor/editorscreens.h"
 #include "platform/device.h"
 #include "platform/privatetempfiles.h"
-#include "projects/projectsscreens.h"
-#include "settings/settingsscreens.h"
-#include "ui/uihooks.h"
 
 #include <QApplication>
 #include <QFont>
 
 #include <cstdio>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -44,20 +38,9 @@ int main(int argc, char* argv[])
     QApplication::setFont(QFont(QStringLiteral("Inter")));
     if (options.idiom)
         Device::setIdiom(*options.idiom);
-    if (!StartupChecks::run())
+    const std::unique_ptr<SceneDelegate> scene = launchApp();
+    if (!scene)
         return 1;
-
-    // Shared and previewed copies never outlive a run, even one that ended in a crash.
-    PrivateTempFiles::clear();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PrivateTempFiles::clear(); });
-    installUiHooks();
-    registerAppScreens();
-    registerSettingsScreens();
-    registerEditorScreens();
-    registerBrowseScreens();
-    registerProjectsScreens();
-    AppDelegate::shared().didFinishLaunching();
-    SceneDelegate scene;
-    scene.sceneWillConnect();
     return QApplication::exec();
 }

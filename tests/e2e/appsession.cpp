@@ -1,22 +1,14 @@
 #include "e2e/appsession.h"
 
-#include "app/appdelegate.h"
-#include "app/appscreens.h"
+#include "app/applaunch.h"
 #include "app/scenedelegate.h"
-#include "app/startupchecks.h"
-#include "browse/browsescreens.h"
-#include "editor/editorscreens.h"
 #include "editor/stickerview.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
-#include "platform/privatetempfiles.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
-#include "projects/projectsscreens.h"
 #include "services/imagegenerator.h"
-#include "settings/settingsscreens.h"
 #include "support/testenvironment.h"
-#include "ui/uihooks.h"
 
 #include <QApplication>
 #include <QFile>
@@ -162,18 +154,9 @@ void AppSession::useUnreachableCloud()
 
 bool AppSession::launch()
 {
-    if (!StartupChecks::run())
+    m_scene = launchApp();
+    if (!m_scene)
         return false;
-    PrivateTempFiles::clear();
-    installUiHooks();
-    registerAppScreens();
-    registerSettingsScreens();
-    registerEditorScreens();
-    registerBrowseScreens();
-    registerProjectsScreens();
-    AppDelegate::shared().didFinishLaunching();
-    m_scene = std::make_unique<SceneDelegate>();
-    m_scene->sceneWillConnect();
     Window* window = m_scene->window();
     if (!window)
         return false;
