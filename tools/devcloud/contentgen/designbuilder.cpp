@@ -120,52 +120,78 @@ QImage photoOf(const CategoryRecipe& r, int index, QSize size)
     return Artwork::photo(r.photoTheme, index + 1, size);
 }
 
+// The cover's full-size background picture.
+void backgroundLayer(DesignWriter& d, const QImage& picture)
+{
+    d.image(QStringLiteral("background"), QRectF(0, 0, 1280, 720), picture);
+}
+
+// One line of a two-line title: its box, its size and its colour.
+struct TitleLine
+{
+    QRectF box;
+    double size;
+    QColor color;
+};
+
+// The template's two-line title in the headline face.
+void titleLines(DesignWriter& d,
+    const CategoryRecipe& r,
+    int i,
+    const TitleLine& first,
+    const TitleLine& second,
+    const QString& align = QStringLiteral("LEFT"))
+{
+    d.text(QStringLiteral("title"),
+        r.titles[i].value(0),
+        first.box,
+        first.size,
+        true,
+        first.color,
+        align);
+    d.text(QStringLiteral("title-2"),
+        r.titles[i].value(1),
+        second.box,
+        second.size,
+        true,
+        second.color,
+        align);
+}
+
 void splitLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
     const QColor dark = r.palette[0], accent = r.palette[1], light = r.palette[2],
                  highlight = r.palette[3];
-    d.image(QStringLiteral("background"), QRectF(0, 0, 1280, 720), Artwork::block(dark, kCover));
+    backgroundLayer(d, Artwork::block(dark, kCover));
     d.image(QStringLiteral("photo"), QRectF(620, 0, 660, 720), photoOf(r, i, QSize(660, 720)));
     d.image(
         QStringLiteral("slash"), QRectF(560, 0, 240, 720), Artwork::slash(dark, QSize(240, 720)));
     badge(d, r, r.badges.value(i), QRectF(70, 560, 210, 80), accent, dark);
     d.text(QStringLiteral("kicker"), r.kicker, QRectF(70, 80, 560, 60), 36, false, accent);
-    d.text(
-        QStringLiteral("title"), r.titles[i].value(0), QRectF(70, 150, 640, 160), 96, true, light);
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(70, 300, 620, 220),
-        150,
-        true,
-        highlight);
+    titleLines(d,
+        r,
+        i,
+        { QRectF(70, 150, 640, 160), 96, light },
+        { QRectF(70, 300, 620, 220), 150, highlight });
 }
 
 void fullBleedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
-    d.image(QStringLiteral("background"), QRectF(0, 0, 1280, 720), photoOf(r, i, kCover));
+    backgroundLayer(d, photoOf(r, i, kCover));
     d.image(QStringLiteral("shade"),
         QRectF(0, 330, 1280, 390),
         Artwork::shade(QColor(0, 0, 0), QSize(1280, 390)));
     badge(d, r, r.badges.value(i), QRectF(1010, 50, 210, 80), r.palette[1], r.palette[2]);
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        QRectF(60, 400, 1160, 130),
-        110,
-        true,
-        r.palette[2]);
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(60, 520, 1160, 170),
-        150,
-        true,
-        r.palette[3]);
+    titleLines(d,
+        r,
+        i,
+        { QRectF(60, 400, 1160, 130), 110, r.palette[2] },
+        { QRectF(60, 520, 1160, 170), 150, r.palette[3] });
 }
 
 void centredLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
-    d.image(QStringLiteral("background"),
-        QRectF(0, 0, 1280, 720),
-        Artwork::wash(r.palette[0], r.palette[1], i, kCover));
+    backgroundLayer(d, Artwork::wash(r.palette[0], r.palette[1], i, kCover));
     // The texts stay in the column between the two photos.
     d.image(QStringLiteral("photo"),
         QRectF(40, 170, 330, 380),
@@ -173,19 +199,11 @@ void centredLayout(DesignWriter& d, const CategoryRecipe& r, int i)
     d.image(QStringLiteral("photo-2"),
         QRectF(910, 170, 330, 380),
         Artwork::framedPhoto(photoOf(r, i + 7, QSize(280, 320)), 10));
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        QRectF(390, 170, 500, 150),
-        96,
-        true,
-        r.palette[2],
-        QStringLiteral("CENTER"));
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(390, 310, 500, 190),
-        130,
-        true,
-        r.palette[3],
+    titleLines(d,
+        r,
+        i,
+        { QRectF(390, 170, 500, 150), 96, r.palette[2] },
+        { QRectF(390, 310, 500, 190), 130, r.palette[3] },
         QStringLiteral("CENTER"));
     d.text(QStringLiteral("kicker"),
         r.kicker,
@@ -198,9 +216,7 @@ void centredLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 
 void framedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
-    d.image(QStringLiteral("background"),
-        QRectF(0, 0, 1280, 720),
-        Artwork::block(r.palette[2], kCover));
+    backgroundLayer(d, Artwork::block(r.palette[2], kCover));
     d.image(QStringLiteral("stripe"),
         QRectF(0, 640, 1280, 80),
         Artwork::block(r.palette[1], QSize(1280, 80)));
@@ -209,23 +225,16 @@ void framedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
         Artwork::framedPhoto(photoOf(r, i, QSize(540, 500)), 14));
     badge(d, r, r.badges.value(i), QRectF(60, 520, 220, 84), r.palette[3], r.palette[0]);
     d.text(QStringLiteral("kicker"), r.kicker, QRectF(60, 80, 540, 56), 34, false, r.palette[1]);
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        QRectF(60, 140, 560, 150),
-        104,
-        true,
-        r.palette[0]);
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(60, 290, 540, 200),
-        140,
-        true,
-        r.palette[1]);
+    titleLines(d,
+        r,
+        i,
+        { QRectF(60, 140, 560, 150), 104, r.palette[0] },
+        { QRectF(60, 290, 540, 200), 140, r.palette[1] });
 }
 
 void stackedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
-    d.image(QStringLiteral("background"), QRectF(0, 0, 1280, 720), photoOf(r, i + 3, kCover));
+    backgroundLayer(d, photoOf(r, i + 3, kCover));
     d.image(QStringLiteral("panel"),
         QRectF(0, 0, 720, 720),
         Artwork::block(translucent(r.palette[0], 225), QSize(720, 720)));
@@ -233,44 +242,27 @@ void stackedLayout(DesignWriter& d, const CategoryRecipe& r, int i)
         QRectF(1030, 470, 210, 210),
         Artwork::sticker(QStringLiteral("badge"), i, r.badges.value(i), 420));
     d.text(QStringLiteral("kicker"), r.kicker, QRectF(70, 90, 600, 56), 34, false, r.palette[3]);
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        QRectF(70, 160, 620, 170),
-        112,
-        true,
-        r.palette[2]);
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(70, 330, 620, 220),
-        150,
-        true,
-        r.palette[1]);
+    titleLines(d,
+        r,
+        i,
+        { QRectF(70, 160, 620, 170), 112, r.palette[2] },
+        { QRectF(70, 330, 620, 220), 150, r.palette[1] });
 }
 
 void reactionLayout(DesignWriter& d, const CategoryRecipe& r, int i)
 {
-    d.image(QStringLiteral("background"),
-        QRectF(0, 0, 1280, 720),
-        Artwork::block(r.palette[1], kCover));
+    backgroundLayer(d, Artwork::block(r.palette[1], kCover));
     d.image(QStringLiteral("photo"),
         QRectF(40, 70, 680, 580),
         Artwork::framedPhoto(photoOf(r, i, QSize(600, 500)), 14));
     d.image(QStringLiteral("emoji"),
         QRectF(1080, 30, 150, 150),
         Artwork::sticker(QStringLiteral("emoji"), i, QStringLiteral("😱"), 300));
-    d.text(QStringLiteral("title"),
-        r.titles[i].value(0),
-        QRectF(730, 190, 520, 120),
-        84,
-        true,
-        r.palette[0],
-        QStringLiteral("CENTER"));
-    d.text(QStringLiteral("title-2"),
-        r.titles[i].value(1),
-        QRectF(730, 300, 520, 260),
-        140,
-        true,
-        r.palette[2],
+    titleLines(d,
+        r,
+        i,
+        { QRectF(730, 190, 520, 120), 84, r.palette[0] },
+        { QRectF(730, 300, 520, 260), 140, r.palette[2] },
         QStringLiteral("CENTER"));
 }
 } // namespace
