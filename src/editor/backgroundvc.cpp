@@ -247,6 +247,7 @@ void BackgroundVC::viewDidLoad()
     items->setOnSelect([this](int item) { selectItem(item); });
 
     connect(m_downBtn, &QPushButton::clicked, this, &BackgroundVC::downBtn);
+    connect(m_doneBtn, &QPushButton::clicked, this, &BackgroundVC::doneBtn);
     connect(m_noneBtn, &QPushButton::clicked, this, &BackgroundVC::noneBtn);
     connect(m_slider, &QSlider::valueChanged, this, &BackgroundVC::sliderMoved);
     connect(m_slider, &QSlider::sliderReleased, this, &BackgroundVC::sliderDragStop);
@@ -492,6 +493,11 @@ void BackgroundVC::sliderDragStop()
 {
     if (BackgroundDelegate* editor = m_delegate.get())
         editor->applyOpacity();
+}
+
+void BackgroundVC::doneBtn()
+{
+    downBtn();
 }
 
 void BackgroundVC::downBtn()

@@ -26,7 +26,8 @@ class QSlider;
 // The background tool: a bottom sheet over the editor with eight tabs. Colours come from the
 // palette or the colour dialog, five tabs list the cloud catalogue's folders, the image tab
 // takes a photo, and the opacity tab sets the background's alpha. Every choice goes to the
-// editor at once; the sheet stays until its down button closes it.
+// editor at once; the sheet stays until its down button, or its done button once a choice is
+// made, closes it.
 class BackgroundVC final : public ViewController, public ScreenInputs<BackgroundInputs>
 {
     Q_OBJECT
@@ -71,6 +72,8 @@ public:
     void noneBtn();
     void photoPicked(std::optional<QImage> image);
     void downBtn();
+    // Closes the sheet as the down button does: every choice has reached the editor already.
+    void doneBtn();
 
     [[nodiscard]] CollectionView* toolsCollectionView() const { return m_toolsCollectionView; }
     [[nodiscard]] CollectionView* colorCollectionView() const { return m_colorCollectionView; }

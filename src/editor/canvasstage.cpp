@@ -43,7 +43,9 @@ void CanvasStage::paint(QPainter& painter) const
     if (board.isEmpty())
         return;
     painter.save();
-    painter.setClipRect(board);
+    // Within the clip of the box being repainted: replacing it lets the views drawn after the
+    // board fall outside it when a repaint covers several boxes.
+    painter.setClipRect(board, Qt::IntersectClip);
     painter.fillRect(board, kLightSquare);
     painter.setPen(Qt::NoPen);
     painter.setBrush(kDarkSquare);

@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
+
 namespace {
 constexpr int kTopBarHeight = 60;
 constexpr int kToolBarHeight = 92;
@@ -266,8 +268,11 @@ void EditVC::layoutSubviews()
     const int drawTop = (kToolBarHeight - EditorButtons::kSide) / 2;
     m_drawDownBtn->move(kBarInset + 4, drawTop);
     m_drawDoneBtn->move(width - kBarInset - 4 - EditorButtons::kSide, drawTop);
+    // Between the two buttons, centred: laid over them it would take their clicks.
+    const int titleInset = kBarInset + 4 + EditorButtons::kSide;
     if (auto* title = m_drawView->findChild<QLabel*>(QStringLiteral("drawTitle")))
-        title->setGeometry(0, drawTop, width, EditorButtons::kSide);
+        title->setGeometry(
+            titleInset, drawTop, std::max(0, width - 2 * titleInset), EditorButtons::kSide);
     for (QWidget* roundedPanel : { m_bottomView.data(), m_drawView.data() })
         addTopRoundedBorder(roundedPanel,
             RectCorner::TopLeft | RectCorner::TopRight,

@@ -1,7 +1,6 @@
 #include "editor/textfit.h"
 
 #include "editor/canvaslayout.h"
-#include "editor/editorfonts.h"
 #include "editor/textattributes.h"
 #include "platform/view/label.h"
 
@@ -19,9 +18,11 @@ Result fitNewText(const TextData& settings, QSizeF canvas)
     QSizeF measured;
     for (;;) {
         const qreal measuredAt = std::max(size, kSmallestSize);
-        // The measuring font takes the name as it is: the "-Bold" face is not tried here.
-        const QFont font = EditorFonts::font(settings.fontName, measuredAt)
-                               .value_or(EditorFonts::systemFont(measuredAt));
+        // Measured in the face the new element shows: a bold text whose font has no bold face
+        // is shown in the bold system font, which may be far wider than the font's own face.
+        TextData measuring = settings;
+        measuring.fontSize = measuredAt;
+        const QFont font = TextAttributes::fontFor(measuring, TextAttributes::FontRule::NewText);
         measured = Label::measureText(text, font, width);
         size = measuredAt - 1;
         const bool fits = !(width < measured.width()) && !(height < measured.height());

@@ -350,6 +350,23 @@ TEST_F(BackgroundVCTest, DownPostsHideTopViewAfterTheSlide)
     EXPECT_TRUE(upAtPost);
 }
 
+TEST_F(BackgroundVCTest, DoneClosesTheSheetAndKeepsTheChoice)
+{
+    open();
+    QObject observer;
+    int posts = 0;
+    NotificationCenter::defaultCenter().addObserver(
+        &observer, QString(NotificationName::hideTopView), [&](const auto&) { ++posts; });
+    QTest::mouseClick(item(3), Qt::LeftButton);
+    ASSERT_TRUE(sheet->doneButton()->isEnabled());
+    sheet->doneButton()->click();
+    sheet->doneButton()->click(); // a second tap while sliding does nothing more
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !sheetIsUp(); }, 5000));
+    EXPECT_EQ(posts, 1);
+    ASSERT_EQ(editor.backgrounds.size(), 1); // already applied: closing hands nothing more
+    EXPECT_EQ(editor.backgrounds.front().index, 2);
+}
+
 struct WidthCase
 {
     const char* name;

@@ -6,6 +6,7 @@
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/drawingsurface.h"
 
+#include <QPushButton>
 #include <QTest>
 
 namespace {
@@ -205,4 +206,17 @@ TEST_F(EditorDrawingTest, ReturnFinishesTheDrawingLikeDone)
     settle();
     EXPECT_EQ(surfaceOf(*screen), nullptr);
     EXPECT_EQ(screen->editorView()->subviews().size(), layersBefore.size() + 1);
+}
+
+TEST_F(EditorDrawingTest, TheDrawingBarButtonsTakeTheirClicks)
+{
+    DrawingSurface* surface = startDrawing();
+    ASSERT_NE(surface, nullptr);
+    for (QPushButton* button : { screen->drawDoneBtn(), screen->drawDownButton() }) {
+        const QPoint centre = button->mapTo(window.get(), button->rect().center());
+        QWidget* hit = window->childAt(centre);
+        EXPECT_EQ(hit, button) << button->objectName().toStdString() << " is under "
+                               << (hit ? hit->metaObject()->className() : "nothing") << " "
+                               << (hit ? hit->objectName().toStdString() : "");
+    }
 }

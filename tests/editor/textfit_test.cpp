@@ -1,4 +1,5 @@
 #include "editor/editorfonts.h"
+#include "editor/textattributes.h"
 #include "editor/textfit.h"
 #include "platform/view/label.h"
 
@@ -57,3 +58,39 @@ TEST(TextFitTest, TextThatNeverFitsStopsAtOnePointInsideTheCanvas)
     EXPECT_DOUBLE_EQ(result.fontSize, 1);
     EXPECT_EQ(result.frame, QRectF(0, 0, 20, 4));
 }
+
+namespace {
+struct ShownWholeCase
+{
+    const char* name;
+    const char* fontName;
+    bool isBold;
+};
+
+class TextFitShownWholeTest : public ::testing::TestWithParam<ShownWholeCase>
+{ };
+
+// The new element's box holds its text in the face the element shows it in, bold included.
+TEST_P(TextFitShownWholeTest, TheBoxHoldsTheTextInTheShownFace)
+{
+    TextData data = settings(QStringLiteral("Hello QA"), 30);
+    data.fontName = QString::fromLatin1(GetParam().fontName);
+    data.isBold = GetParam().isBold;
+    const QSizeF canvas(390, 220);
+    const TextFit::Result result = TextFit::fitNewText(data, canvas);
+    ASSERT_TRUE(EditorFonts::font(data.fontName, 30).has_value());
+    TextData added = data;
+    added.fontSize = result.fontSize;
+    const QFont shown = TextAttributes::fontFor(added, TextAttributes::FontRule::NewText);
+    const QSizeF text = Label::measureText(data.text, shown, canvas.width());
+    EXPECT_LE(text.width() + TextFit::kPadding, result.frame.width());
+    EXPECT_LE(text.height() + TextFit::kPadding, result.frame.height());
+}
+
+INSTANTIATE_TEST_SUITE_P(Faces,
+    TextFitShownWholeTest,
+    ::testing::Values(ShownWholeCase { "Plain", "Inter", false },
+        ShownWholeCase { "BoldWithItsOwnBoldFace", "Inter", true },
+        ShownWholeCase { "BoldOfANarrowFaceWithoutOne", "BebasNeue-Regular", true }),
+    [](const auto& info) { return std::string(info.param.name); });
+} // namespace
