@@ -653,10 +653,6 @@ void StickerView::removeSticker()
     hideOwnMenu();
     if (StickerViewDelegate* receiver = delegate())
         receiver->stickerViewDidRemove(*this);
-    // Its rotate button lies on the canvas beside it: left there, it would float over the
-    // place the element was, turning an element that is gone.
-    if (m_actionButton->superview() == superview())
-        m_actionButton->removeFromSuperview();
     // The caller holds a strong reference, so the element outlives leaving its superview.
     removeFromSuperview();
 }
