@@ -216,8 +216,8 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
 
 void ImageSaver::showSuccessAlert(SaveFormats format, std::function<void()> handler)
 {
-    const QString message = rawValue(format) == QLatin1String("PDF") ? QStringLiteral("pdfsavemsg")
-                                                                     : QStringLiteral("successmsg");
+    const QString message =
+        format == SaveFormats::pdf ? QStringLiteral("pdfsavemsg") : QStringLiteral("successmsg");
     auto alert = makeAlert(QStringLiteral("success"), message);
     alert->addAction({ localized(QStringLiteral("ok")),
         AlertController::ActionStyle::Default,
