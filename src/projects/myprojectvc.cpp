@@ -208,7 +208,6 @@ void MyProjectVC::viewDidLoad()
     connect(m_cancelButton, &QPushButton::clicked, this, &MyProjectVC::cancelBtn);
     connect(m_deleteButton, &QPushButton::clicked, this, &MyProjectVC::deleteBtn);
 
-    updateNoDataLabel();
     buildSegmentBar();
     selectSegment(0);
 }
@@ -274,8 +273,7 @@ void MyProjectVC::selectSegment(int index)
     if (index < 0 || index >= segmentData.size())
         return;
     selectedSegment = segmentData.at(index);
-    updateNoDataLabel();
-    fetchLists();
+    fetchLists(); // also brings the empty view up to date
     m_collectionView->reloadData();
     recolourSegments(index);
     const bool draft = selectedSegment == MyProjectSegment::draft;
