@@ -52,6 +52,12 @@ std::optional<QImage> renderFirstPage(const QUrl& url, QSizeF bounds)
     return document->renderFitted(0, bounds, Device::screenScale());
 }
 
+// Shown in a cell whose PDF gives no first page.
+QImage pdfPlaceholder()
+{
+    return Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48));
+}
+
 QString pictureKey(const QUrl& url)
 {
     const QFileInfo info(url.toLocalFile());
@@ -379,10 +385,7 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
     cell->pdfView()->show();
     const QString key = pictureKey(url);
     if (const auto cached = m_pictures.constFind(key); cached != m_pictures.cend()) {
-        if (cached->isNull())
-            cell->setImage(Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)), true);
-        else
-            cell->setImage(*cached, true);
+        cell->setImage(cached->isNull() ? pdfPlaceholder() : *cached, true);
         return;
     }
     const QPointer<MyProjectCell> weakCell(cell);
@@ -395,11 +398,7 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
                 screen->m_pictures.insert(key, page.value_or(QImage()));
             if (!weakCell)
                 return;
-            if (page)
-                weakCell->setThumbnail(itemKey, *page, true);
-            else
-                weakCell->setThumbnail(
-                    itemKey, Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)), true);
+            weakCell->setThumbnail(itemKey, page ? *page : pdfPlaceholder(), true);
         });
     });
 }
