@@ -216,11 +216,11 @@ void BackgroundVC::viewDidLoad()
     QPointer<BackgroundVC> self(this);
     addTapGesture(m_cameraView, [self] {
         if (self)
-            self->pickPhoto(static_cast<int>(ImageSourceType::camera));
+            self->pickPhoto(ImageSourceType::camera);
     });
     addTapGesture(m_photosView, [self] {
         if (self)
-            self->pickPhoto(static_cast<int>(ImageSourceType::photoLibrary));
+            self->pickPhoto(ImageSourceType::photoLibrary);
     });
     m_doneBtn->setEnabled(false);
     updateDoneButton();
@@ -435,16 +435,15 @@ void BackgroundVC::noneBtn()
     m_colorCollectionView->reloadData();
 }
 
-void BackgroundVC::pickPhoto(int sourceType)
+void BackgroundVC::pickPhoto(ImageSourceType sourceType)
 {
     if (m_leaving)
         return;
     QPointer<BackgroundVC> self(this);
-    ImagePicker::shared().pickImage(
-        this, static_cast<ImageSourceType>(sourceType), [self](std::optional<QImage> image) {
-            if (self)
-                self->photoPicked(std::move(image));
-        });
+    ImagePicker::shared().pickImage(this, sourceType, [self](std::optional<QImage> image) {
+        if (self)
+            self->photoPicked(std::move(image));
+    });
 }
 
 void BackgroundVC::photoPicked(std::optional<QImage> image)
