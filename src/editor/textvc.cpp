@@ -196,7 +196,7 @@ void TextVC::viewDidLoad()
         textData = editTextData.value_or(fallback);
     }
     refresh();
-    m_panelHeight = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    m_panelHeight = settledPanelHeight();
     layoutBackgroundRow();
     for (CollectionView* list :
         { m_fontCollectionView, m_backgroundColorCollectionView, m_textColorCollectionView })
@@ -585,6 +585,11 @@ void TextVC::setPanelHeight(qreal height)
     layoutSubviews();
 }
 
+int TextVC::settledPanelHeight() const
+{
+    return textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+}
+
 int TextVC::panelHeight() const
 {
     return qRound(m_panelHeight);
@@ -599,7 +604,7 @@ void TextVC::animateBackgroundRow()
 {
     m_backgroundColorView->setVisible(textData.isBackground);
     const qreal from = m_panelHeight;
-    const qreal to = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    const qreal to = settledPanelHeight();
     Animator::Options options;
     options.duration = 0.3;
     const bool showing = textData.isBackground;
@@ -620,7 +625,7 @@ void TextVC::animateBackgroundRow()
 
 void TextVC::finishBackgroundRow()
 {
-    m_panelHeight = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    m_panelHeight = settledPanelHeight();
     if (!textData.isBackground)
         m_backgroundColorView->hide();
     layoutSubviews();

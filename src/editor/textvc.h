@@ -95,6 +95,8 @@ private:
     void animateBackgroundRow();
     void finishBackgroundRow();
     void setPanelHeight(qreal height);
+    // The panel's height once no animation moves it.
+    [[nodiscard]] int settledPanelHeight() const;
 
     [[nodiscard]] QWidget* makeFontCell(int index) const;
     [[nodiscard]] QWidget* makeColorCell(int index, const QColor& current) const;
