@@ -427,11 +427,6 @@ void TextVC::backgroundBtn()
 
 void TextVC::boldBtn()
 {
-    toggleBold();
-}
-
-void TextVC::toggleBold()
-{
     textData.isBold = !textData.isBold;
     refresh();
     m_fontCollectionView->reloadData();
@@ -533,7 +528,6 @@ void TextVC::textViewDidChange()
     textData.text = m_textField->toPlainText();
     refresh();
     clearPlaceholder();
-    fitTextView();
 }
 
 void TextVC::textViewDidBeginEditing()

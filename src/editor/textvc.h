@@ -82,7 +82,6 @@ private:
     void fitTextView();
     [[nodiscard]] QSize fittingSize(QSize within) const;
     void setAlignment(TextAlignment alignment);
-    void toggleBold();
 
     void textViewDidChange();
     void textViewDidBeginEditing();
