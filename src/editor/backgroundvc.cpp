@@ -112,7 +112,7 @@ std::unique_ptr<QWidget> BackgroundVC::loadView()
 {
     auto view = std::make_unique<QWidget>();
     view->setObjectName(QStringLiteral("BackgroundVC"));
-    m_mainView = SheetPanel::make(view.get());
+    m_mainView = new SheetPanel(view.get());
     buildHeader();
     buildPanels();
     return view;
@@ -266,7 +266,7 @@ void BackgroundVC::viewDidAppear(Animated animated)
 void BackgroundVC::layoutSubviews()
 {
     QWidget* root = view();
-    const int width = SheetPanel::width(root);
+    const int width = root->width();
     SettingsStyle::place(m_downBtn, QRect(kPadding, 8, 44, 44));
     SettingsStyle::place(m_doneBtn, QRect(width - kPadding - 44, 8, 44, 44));
     m_titleLbl->setGeometry(kPadding + 52, 8, width - 2 * (kPadding + 52), 44);
