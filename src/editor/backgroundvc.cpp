@@ -42,11 +42,6 @@ QImage swatch(const QColor& color)
 {
     return CommonFunctions::shared().solidColorImage(color, kSwatchSize);
 }
-
-QPushButton* roundButton(const QString& name, const QString& icon, QWidget* parent)
-{
-    return SettingsStyle::iconButton(name, icon, parent);
-}
 } // namespace
 
 BackgroundVC::BackgroundVC() = default;
@@ -120,7 +115,8 @@ std::unique_ptr<QWidget> BackgroundVC::loadView()
 
 void BackgroundVC::buildHeader()
 {
-    m_downBtn = roundButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
+    m_downBtn =
+        SettingsStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
     m_doneBtn = new QPushButton(m_mainView);
     m_doneBtn->setObjectName(QStringLiteral("doneBtn"));
     m_doneBtn->setFixedSize(44, 44);
