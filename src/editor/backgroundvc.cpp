@@ -42,11 +42,6 @@ QImage swatch(const QColor& color)
 {
     return CommonFunctions::shared().solidColorImage(color, kSwatchSize);
 }
-
-QPushButton* roundButton(const QString& name, const QString& icon, QWidget* parent)
-{
-    return SettingsStyle::iconButton(name, icon, parent);
-}
 } // namespace
 
 BackgroundVC::BackgroundVC() = default;
@@ -112,7 +107,7 @@ std::unique_ptr<QWidget> BackgroundVC::loadView()
 {
     auto view = std::make_unique<QWidget>();
     view->setObjectName(QStringLiteral("BackgroundVC"));
-    m_mainView = SheetPanel::make(view.get());
+    m_mainView = new SheetPanel(view.get());
     buildHeader();
     buildPanels();
     return view;
@@ -120,7 +115,8 @@ std::unique_ptr<QWidget> BackgroundVC::loadView()
 
 void BackgroundVC::buildHeader()
 {
-    m_downBtn = roundButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
+    m_downBtn =
+        SettingsStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
     m_doneBtn = new QPushButton(m_mainView);
     m_doneBtn->setObjectName(QStringLiteral("doneBtn"));
     m_doneBtn->setFixedSize(44, 44);
@@ -216,11 +212,11 @@ void BackgroundVC::viewDidLoad()
     QPointer<BackgroundVC> self(this);
     addTapGesture(m_cameraView, [self] {
         if (self)
-            self->pickPhoto(static_cast<int>(ImageSourceType::camera));
+            self->pickPhoto(ImageSourceType::camera);
     });
     addTapGesture(m_photosView, [self] {
         if (self)
-            self->pickPhoto(static_cast<int>(ImageSourceType::photoLibrary));
+            self->pickPhoto(ImageSourceType::photoLibrary);
     });
     m_doneBtn->setEnabled(false);
     updateDoneButton();
@@ -266,7 +262,7 @@ void BackgroundVC::viewDidAppear(Animated animated)
 void BackgroundVC::layoutSubviews()
 {
     QWidget* root = view();
-    const int width = SheetPanel::width(root);
+    const int width = root->width();
     SettingsStyle::place(m_downBtn, QRect(kPadding, 8, 44, 44));
     SettingsStyle::place(m_doneBtn, QRect(width - kPadding - 44, 8, 44, 44));
     m_titleLbl->setGeometry(kPadding + 52, 8, width - 2 * (kPadding + 52), 44);
@@ -435,16 +431,15 @@ void BackgroundVC::noneBtn()
     m_colorCollectionView->reloadData();
 }
 
-void BackgroundVC::pickPhoto(int sourceType)
+void BackgroundVC::pickPhoto(ImageSourceType sourceType)
 {
     if (m_leaving)
         return;
     QPointer<BackgroundVC> self(this);
-    ImagePicker::shared().pickImage(
-        this, static_cast<ImageSourceType>(sourceType), [self](std::optional<QImage> image) {
-            if (self)
-                self->photoPicked(std::move(image));
-        });
+    ImagePicker::shared().pickImage(this, sourceType, [self](std::optional<QImage> image) {
+        if (self)
+            self->photoPicked(std::move(image));
+    });
 }
 
 void BackgroundVC::photoPicked(std::optional<QImage> image)

@@ -7,6 +7,7 @@
 #include "editor/weakdelegate.h"
 #include "model/appenums.h"
 #include "model/toolsdata.h"
+#include "platform/imagesourcetype.h"
 #include "platform/ui/viewcontroller.h"
 
 #include <QColor>
@@ -103,7 +104,7 @@ private:
     void applySelection();
     void sliderMoved(int value);
     void sliderDragStop();
-    void pickPhoto(int sourceType);
+    void pickPhoto(ImageSourceType sourceType);
     void layoutPanels(int top, int width);
 
     WeakDelegate<BackgroundDelegate> m_delegate;

@@ -33,7 +33,7 @@ std::unique_ptr<QWidget> ImageVC::loadView()
     view->setAttribute(Qt::WA_StyledBackground);
     view->setStyleSheet(QStringLiteral("#ImageVC { background: rgba(0, 0, 0, 64); }"));
 
-    m_mainView = SheetPanel::make(view.get());
+    m_mainView = new SheetPanel(view.get());
     m_titleLbl = new QLabel(localized(QStringLiteral("addphoto")), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setFont(SettingsStyle::font(19, QFont::Bold));
@@ -82,7 +82,7 @@ void ImageVC::viewDidAppear(Animated animated)
 void ImageVC::layoutSubviews()
 {
     QWidget* root = view();
-    const int width = SheetPanel::width(root);
+    const int width = root->width();
     const int inner = width - 2 * kPadding;
     int y = 20;
     SettingsStyle::place(m_closeBtn, QRect(width - 12 - 44, 12, 44, 44));

@@ -1,5 +1,6 @@
 #include "editor/layerscell.h"
 
+#include "editor/editvc.h"
 #include "editor/stickerview.h"
 #include "editor/toolsheetstyle.h"
 #include "platform/localizer.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 
 namespace {
-constexpr int kBackgroundTag = 111;
 constexpr int kEyeSide = 36;
 constexpr int kPictureWidth = 52;
 constexpr int kPictureHeight = 38;
@@ -51,7 +51,7 @@ QImage buttonPicture(const Button& button)
 LayersCell::Content LayersCell::contentOf(const View& layer)
 {
     if (const auto* image = dynamic_cast<const ImageView*>(&layer);
-        image && layer.tag() == kBackgroundTag)
+        image && layer.tag() == EditVC::kBackgroundTag)
         return { image->image(), localized(QStringLiteral("background")) };
     if (const auto* element = dynamic_cast<const StickerView*>(&layer)) {
         const View* content = element->contentView().get();

@@ -11,16 +11,6 @@ SheetPanel::SheetPanel(QWidget* parent)
     setObjectName(QStringLiteral("mainView"));
 }
 
-SheetPanel* SheetPanel::make(QWidget* sheetView)
-{
-    return new SheetPanel(sheetView);
-}
-
-int SheetPanel::width(const QWidget* sheetView)
-{
-    return sheetView->width();
-}
-
 int SheetPanel::bottomInset(const QWidget* sheetView)
 {
     const Window* window = Window::of(sheetView);
@@ -29,9 +19,8 @@ int SheetPanel::bottomInset(const QWidget* sheetView)
 
 void SheetPanel::place(QWidget* panel, const QWidget* sheetView, int height, qreal offset)
 {
-    const int panelWidth = width(sheetView);
     const int top = sheetView->height() - height + qRound(offset);
-    panel->setGeometry((sheetView->width() - panelWidth) / 2, top, panelWidth, height);
+    panel->setGeometry(0, top, sheetView->width(), height);
 }
 
 void SheetPanel::paintEvent(QPaintEvent*)

@@ -12,12 +12,10 @@ public:
 
     explicit SheetPanel(QWidget* parent = nullptr);
 
-    [[nodiscard]] static SheetPanel* make(QWidget* sheetView);
-    // The panel's width in the sheet: the sheet's whole width, on a pad too.
-    [[nodiscard]] static int width(const QWidget* sheetView);
     // The part of the screen's bottom that system bars cover.
     [[nodiscard]] static int bottomInset(const QWidget* sheetView);
-    // Puts the panel at the bottom of the sheet, `offset` points further down.
+    // Puts the panel at the bottom of the sheet, `offset` points further down, as wide as the
+    // sheet (on a pad too).
     static void place(QWidget* panel, const QWidget* sheetView, int height, qreal offset);
 
 protected:

@@ -196,7 +196,7 @@ void TextVC::viewDidLoad()
         textData = editTextData.value_or(fallback);
     }
     refresh();
-    m_panelHeight = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    m_panelHeight = settledPanelHeight();
     layoutBackgroundRow();
     for (CollectionView* list :
         { m_fontCollectionView, m_backgroundColorCollectionView, m_textColorCollectionView })
@@ -427,11 +427,6 @@ void TextVC::backgroundBtn()
 
 void TextVC::boldBtn()
 {
-    toggleBold();
-}
-
-void TextVC::toggleBold()
-{
     textData.isBold = !textData.isBold;
     refresh();
     m_fontCollectionView->reloadData();
@@ -533,7 +528,6 @@ void TextVC::textViewDidChange()
     textData.text = m_textField->toPlainText();
     refresh();
     clearPlaceholder();
-    fitTextView();
 }
 
 void TextVC::textViewDidBeginEditing()
@@ -585,6 +579,11 @@ void TextVC::setPanelHeight(qreal height)
     layoutSubviews();
 }
 
+int TextVC::settledPanelHeight() const
+{
+    return textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+}
+
 int TextVC::panelHeight() const
 {
     return qRound(m_panelHeight);
@@ -599,7 +598,7 @@ void TextVC::animateBackgroundRow()
 {
     m_backgroundColorView->setVisible(textData.isBackground);
     const qreal from = m_panelHeight;
-    const qreal to = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    const qreal to = settledPanelHeight();
     Animator::Options options;
     options.duration = 0.3;
     const bool showing = textData.isBackground;
@@ -620,7 +619,7 @@ void TextVC::animateBackgroundRow()
 
 void TextVC::finishBackgroundRow()
 {
-    m_panelHeight = textData.isBackground ? kPanelHeight : kPanelHeight - kBackgroundRowHeight;
+    m_panelHeight = settledPanelHeight();
     if (!textData.isBackground)
         m_backgroundColorView->hide();
     layoutSubviews();

@@ -82,7 +82,6 @@ private:
     void fitTextView();
     [[nodiscard]] QSize fittingSize(QSize within) const;
     void setAlignment(TextAlignment alignment);
-    void toggleBold();
 
     void textViewDidChange();
     void textViewDidBeginEditing();
@@ -95,6 +94,8 @@ private:
     void animateBackgroundRow();
     void finishBackgroundRow();
     void setPanelHeight(qreal height);
+    // The panel's height once no animation moves it.
+    [[nodiscard]] int settledPanelHeight() const;
 
     [[nodiscard]] QWidget* makeFontCell(int index) const;
     [[nodiscard]] QWidget* makeColorCell(int index, const QColor& current) const;
