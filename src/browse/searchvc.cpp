@@ -137,8 +137,7 @@ void SearchVC::viewWillAppear(Animated animated)
 void SearchVC::setupSearch()
 {
     loadLists();
-    if (!m_searchWired) {
-        m_searchWired = true;
+    if (!m_edgeSwipe) { // wired once, on the first opening
         connect(m_searchTxtField, &QLineEdit::textEdited, this, [this] {
             filterSuggestions();
             updateSuggestionVisibility();
