@@ -148,8 +148,7 @@ void SearchVC::setupSearch()
         escape->setContext(Qt::WidgetWithChildrenShortcut);
         connect(escape, &QShortcut::activated, this, &SearchVC::postSelectedFilters);
     }
-    m_popularCollectionView->reloadData();
-    m_suggestionCollectionView->reloadData();
+    m_popularCollectionView->reloadData(); // loadLists() has reloaded the suggestions
 }
 
 void SearchVC::loadLists()
