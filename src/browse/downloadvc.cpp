@@ -1,8 +1,8 @@
 #include "browse/downloadvc.h"
 
+#include "app/cataloguetemplate.h"
 #include "app/vcroutes.h"
 #include "browse/starttemplates.h"
-#include "model/child.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
@@ -148,10 +148,7 @@ void DownloadVC::fontsInstalled(const Frame& frame, bool success)
     // The store reports its own failure; the template still opens, and the next tap on it
     // downloads it again.
     DataManager::shared().saveTemplate();
-    const auto assetURL = [](const Child& child) {
-        return FirebaseManager::shared().templateAssetURL(child);
-    };
-    finishWithEditor(TemplateData(frame, assetURL));
+    finishWithEditor(catalogueTemplateData(frame));
 }
 
 void DownloadVC::finishWithEditor(const TemplateData& record)
