@@ -1,10 +1,10 @@
 #include "app/vcroutes.h"
 
+#include "app/cataloguetemplate.h"
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/screeninputs.h"
 #include "app/startupchecks.h"
-#include "model/child.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
 #include "services/commonfunctions.h"
-#include "services/firebasemanager.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
 
@@ -165,10 +164,7 @@ bool VCRoutes::openLocalTemplate()
 
 void VCRoutes::localTemplateFontsInstalled(const Frame& frame)
 {
-    const auto assetURL = [](const Child& child) {
-        return FirebaseManager::shared().templateAssetURL(child);
-    };
-    openEditor(TemplateData(frame, assetURL), false, {}, ObjectID(), false, false);
+    openEditor(catalogueTemplateData(frame), false, {}, ObjectID(), false, false);
 }
 
 void VCRoutes::openDownload(bool generation)

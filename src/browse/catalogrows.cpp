@@ -3,6 +3,8 @@
 #include "platform/documentpaths.h"
 
 namespace {
+constexpr qint64 kMaxListedTemplates = 10'000;
+
 template<typename Entry>
 QList<Entry> safeEntries(const QList<Entry>& entries)
 {
@@ -48,4 +50,9 @@ QStringList CatalogRows::remainingNames(
             names.append(category.name);
     }
     return names;
+}
+
+int CatalogRows::listedTemplateCount(qint64 total)
+{
+    return static_cast<int>(qBound<qint64>(0, total, kMaxListedTemplates));
 }

@@ -21,6 +21,9 @@ namespace CatalogRows {
 // row).
 [[nodiscard]] QList<Category> visibleCategories(
     const std::optional<ThumbnailData>& catalog, const QStringList& filter);
+// How many templates a row or a grid lists for an entry's claimed total: a hostile catalogue
+// may claim any number, so the count is kept between 0 and 10 000.
+[[nodiscard]] int listedTemplateCount(qint64 total);
 // The category names not yet chosen, in catalogue order: what the search panel suggests.
 [[nodiscard]] QStringList remainingNames(
     const std::optional<ThumbnailData>& catalog, const QStringList& chosen);

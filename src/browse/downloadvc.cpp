@@ -1,8 +1,8 @@
 #include "browse/downloadvc.h"
 
+#include "app/cataloguetemplate.h"
 #include "app/vcroutes.h"
 #include "browse/starttemplates.h"
-#include "model/child.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
@@ -30,10 +30,10 @@ const QString kFailedToGenerate = QStringLiteral("failedtogenerate");
 const QString kFailedToDownload = QStringLiteral("failedtodownload");
 
 // Runs the work on the main queue while the screen lives.
-void onMain(DownloadVC* screen, std::function<void()> work)
+void onMain(const QPointer<DownloadVC>& screen, std::function<void()> work)
 {
-    MainQueue::async([guard = QPointer<DownloadVC>(screen), work = std::move(work)] {
-        if (guard)
+    MainQueue::async([screen, work = std::move(work)] {
+        if (screen)
             work();
     });
 }
@@ -95,8 +95,7 @@ void DownloadVC::generate()
 {
     const QString prompt = GlobalVariableManager::shared().selectedPrompt;
     m_services.generateImage(prompt, [screen = QPointer<DownloadVC>(this)](const auto& text) {
-        if (screen)
-            onMain(screen, [screen, text] { screen->generated(text); });
+        onMain(screen, [screen, text] { screen->generated(text); });
     });
 }
 
@@ -116,8 +115,7 @@ void DownloadVC::generated(const std::optional<QString>& text)
 void DownloadVC::download()
 {
     m_services.downloadTemplateJSON([screen = QPointer<DownloadVC>(this)](bool success) {
-        if (screen)
-            onMain(screen, [screen, success] { screen->designFileDownloaded(success); });
+        onMain(screen, [screen, success] { screen->designFileDownloaded(success); });
     });
 }
 
@@ -150,10 +148,7 @@ void DownloadVC::fontsInstalled(const Frame& frame, bool success)
     // The store reports its own failure; the template still opens, and the next tap on it
     // downloads it again.
     DataManager::shared().saveTemplate();
-    const auto assetURL = [](const Child& child) {
-        return FirebaseManager::shared().templateAssetURL(child);
-    };
-    finishWithEditor(TemplateData(frame, assetURL));
+    finishWithEditor(catalogueTemplateData(frame));
 }
 
 void DownloadVC::finishWithEditor(const TemplateData& record)

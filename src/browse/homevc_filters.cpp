@@ -16,7 +16,6 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 
@@ -25,28 +24,6 @@ constexpr int kMargin = 20;
 constexpr int kSearchTop = 68;
 constexpr int kFieldHeight = 50;
 constexpr int kBadgeSide = 20;
-
-// The count badge's body: a disc in the accent colour.
-class RoundBadge final : public QWidget
-{
-public:
-    explicit RoundBadge(QWidget* parent)
-        : QWidget(parent)
-    {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent* event) override
-    {
-        Q_UNUSED(event);
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(QPen(Qt::white, 2));
-        painter.setBrush(SettingsStyle::accent());
-        painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
-    }
-};
 } // namespace
 
 void HomeVC::buildSearchBar(QWidget* root)

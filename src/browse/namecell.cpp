@@ -22,6 +22,10 @@ NameCell::NameCell(Look look, const QString& reuseIdentifier, QWidget* parent)
     m_name->setStyleSheet(QStringLiteral("color: %1;")
                               .arg(pill ? Assets::color(QStringLiteral("filterText")).name()
                                         : SettingsStyle::ink().name()));
+    if (!pill) {
+        m_glyph = SettingsStyle::tintedIcon(
+            QStringLiteral("search"), QSize(14, 14), SettingsStyle::secondaryInk());
+    }
 }
 
 void NameCell::resizeEvent(QResizeEvent* event)
@@ -50,9 +54,7 @@ void NameCell::paintEvent(QPaintEvent* event)
         row.addRoundedRect(QRectF(rect()), 8, 8);
         painter.fillPath(row, SettingsStyle::surface());
     }
-    const QImage glyph = SettingsStyle::tintedIcon(
-        QStringLiteral("search"), QSize(14, 14), SettingsStyle::secondaryInk());
-    painter.drawImage(QPointF(8, (height() - 14) / 2.0), glyph);
+    painter.drawImage(QPointF(8, (height() - 14) / 2.0), m_glyph);
 }
 
 void NameCell::enterEvent(QEnterEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QWidget>
 
 class QLabel;
@@ -25,5 +26,6 @@ protected:
 private:
     Look m_look;
     QLabel* m_name = nullptr;
+    QImage m_glyph; // the row's search glyph, drawn once rather than at every repaint
     bool m_hovered = false;
 };

@@ -118,7 +118,7 @@ QWidget* NewProjectVC::makeCell(int index) const
     auto* cell = new CustomProjectCell;
     const CustomTemplates kind = allCustomTemplates.value(index);
     cell->setObjectName(rawValue(kind) + QStringLiteral("Cell"));
-    cell->fill(kind, rawValue(selectedTemplate) == rawValue(kind));
+    cell->fill(kind, selectedTemplate == kind);
     return cell;
 }
 

@@ -137,8 +137,7 @@ void SearchVC::viewWillAppear(Animated animated)
 void SearchVC::setupSearch()
 {
     loadLists();
-    if (!m_searchWired) {
-        m_searchWired = true;
+    if (!m_edgeSwipe) { // wired once, on the first opening
         connect(m_searchTxtField, &QLineEdit::textEdited, this, [this] {
             filterSuggestions();
             updateSuggestionVisibility();
@@ -149,8 +148,7 @@ void SearchVC::setupSearch()
         escape->setContext(Qt::WidgetWithChildrenShortcut);
         connect(escape, &QShortcut::activated, this, &SearchVC::postSelectedFilters);
     }
-    m_popularCollectionView->reloadData();
-    m_suggestionCollectionView->reloadData();
+    m_popularCollectionView->reloadData(); // loadLists() has reloaded the suggestions
 }
 
 void SearchVC::loadLists()

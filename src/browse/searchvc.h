@@ -69,6 +69,5 @@ private:
     CollectionView* m_suggestionCollectionView = nullptr;
     QLabel* m_noSuggestionLbl = nullptr;
     EdgeSwipe* m_edgeSwipe = nullptr;
-    bool m_searchWired = false;
     qreal m_suggestionBottom = 0;
 };

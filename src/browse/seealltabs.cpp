@@ -1,9 +1,8 @@
 #include "browse/seealltabs.h"
 
-namespace {
-// A hostile catalogue may claim any number of templates; a grid never lists more than this.
-constexpr qint64 kMaxItems = 10'000;
+#include "browse/catalogrows.h"
 
+namespace {
 template<typename Entry>
 QList<SeeAllTab> tabsOf(const QList<Entry>& entries)
 {
@@ -36,5 +35,5 @@ int SeeAllTabs::indexOf(const QList<SeeAllTab>& tabs, const QString& name)
 int SeeAllTabs::templateCount(const QList<SeeAllTab>& tabs, const QString& name)
 {
     const int index = indexOf(tabs, name);
-    return index < 0 ? 0 : static_cast<int>(qBound<qint64>(0, tabs.at(index).total, kMaxItems));
+    return index < 0 ? 0 : CatalogRows::listedTemplateCount(tabs.at(index).total);
 }

@@ -1,5 +1,6 @@
 #include "browse/templatemaincell.h"
 
+#include "browse/catalogrows.h"
 #include "browse/templateinnercell.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
@@ -13,8 +14,6 @@ namespace {
 constexpr int kInset = 20;
 constexpr int kTitleHeight = 30;
 constexpr int kTitleGap = 6;
-// A hostile catalogue may claim any number of templates; a row never lists more than this.
-constexpr qint64 kMaxItems = 10'000;
 } // namespace
 
 TemplateMainCell::TemplateMainCell(QWidget* parent)
@@ -47,9 +46,8 @@ TemplateMainCell::TemplateMainCell(QWidget* parent)
     m_collectionView->layout().sectionInset = QMarginsF(kInset, 0, kInset, 0);
     m_collectionView->layout().minimumInteritemSpacing = 10;
     m_collectionView->layout().minimumLineSpacing = 10;
-    m_collectionView->setItemCount([this] {
-        return category ? static_cast<int>(qBound<qint64>(0, category->total, kMaxItems)) : 0;
-    });
+    m_collectionView->setItemCount(
+        [this] { return category ? CatalogRows::listedTemplateCount(category->total) : 0; });
     m_collectionView->setItemSize(
         [this](int) { return thumbnailSize(QSizeF(m_collectionView->size())); });
     m_collectionView->setCellBuilder([this](int item) { return makeThumbnail(item); });

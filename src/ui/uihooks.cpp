@@ -1,6 +1,7 @@
 #include "ui/uihooks.h"
 
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/window.h"
 #include "platform/urlopener.h"
 #include "platform/widgets/mediaconsentprompt.h"
 #include "services/toasthook.h"
@@ -18,7 +19,7 @@ void presentToast(const ToastRequest& request)
     if (!host) {
         // No screen: the banner runs in a view that is in no window, so nothing is seen.
         host = new QWidget;
-        host->resize(430, 932);
+        host->resize(Window::kDefaultSize);
     }
     const bool ownsHost = !presenter;
     ToastView::showToast(host, request);
