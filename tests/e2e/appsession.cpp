@@ -226,6 +226,19 @@ QList<std::shared_ptr<StickerView>> canvasElements(const View& canvas)
     return elements;
 }
 
+bool everyPictureShown(const View& canvas)
+{
+    for (const std::shared_ptr<View>& layer : canvas.subviews()) {
+        const View* picture = layer.get();
+        if (auto element = std::dynamic_pointer_cast<StickerView>(layer))
+            picture = element->contentView().get();
+        if (const auto* image = dynamic_cast<const ImageView*>(picture);
+            image && image->image().isNull())
+            return false;
+    }
+    return true;
+}
+
 QStringList describeLayers(const View& canvas)
 {
     QStringList lines;
