@@ -8,6 +8,7 @@
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "services/imagegenerator.h"
+#include "support/scriptedhttpserver.h"
 #include "support/testenvironment.h"
 
 #include <QApplication>
@@ -17,7 +18,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QSet>
-#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -28,17 +28,6 @@ const QString kCloudKeys[] = {
     FirebaseEndpoints::kRemoteConfigKey,
     ImageGenerator::kEndpointKey,
 };
-
-// A loopback port that was free a moment ago and on which nothing listens now.
-quint16 closedPort()
-{
-    QTcpServer probe;
-    if (!probe.listen(QHostAddress::LocalHost, 0))
-        return 9; // the discard port: nothing answers it on a test machine
-    const quint16 port = probe.serverPort();
-    probe.close();
-    return port;
-}
 
 int sampleCloudPort()
 {
@@ -141,7 +130,8 @@ QString AppSession::useSampleCloud()
 
 void AppSession::useUnreachableCloud()
 {
-    const QString nowhere = QStringLiteral("http://127.0.0.1:%1").arg(closedPort());
+    const QString nowhere =
+        QStringLiteral("http://127.0.0.1:%1").arg(ScriptedHttpServer::closedPort());
     UserDefaults& settings = AppSettings::store();
     settings.setString(
         FirebaseEndpoints::kAuthKey, nowhere + QStringLiteral("/identitytoolkit.googleapis.com"));
@@ -234,6 +224,19 @@ QList<std::shared_ptr<StickerView>> canvasElements(const View& canvas)
             elements << element;
     }
     return elements;
+}
+
+bool everyPictureShown(const View& canvas)
+{
+    for (const std::shared_ptr<View>& layer : canvas.subviews()) {
+        const View* picture = layer.get();
+        if (auto element = std::dynamic_pointer_cast<StickerView>(layer))
+            picture = element->contentView().get();
+        if (const auto* image = dynamic_cast<const ImageView*>(picture);
+            image && image->image().isNull())
+            return false;
+    }
+    return true;
 }
 
 QStringList describeLayers(const View& canvas)

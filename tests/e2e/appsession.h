@@ -125,6 +125,8 @@ void drag(QWidget* widget, const QList<QPointF>& points);
 [[nodiscard]] QStringList describeLayers(const View& canvas);
 // The elements of the canvas, back to front.
 [[nodiscard]] QList<std::shared_ptr<StickerView>> canvasElements(const View& canvas);
+// Whether every picture of the canvas, the background's and the elements', has come.
+[[nodiscard]] bool everyPictureShown(const View& canvas);
 
 inline void PrintTo(const QString& text, std::ostream* out)
 {

@@ -14,11 +14,6 @@ namespace {
 class BlankCoverTest : public SampleCloudTest
 { };
 
-bool everyElementPictureShown(const View& canvas)
-{
-    return !describeLayers(canvas).join(u'\n').contains(QStringLiteral("(empty)"));
-}
-
 TEST_F(BlankCoverTest, ATextAndAStickerComeBackFromTheDraft)
 {
     ASSERT_NE(UserFlows::waitForHome(), nullptr);
@@ -52,7 +47,7 @@ TEST_F(BlankCoverTest, ATextAndAStickerComeBackFromTheDraft)
     EXPECT_TRUE(reopened->isDraft());
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return describeLayers(*reopened->editorView()) == layers
-            && everyElementPictureShown(*reopened->editorView());
+            && everyPictureShown(*reopened->editorView());
     })) << "saved:\n"
         << layers.join(u'\n').toStdString() << "\nreopened:\n"
         << describeLayers(*reopened->editorView()).join(u'\n').toStdString();

@@ -11,7 +11,6 @@
 #include "platform/pdfdocument.h"
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/collectionview.h"
-#include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/widgets/documentpicker.h"
 #include "platform/widgets/viewhost.h"
@@ -68,19 +67,6 @@ QStringList textsOf(const QJsonObject& design)
             texts << layer.value(QLatin1String("characters")).toString();
     }
     return texts;
-}
-
-bool everyPictureShown(const View& canvas)
-{
-    for (const std::shared_ptr<View>& layer : canvas.subviews()) {
-        const View* picture = layer.get();
-        if (auto element = std::dynamic_pointer_cast<StickerView>(layer))
-            picture = element->contentView().get();
-        if (const auto* image = dynamic_cast<const ImageView*>(picture);
-            image && image->image().isNull())
-            return false;
-    }
-    return true;
 }
 
 QPointF centreInHost(const StickerView& element, const ViewHost& host)

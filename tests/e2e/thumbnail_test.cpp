@@ -5,7 +5,6 @@
 #include "e2e/userflows.h"
 #include "editor/editvc.h"
 #include "platform/ui/collectionview.h"
-#include "platform/view/imageview.h"
 #include "projects/saveimagevc.h"
 
 #include <QImage>
@@ -31,13 +30,6 @@ double meanDifference(const QImage& a, const QImage& b)
     return total / (3.0 * left.width() * left.height());
 }
 
-bool everyPictureShown(const View& canvas)
-{
-    return !describeLayers(canvas).join(u'\n').contains(QStringLiteral("(empty)"))
-        && !canvas.subviews().empty()
-        && !static_cast<const ImageView&>(*canvas.subviews().front()).image().isNull();
-}
-
 class ThumbnailTest : public SampleCloudTest, public ::testing::WithParamInterface<int>
 { };
 
@@ -54,7 +46,11 @@ TEST_P(ThumbnailTest, TheThumbnailShowsWhatTheEditorOpens)
     ASSERT_NO_FATAL_FAILURE(tap(row->collectionView()->cellForItem(item)));
     EditVC* editor = UserFlows::waitForEditor();
     ASSERT_NE(editor, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([editor] { return everyPictureShown(*editor->editorView()); },
+    ASSERT_TRUE(QTest::qWaitFor(
+        [editor] {
+            const View& canvas = *editor->editorView();
+            return !canvas.subviews().empty() && everyPictureShown(canvas);
+        },
         AppSession::kNetworkTimeoutMs));
 
     ASSERT_NO_FATAL_FAILURE(tap(editor->downloadBtn()));

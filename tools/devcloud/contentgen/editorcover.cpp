@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 
 namespace {
@@ -55,6 +56,18 @@ void settle()
 {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Runs the event loop until `done` holds; false when the deadline passed first.
+bool settleUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline)
+{
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        settle();
+        QThread::msleep(2);
+    }
+    return true;
 }
 } // namespace
 
@@ -112,24 +125,16 @@ QImage EditorCover::render(
     m_window->makeKeyAndVisible();
 
     const QDeadlineTimer deadline(kBuildTimeoutMs);
-    while (!canvasComplete(*editor, data)) {
-        if (deadline.hasExpired()) {
-            *error = QStringLiteral("the editor did not build the canvas in time");
-
-            m_window.reset();
-            settle();
-            return {};
-        }
+    if (!settleUntil([&] { return canvasComplete(*editor, data); }, deadline)) {
+        *error = QStringLiteral("the editor did not build the canvas in time");
+        m_window.reset();
         settle();
-        QThread::msleep(2);
+        return {};
     }
     // The export render draws on a pooled thread and hands the picture back on this one.
     std::optional<QImage> cover;
     editor->renderExportImage([&cover](const QImage& image) { cover = image; });
-    while (!cover && !deadline.hasExpired()) {
-        settle();
-        QThread::msleep(2);
-    }
+    (void)settleUntil([&cover] { return cover.has_value(); }, deadline);
     m_window.reset();
     settle();
     if (!cover || cover->isNull()) {

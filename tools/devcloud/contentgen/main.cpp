@@ -105,8 +105,9 @@ public:
     ContentWriter(const QJsonObject& catalogue, QString out)
         : m_catalogue(catalogue)
         , m_out(std::move(out))
-        , m_fitter(fontFiles())
-        , m_editor(fontFiles().values())
+        , m_fontFiles(readFontFiles())
+        , m_fitter(m_fontFiles)
+        , m_editor(m_fontFiles.values())
     { }
 
     void writeAll()
@@ -118,7 +119,7 @@ public:
     }
 
 private:
-    QHash<QString, QString> fontFiles() const
+    QHash<QString, QString> readFontFiles() const
     {
         QHash<QString, QString> files;
         const QJsonObject fonts = m_catalogue.value(QLatin1String("fonts")).toObject();
@@ -136,7 +137,7 @@ private:
     void writeFonts() const
     {
         // The object name is the family without blanks, "-", the style: what the app asks for.
-        for (const auto& [key, file] : fontFiles().asKeyValueRange()) {
+        for (const auto& [key, file] : m_fontFiles.asKeyValueRange()) {
             auto [family, style] = familyAndStyle(key);
             QFile source(file);
             if (!source.open(QIODevice::ReadOnly))
@@ -251,6 +252,7 @@ private:
 
     QJsonObject m_catalogue;
     QString m_out;
+    QHash<QString, QString> m_fontFiles; // "Family/Style" -> font file
     TextFitter m_fitter;
     EditorCover m_editor;
     QHash<QString, QImage> m_featuredImages;
