@@ -124,8 +124,20 @@ TEST_F(CloudServerTest, IndexFilesNameTheServersOwnAddress)
 
 TEST_F(CloudServerTest, RemoteConfigurationHandsOutTheAccessHeader)
 {
-    const HttpResponseMessage answer = server->respond(
-        { "POST", "/v1/projects/000000000000/namespaces/firebase:fetch?key=k", {}, "{}" });
+    const QString token = QJsonDocument::fromJson(
+        server->respond({ "POST", "/v1/projects/demo/installations", {}, R"({"fid":"F2"})" }).body)
+                              .object()
+                              .value(QLatin1String("authToken"))
+                              .toObject()
+                              .value(QLatin1String("token"))
+                              .toString();
+    const QByteArray fetch = "/v1/projects/000000000000/namespaces/firebase:fetch?key=k";
+    EXPECT_EQ(
+        server->respond({ "POST", fetch, {}, R"({"appInstanceIdToken":"forged"})" }).status, 401);
+    const HttpResponseMessage answer = server->respond({ "POST",
+        fetch,
+        {},
+        QJsonDocument(QJsonObject { { QStringLiteral("appInstanceIdToken"), token } }).toJson() });
     const QJsonObject entries =
         QJsonDocument::fromJson(answer.body).object().value(QLatin1String("entries")).toObject();
     EXPECT_EQ(entries.value(QLatin1String("apikey")).toString(), QStringLiteral("x-test-key"));
@@ -145,10 +157,16 @@ TEST_F(CloudServerTest, InstallationsGiveTokens)
                      .value(QLatin1String("token"))
                      .toString()
                      .isEmpty());
+    const QByteArray refresh = "/v1/projects/demo/installations/F1/authTokens:generate";
+    EXPECT_EQ(server->respond({ "POST", refresh, {}, "{}" }).status, 401);
+    EXPECT_EQ(
+        server->respond({ "POST", refresh, { { "Authorization", "FIS_v2 forged" } }, "{}" }).status,
+        401);
+    const QByteArray refreshToken =
+        created.value(QLatin1String("refreshToken")).toString().toUtf8();
     const QJsonObject refreshed = QJsonDocument::fromJson(
-        server
-            ->respond(
-                { "POST", "/v1/projects/demo/installations/F1/authTokens:generate", {}, "{}" })
+        server->respond(
+                  { "POST", refresh, { { "Authorization", "FIS_v2 " + refreshToken } }, "{}" })
             .body)
                                       .object();
     EXPECT_FALSE(refreshed.value(QLatin1String("token")).toString().isEmpty());

@@ -151,7 +151,7 @@ HttpResponseMessage CloudServer::respond(const HttpRequestMessage& request)
         return generate(request);
     if (request.method == "POST" && path.startsWith("/v1/projects/")) {
         if (path.endsWith("/namespaces/firebase:fetch"))
-            return remoteConfig();
+            return remoteConfig(request);
         return installation(request);
     }
     return HttpResponseMessage::error(404, "Not Found");
@@ -177,7 +177,15 @@ HttpResponseMessage CloudServer::storageObject(const QByteArray& escapedObject) 
     return response;
 }
 
-HttpResponseMessage CloudServer::installation(const HttpRequestMessage& request) const
+QJsonObject CloudServer::issueAuthToken()
+{
+    const QString token = randomToken();
+    m_authTokens.insert(token);
+    return { { QStringLiteral("token"), token },
+        { QStringLiteral("expiresIn"), QStringLiteral("604800s") } };
+}
+
+HttpResponseMessage CloudServer::installation(const HttpRequestMessage& request)
 {
     const QList<QByteArray> parts = segments(request.path());
     // v1 projects <id> installations
@@ -186,26 +194,36 @@ HttpResponseMessage CloudServer::installation(const HttpRequestMessage& request)
         QString fid = sent.value(QLatin1String("fid")).toString();
         if (fid.isEmpty())
             fid = randomToken();
-        QJsonObject token { { QStringLiteral("token"), randomToken() },
-            { QStringLiteral("expiresIn"), QStringLiteral("604800s") } };
+        const QString refreshToken = randomToken();
+        m_refreshTokens.insert(fid, refreshToken);
         return HttpResponseMessage::json(jsonText({ { QStringLiteral("fid"), fid },
             { QStringLiteral("name"),
                 QStringLiteral("projects/%1/installations/%2")
                     .arg(QString::fromUtf8(parts.at(2)), fid) },
-            { QStringLiteral("refreshToken"), randomToken() },
-            { QStringLiteral("authToken"), token } }));
+            { QStringLiteral("refreshToken"), refreshToken },
+            { QStringLiteral("authToken"), issueAuthToken() } }));
     }
-    // v1 projects <id> installations <fid> authTokens:generate
+    // v1 projects <id> installations <fid> authTokens:generate, with the refresh token that
+    // the installation was given: an unknown one answers 401, as for a deleted installation.
     if (parts.size() == 6 && parts.at(3) == "installations"
         && parts.at(5) == "authTokens:generate") {
-        return HttpResponseMessage::json(jsonText({ { QStringLiteral("token"), randomToken() },
-            { QStringLiteral("expiresIn"), QStringLiteral("604800s") } }));
+        const QString fid = QString::fromUtf8(QUrl::fromPercentEncoding(parts.at(4)).toUtf8());
+        const QByteArray expected = "FIS_v2 " + m_refreshTokens.value(fid).toUtf8();
+        if (!m_refreshTokens.contains(fid) || request.header("Authorization") != expected)
+            return HttpResponseMessage::error(401, "The installation is not known.");
+        return HttpResponseMessage::json(jsonText(issueAuthToken()));
     }
     return HttpResponseMessage::error(404, "Not Found");
 }
 
-HttpResponseMessage CloudServer::remoteConfig() const
+HttpResponseMessage CloudServer::remoteConfig(const HttpRequestMessage& request) const
 {
+    const QString token = QJsonDocument::fromJson(request.body)
+                              .object()
+                              .value(QLatin1String("appInstanceIdToken"))
+                              .toString();
+    if (!m_authTokens.contains(token))
+        return HttpResponseMessage::error(401, "The installation token is not valid.");
     const QJsonObject entries { { QStringLiteral("apikey"),
                                     QString::fromUtf8(m_config.accessHeaderName) },
         { QStringLiteral("apiKeyValue"), QString::fromUtf8(m_config.accessHeaderValue) } };

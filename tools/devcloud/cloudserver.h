@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QDir>
 #include <QHash>
+#include <QJsonObject>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QTcpServer>
 
@@ -45,8 +47,9 @@ private:
     void onReadyRead(QTcpSocket* socket);
 
     [[nodiscard]] HttpResponseMessage storageObject(const QByteArray& escapedObject) const;
-    [[nodiscard]] HttpResponseMessage installation(const HttpRequestMessage& request) const;
-    [[nodiscard]] HttpResponseMessage remoteConfig() const;
+    [[nodiscard]] HttpResponseMessage installation(const HttpRequestMessage& request);
+    [[nodiscard]] HttpResponseMessage remoteConfig(const HttpRequestMessage& request) const;
+    [[nodiscard]] QJsonObject issueAuthToken();
     [[nodiscard]] HttpResponseMessage generate(const HttpRequestMessage& request);
     [[nodiscard]] HttpResponseMessage generatedPicture(const QByteArray& name) const;
 
@@ -54,6 +57,8 @@ private:
     QDir m_content;
     QTcpServer m_server;
     QHash<QTcpSocket*, QByteArray> m_buffers;
+    QHash<QString, QString> m_refreshTokens; // installation id -> its refresh token
+    QSet<QString> m_authTokens; // the installation tokens handed out
     QHash<QByteArray, QByteArray> m_generated; // picture id -> PNG bytes
     QList<QByteArray> m_generatedOrder; // oldest first, for the size bound
 };
