@@ -161,9 +161,10 @@ void DrawingToolPalette::build()
         static_cast<int>(DrawingTool::kMinimumWidth), static_cast<int>(DrawingTool::kMaximumWidth));
     m_width->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #E4E2EE; border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { background: #6C4CF5; border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
         "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0;"
-        " border-radius: 9px; background: white; border: 2px solid #6C4CF5; }"));
+        " border-radius: 9px; background: white; border: 2px solid %1; }")
+                               .arg(WidgetStyle::accent().name()));
     connect(m_width, &QSlider::valueChanged, this, &DrawingToolPalette::pickWidth);
 }
 
