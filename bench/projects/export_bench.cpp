@@ -11,10 +11,10 @@
 #include "projects/imageencoder.h"
 #include "projects/imagesaver.h"
 #include "projects/saveformats.h"
+#include "support/realisticcanvas.h"
 
 #include <QBuffer>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainter>
@@ -106,17 +106,6 @@ std::shared_ptr<View> canvasTree(bool transparent)
     return canvas;
 }
 
-void ensureApplication()
-{
-    static int argc = 1;
-    static char name[] = "export_bench";
-    static char* argv[] = { name, nullptr };
-    if (QGuiApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
-}
-
 // The encode with Qt's defaults, straight from the image: the yardstick.
 QByteArray bareEncode(const QImage& image, const char* format, int quality)
 {
@@ -151,7 +140,7 @@ void report(
 // The canvas as the editor draws it for the export sheet.
 QImage renderedCanvas(bool transparent)
 {
-    ensureApplication();
+    bench::ensureApplication();
     const auto canvas = canvasTree(transparent);
     return ViewPainter(ViewPainter::Transient::Exclude).render(*canvas);
 }
@@ -251,7 +240,7 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 // The drawing alone, the part of every export that is not the encode.
 void BM_RenderCanvas(benchmark::State& state)
 {
-    ensureApplication();
+    bench::ensureApplication();
     const auto canvas = canvasTree(false);
     const ViewPainter painter(ViewPainter::Transient::Exclude);
     for (auto _ : state) {

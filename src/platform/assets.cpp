@@ -23,6 +23,15 @@ std::optional<QString> imagePath(const QString& name)
     return std::nullopt;
 }
 
+// The file of an asset the app itself names: one missing is a fault of the build.
+QString requiredImagePath(const QString& name)
+{
+    const std::optional<QString> path = imagePath(name);
+    if (!path)
+        qFatal("Missing image asset: %s", qPrintable(name));
+    return *path;
+}
+
 const QHash<QString, QColor>& namedColors()
 {
     static const QHash<QString, QColor>* const colors = [] {
@@ -54,12 +63,10 @@ QImage renderSvg(const QString& path, QSize pointSize)
 
 QImage loadImage(const QString& name, QSize pointSize)
 {
-    const std::optional<QString> path = imagePath(name);
-    if (!path)
-        qFatal("Missing image asset: %s", qPrintable(name));
-    if (path->endsWith(QStringLiteral(".svg")))
-        return renderSvg(*path, pointSize);
-    QImage image(*path);
+    const QString path = requiredImagePath(name);
+    if (path.endsWith(QStringLiteral(".svg")))
+        return renderSvg(path, pointSize);
+    QImage image(path);
     if (!pointSize.isEmpty()) {
         const qreal scale = Device::screenScale();
         image = image.scaled(pointSize * scale, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -95,33 +102,26 @@ QImage Assets::image(const QString& name, QSize pointSize)
 
 QIcon Assets::icon(const QString& name)
 {
-    const std::optional<QString> path = imagePath(name);
-    if (!path)
-        qFatal("Missing image asset: %s", qPrintable(name));
-    return QIcon(*path);
+    return QIcon(requiredImagePath(name));
 }
 
 QSizeF Assets::naturalSize(const QString& name)
 {
-    const std::optional<QString> path = imagePath(name);
-    if (!path)
-        qFatal("Missing image asset: %s", qPrintable(name));
-    if (path->endsWith(QStringLiteral(".svg")))
-        return QSvgRenderer(*path).defaultSize();
-    return QImage(*path).size();
+    const QString path = requiredImagePath(name);
+    if (path.endsWith(QStringLiteral(".svg")))
+        return QSvgRenderer(path).defaultSize();
+    return QImage(path).size();
 }
 
 void Assets::drawImage(QPainter& painter, const QString& name, const QRectF& target)
 {
-    const std::optional<QString> path = imagePath(name);
-    if (!path)
-        qFatal("Missing image asset: %s", qPrintable(name));
-    if (path->endsWith(QStringLiteral(".svg"))) {
-        QSvgRenderer renderer(*path);
+    const QString path = requiredImagePath(name);
+    if (path.endsWith(QStringLiteral(".svg"))) {
+        QSvgRenderer renderer(path);
         renderer.render(&painter, target);
         return;
     }
-    painter.drawImage(target, QImage(*path));
+    painter.drawImage(target, QImage(path));
 }
 
 bool Assets::hasColor(const QString& name)

@@ -40,23 +40,6 @@ QString MediaAuthorization::settingsKey(MediaKind kind)
     return QStringLiteral("mediaAccess/unknown");
 }
 
-QString MediaAuthorization::statusName(AuthorizationStatus status)
-{
-    switch (status) {
-    case AuthorizationStatus::notDetermined:
-        return QStringLiteral("notDetermined");
-    case AuthorizationStatus::restricted:
-        return QStringLiteral("restricted");
-    case AuthorizationStatus::denied:
-        return QStringLiteral("denied");
-    case AuthorizationStatus::authorized:
-        return QStringLiteral("authorized");
-    case AuthorizationStatus::limited:
-        return QStringLiteral("limited");
-    }
-    return QStringLiteral("unknown");
-}
-
 AuthorizationStatus MediaAuthorization::status(MediaKind kind) const
 {
     return backend().status(kind);

@@ -60,7 +60,6 @@ public:
     [[nodiscard]] static bool allowsAccess(AuthorizationStatus status);
     // The settings key of a kind ("mediaAccess/camera").
     [[nodiscard]] static QString settingsKey(MediaKind kind);
-    [[nodiscard]] static QString statusName(AuthorizationStatus status);
 
 private:
     MediaAuthorization() = default;

@@ -6,10 +6,17 @@
 #include <QDir>
 #include <QUuid>
 
+namespace {
+QString outboxPath()
+{
+    return AppPaths::tempFolder() + QStringLiteral("/Outbox");
+}
+} // namespace
+
 namespace PrivateTempFiles {
 QString folder()
 {
-    const QString path = AppPaths::tempFolder() + QStringLiteral("/Outbox");
+    const QString path = outboxPath();
     AppPaths::ensurePrivateFolder(path);
     return path;
 }
@@ -29,6 +36,6 @@ Status write(const QString& path, const QByteArray& data)
 
 void clear()
 {
-    QDir(AppPaths::tempFolder() + QStringLiteral("/Outbox")).removeRecursively();
+    QDir(outboxPath()).removeRecursively(); // never made just to be removed
 }
 } // namespace PrivateTempFiles

@@ -11,6 +11,15 @@
 
 namespace {
 
+// The top-most ancestor: the view whose handler hears the whole tree's display requests.
+const View& topmostOf(const View& view)
+{
+    const View* top = &view;
+    while (top->superview())
+        top = top->superview();
+    return *top;
+}
+
 // The change of one axis shared among its flexible parts in proportion to their sizes; equal
 // shares when those sizes cancel out.
 struct AxisParts
@@ -469,10 +478,7 @@ QRectF View::paintedRect() const
 
 QRectF View::displayedRect() const
 {
-    const View* top = this;
-    while (top->m_superview)
-        top = top->m_superview;
-    if (!top->m_displayRequest)
+    if (!topmostOf(*this).m_displayRequest)
         return {}; // nobody shows the tree: nothing to measure
     const QRectF area = paintedRect();
     return area.isEmpty() ? QRectF() : transformToWindow().mapRect(area);
@@ -489,11 +495,9 @@ void View::reportDisplay(const QRectF& windowRect)
 {
     if (windowRect.isNull())
         return;
-    const View* top = this;
-    while (top->m_superview)
-        top = top->m_superview;
-    if (top->m_displayRequest)
-        top->m_displayRequest(windowRect);
+    const View& top = topmostOf(*this);
+    if (top.m_displayRequest)
+        top.m_displayRequest(windowRect);
 }
 
 ViewLayerCache& View::layerCache() const

@@ -24,11 +24,16 @@ constexpr int kBandRows = 88;
 constexpr QPainter::RenderHints kRenderHints =
     QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing;
 
+// The corner radius as drawn: no more than half the shorter side.
+double cornerRadius(const Node& node)
+{
+    return std::min(node.cornerRadius, std::min(node.bounds.width(), node.bounds.height()) / 2.0);
+}
+
 QPainterPath boundsPath(const Node& node)
 {
     QPainterPath path;
-    const double radius =
-        std::min(node.cornerRadius, std::min(node.bounds.width(), node.bounds.height()) / 2.0);
+    const double radius = cornerRadius(node);
     if (radius > 0.0)
         path.addRoundedRect(node.bounds, radius, radius);
     else
@@ -55,9 +60,7 @@ void paintBorder(QPainter& painter, const Node& node)
     const QRectF rect = node.bounds.adjusted(inset, inset, -inset, -inset);
     if (rect.width() < 0 || rect.height() < 0)
         return;
-    const double radius = std::max(0.0,
-        std::min(node.cornerRadius, std::min(node.bounds.width(), node.bounds.height()) / 2.0)
-            - inset);
+    const double radius = std::max(0.0, cornerRadius(node) - inset);
     QPen pen(node.borderColor, width);
     pen.setJoinStyle(radius > 0 ? Qt::RoundJoin : Qt::MiterJoin);
     painter.setPen(pen);

@@ -2,8 +2,6 @@
 
 #include "platform/view/view.h"
 
-#include <cmath>
-
 namespace {
 void captureNode(const View& view,
     const QTransform& transform,

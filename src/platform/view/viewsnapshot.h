@@ -65,6 +65,4 @@ struct ViewSnapshot
     // The key of a node's layer drawn under `device` (bounds to device pixels).
     [[nodiscard]] static ViewLayerKey layerKey(
         const Node& node, const QTransform& device, int renderHints);
-
-    std::vector<Node> roots;
 };

@@ -1,7 +1,7 @@
 #include "platform/widgets/drawingtoolpalette.h"
 
-#include "platform/assets.h"
 #include "platform/widgets/colorpicker.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -19,17 +19,6 @@ constexpr int kSwatchSide = 26;
 constexpr int kGap = 6;
 constexpr int kRowGap = 10;
 constexpr qreal kCornerRadius = 18.0;
-const QColor kInk(0x1F, 0x1F, 0x29);
-const QColor kAccent(0x6C, 0x4C, 0xF5);
-
-QImage tinted(const QImage& icon, const QColor& color)
-{
-    QImage result = icon;
-    QPainter painter(&result);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(result.rect(), color);
-    return result;
-}
 
 // A round tool button: the icon in ink, or white on the accent colour while it is the tool.
 class ToolButton final : public QAbstractButton
@@ -37,7 +26,8 @@ class ToolButton final : public QAbstractButton
 public:
     ToolButton(const QString& iconName, QWidget* parent)
         : QAbstractButton(parent)
-        , m_icon(Assets::image(iconName, QSize(22, 22)))
+        , m_icon(WidgetStyle::tintedIcon(iconName, QSize(22, 22), WidgetStyle::ink()))
+        , m_checkedIcon(WidgetStyle::tintedIcon(iconName, QSize(22, 22), Qt::white))
     {
         setCheckable(true);
         setCursor(Qt::PointingHandCursor);
@@ -50,9 +40,9 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(isChecked() ? kAccent : QColor(0xF2, 0xF1, 0xF7));
+        painter.setBrush(isChecked() ? WidgetStyle::accent() : QColor(0xF2, 0xF1, 0xF7));
         painter.drawEllipse(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
-        const QImage icon = tinted(m_icon, isChecked() ? Qt::white : kInk);
+        const QImage& icon = isChecked() ? m_checkedIcon : m_icon;
         const QSizeF iconSize = icon.deviceIndependentSize();
         painter.drawImage(
             QRectF(QPointF((width() - iconSize.width()) / 2, (height() - iconSize.height()) / 2),
@@ -62,6 +52,7 @@ protected:
 
 private:
     QImage m_icon;
+    QImage m_checkedIcon;
 };
 
 // A colour dot; the current colour has a ring around it. The "other colour" button is a
@@ -94,7 +85,7 @@ protected:
         const QRectF outer = QRectF(rect()).adjusted(1, 1, -1, -1);
         const QRectF dot = outer.adjusted(4, 4, -4, -4);
         if (isChecked()) {
-            painter.setPen(QPen(kAccent, 2));
+            painter.setPen(QPen(WidgetStyle::accent(), 2));
             painter.setBrush(Qt::NoBrush);
             painter.drawEllipse(outer);
         }
@@ -133,14 +124,14 @@ DrawingToolPalette::DrawingToolPalette(QWidget* parent)
 
 QList<QColor> DrawingToolPalette::inkColors()
 {
-    return { QColor(0x1F, 0x1F, 0x29),
+    return { WidgetStyle::ink(),
         QColor(Qt::white),
         QColor(0xE5, 0x39, 0x35),
         QColor(0xFB, 0x8C, 0x00),
         QColor(0xFD, 0xD8, 0x35),
         QColor(0x43, 0xA0, 0x47),
         QColor(0x1E, 0x88, 0xE5),
-        kAccent };
+        WidgetStyle::accent() };
 }
 
 void DrawingToolPalette::build()
@@ -170,9 +161,10 @@ void DrawingToolPalette::build()
         static_cast<int>(DrawingTool::kMinimumWidth), static_cast<int>(DrawingTool::kMaximumWidth));
     m_width->setStyleSheet(QStringLiteral(
         "QSlider::groove:horizontal { height: 4px; background: #E4E2EE; border-radius: 2px; }"
-        "QSlider::sub-page:horizontal { background: #6C4CF5; border-radius: 2px; }"
+        "QSlider::sub-page:horizontal { background: %1; border-radius: 2px; }"
         "QSlider::handle:horizontal { width: 18px; height: 18px; margin: -7px 0;"
-        " border-radius: 9px; background: white; border: 2px solid #6C4CF5; }"));
+        " border-radius: 9px; background: white; border: 2px solid %1; }")
+                               .arg(WidgetStyle::accent().name()));
     connect(m_width, &QSlider::valueChanged, this, &DrawingToolPalette::pickWidth);
 }
 

@@ -33,9 +33,11 @@ QPixmap fileThumbnail(const QString& path)
     if (size.isValid() && !size.isEmpty()) {
         reader.setScaledSize(
             size.scaled(kThumbnailSide * 2, kThumbnailSide * 2, Qt::KeepAspectRatio));
-        const QImage image = reader.read();
-        if (!image.isNull())
+        QImage image = reader.read();
+        if (!image.isNull()) {
+            image.setDevicePixelRatio(2.0); // read at twice the side: sharp on dense screens
             return QPixmap::fromImage(image);
+        }
     }
     return QPixmap::fromImage(
         Assets::image(QStringLiteral("pdfIcon"), QSize(kThumbnailSide, kThumbnailSide) / 2));
@@ -77,9 +79,7 @@ std::unique_ptr<QWidget> ShareSheet::loadView()
     auto* thumbnail = new QLabel(m_card);
     thumbnail->setFixedSize(kThumbnailSide, kThumbnailSide);
     thumbnail->setAlignment(Qt::AlignCenter);
-    QPixmap picture = fileThumbnail(m_filePath);
-    thumbnail->setPixmap(picture.scaled(
-        QSize(kThumbnailSide, kThumbnailSide) * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    thumbnail->setPixmap(fileThumbnail(m_filePath));
     thumbnail->setScaledContents(false);
     thumbnail->setStyleSheet(QStringLiteral("background: #F4F2FA; border-radius: 10px;"));
     header->addWidget(thumbnail);
