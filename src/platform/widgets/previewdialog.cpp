@@ -1,12 +1,13 @@
 #include "platform/widgets/previewdialog.h"
 
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/pdfdocument.h"
 #include "platform/widgets/widgetstyle.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
@@ -166,9 +167,13 @@ void PreviewDialog::addPages(QWidget* content)
             ++m_pageCount;
         }
     } else {
-        QImageReader reader(m_filePath);
-        reader.setAutoTransform(true);
-        const QImage image = reader.read();
+        // A file in the documents folder may have been put there by hand: decode it within the
+        // same limits as every other picture.
+        QFile file(m_filePath);
+        const Expected<QImage> decoded = file.open(QIODevice::ReadOnly)
+            ? ImageDecoder::decode(file.readAll(), ImageDecoder::Limits {})
+            : Expected<QImage>::failure(file.errorString());
+        const QImage image = decoded ? *decoded : QImage();
         if (!image.isNull() && !image.size().isEmpty()) {
             auto* page = new PreviewPage(image.deviceIndependentSize(), content);
             page->setObjectName(QStringLiteral("page0"));
