@@ -178,6 +178,13 @@ private:
     void leaveEditor();
     void addElementOnTop(const std::shared_ptr<StickerView>& element, bool select);
     [[nodiscard]] std::shared_ptr<StickerView> makeElement(const std::shared_ptr<View>& content);
+    // A new element from its content: everything else deselected, framed, on top, and
+    // (when selected) undoable.
+    std::shared_ptr<StickerView> addNewElement(
+        const std::shared_ptr<View>& content, bool select, const QRectF& frame);
+    // A draft's element from its content: unselected, placed as the record says, on top.
+    std::shared_ptr<StickerView> addRestoredElement(
+        const std::shared_ptr<View>& content, const ViewData& record);
     void placeRestoredElement(StickerView& element, const ViewData& record);
     void registerElementAdded(const std::shared_ptr<StickerView>& element);
     void registerElementRemoved(const std::shared_ptr<StickerView>& element);

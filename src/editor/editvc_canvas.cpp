@@ -229,16 +229,10 @@ void EditVC::addElementOnTop(const std::shared_ptr<StickerView>& element, bool s
         registerElementAdded(element);
 }
 
-std::shared_ptr<StickerView> EditVC::addImageElement(
-    const QUrl& url, bool select, bool fromURL, const QImage& image, const QRectF& frame)
+std::shared_ptr<StickerView> EditVC::addNewElement(
+    const std::shared_ptr<View>& content, bool select, const QRectF& frame)
 {
     deselectAll();
-    auto content = std::make_shared<ImageView>();
-    content->setContentMode(ContentMode::ScaleToFill);
-    if (fromURL)
-        CanvasImages::load(content, url);
-    else
-        content->setImage(image);
     auto element = makeElement(content);
     element->setShowEditingHandlers(select);
     element->setFrame(frame);
@@ -246,17 +240,24 @@ std::shared_ptr<StickerView> EditVC::addImageElement(
     return element;
 }
 
+std::shared_ptr<StickerView> EditVC::addImageElement(
+    const QUrl& url, bool select, bool fromURL, const QImage& image, const QRectF& frame)
+{
+    auto content = std::make_shared<ImageView>();
+    content->setContentMode(ContentMode::ScaleToFill);
+    if (fromURL)
+        CanvasImages::load(content, url);
+    else
+        content->setImage(image);
+    return addNewElement(content, select, frame);
+}
+
 std::shared_ptr<StickerView> EditVC::addTextElement(
     const TextData& settings, bool select, const QRectF& frame)
 {
-    deselectAll();
     auto label = std::make_shared<Label>();
     TextAttributes::apply(*label, settings, TextAttributes::FontRule::NewText);
-    auto element = makeElement(label);
-    element->setShowEditingHandlers(select);
-    element->setFrame(frame);
-    addElementOnTop(element, select);
-    return element;
+    return addNewElement(label, select, frame);
 }
 
 void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
@@ -286,6 +287,16 @@ void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
         element.contentView()->setTransform(*record.contentTransform);
 }
 
+std::shared_ptr<StickerView> EditVC::addRestoredElement(
+    const std::shared_ptr<View>& content, const ViewData& record)
+{
+    auto element = makeElement(content);
+    element->setShowEditingHandlers(false);
+    placeRestoredElement(*element, record);
+    m_editorView->addSubview(element);
+    return element;
+}
+
 std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
 {
     auto content = std::make_shared<ImageView>();
@@ -296,11 +307,7 @@ std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
         CanvasImages::load(content, *source);
     else
         content->setImage(pictureOf(record.imageData));
-    auto element = makeElement(content);
-    element->setShowEditingHandlers(false);
-    placeRestoredElement(*element, record);
-    m_editorView->addSubview(element);
-    return element;
+    return addRestoredElement(content, record);
 }
 
 std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
@@ -309,11 +316,7 @@ std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
     makeDraftFontAvailable(settings.fontName);
     auto label = std::make_shared<Label>();
     TextAttributes::apply(*label, settings, TextAttributes::FontRule::EditOrRestore);
-    auto element = makeElement(label);
-    element->setShowEditingHandlers(false);
-    placeRestoredElement(*element, record);
-    m_editorView->addSubview(element);
-    return element;
+    return addRestoredElement(label, record);
 }
 
 void EditVC::registerElementAdded(const std::shared_ptr<StickerView>& element)
