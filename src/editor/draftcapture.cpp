@@ -1,6 +1,7 @@
 #include "editor/draftcapture.h"
 
 #include "editor/canvasimages.h"
+#include "editor/canvastags.h"
 #include "editor/editorfonts.h"
 #include "editor/stickerview.h"
 #include "model/colortext.h"
@@ -12,8 +13,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kBackgroundTag = 111;
-
 QString colourText(const QColor& color)
 {
     if (!color.isValid() || color.alpha() == 0)
@@ -104,7 +103,7 @@ ViewData capture(const View& view)
 {
     ViewData record = viewFields(view);
     if (const auto* image = dynamic_cast<const ImageView*>(&view)) {
-        if (image->tag() == kBackgroundTag) {
+        if (image->tag() == CanvasTags::kBackground) {
             record.isBackgroundImage = true;
             record.isImage = true;
             record.imageData =

@@ -2,6 +2,7 @@
 
 #include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
+#include "editor/canvastags.h"
 #include "editor/draftdelegate.h"
 #include "editor/enableundoredodelegate.h"
 #include "editor/imagedelegate.h"
@@ -47,7 +48,7 @@ class EditVC final : public ViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kBackgroundTag = 111;
+    static constexpr int kBackgroundTag = CanvasTags::kBackground;
     // The stage shows this much of itself around a template's canvas.
     static constexpr qreal kCanvasMargin = 12;
 
