@@ -5,6 +5,7 @@
 #include "editor/editorfonts.h"
 #include "editor/stickerview.h"
 #include "model/colortext.h"
+#include "model/textinfo.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 
@@ -18,23 +19,6 @@ QString colourText(const QColor& color)
     if (!color.isValid() || color.alpha() == 0)
         return QString();
     return hexString(color).value_or(QString());
-}
-
-QString alignmentName(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Left:
-        return QStringLiteral("LEFT");
-    case TextAlignment::Center:
-        return QStringLiteral("CENTER");
-    case TextAlignment::Right:
-        return QStringLiteral("RIGHT");
-    case TextAlignment::Justified:
-        return QStringLiteral("JUSTIFIED");
-    case TextAlignment::Natural:
-        return QStringLiteral("NATURAL");
-    }
-    return QStringLiteral("unknown");
 }
 
 std::optional<QByteArray> pngBytes(const QImage& image)
@@ -80,7 +64,7 @@ LabelData labelFields(const Label& label)
     const QColor box = label.backgroundColor();
     data.isBackground = box.isValid() && box.alpha() != 0;
     data.backgroundColor = colourText(box);
-    data.alignment = alignmentName(label.alignment());
+    data.alignment = textAlignmentName(label.alignment());
     data.isUnderline = label.isUnderline();
     data.isBold = EditorFonts::isBold(font);
     data.isUpperCase = data.text == data.text.toUpper();

@@ -9,6 +9,7 @@
 #include "editor/textattributes.h"
 #include "editor/undoredomanager.h"
 #include "model/colortext.h"
+#include "model/textinfo.h"
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
 #include "platform/imagedecoder.h"
@@ -16,7 +17,6 @@
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/widgets/viewhost.h"
-#include "services/commonfunctions.h"
 #include "services/fontmanager.h"
 
 #include <cmath>
@@ -92,8 +92,7 @@ TextData draftTextSettings(const ViewData& record)
     settings.fontSize = label ? label->fontSize : kDraftDefaultFontSize;
     settings.isBackground = label && label->isBackground;
     settings.backgroundColor = colorFromHex(label ? label->backgroundColor : QString());
-    settings.alignment =
-        CommonFunctions::shared().textAlignment(label ? label->alignment : QStringLiteral("LEFT"));
+    settings.alignment = textAlignmentFromName(label ? label->alignment : QStringLiteral("LEFT"));
     settings.isUnderline = label && label->isUnderline;
     settings.isBold = label && label->isBold;
     settings.isUpperCase = label && label->isUpperCase;
