@@ -329,9 +329,7 @@ void EditVC::selectTool(int index)
         routes.openImageSource(this);
         break;
     case EditorTools::draw:
-        m_drawView->show();
-        m_topView->hide();
-        setupDrawing();
+        setupDrawing(); // swaps the top bar for the drawing bar
         break;
     }
 }
