@@ -33,7 +33,6 @@ constexpr qreal kPanelRadius = 15;
 // The canvas's size before a build gives it one.
 const QSizeF kInitialCanvasSize(300, 300);
 const QColor kPageColor(Qt::white);
-const QColor kStageColor(0xEE, 0xEF, 0xF3);
 const QColor kPanelBorder(0, 0, 0, 26); // black at alpha 0.1
 
 void fillBackground(QWidget* widget, const QColor& color)
@@ -118,7 +117,7 @@ void EditVC::buildCanvasArea(QWidget* page)
 {
     m_mainView = new QWidget(page);
     m_mainView->setObjectName(QStringLiteral("mainView"));
-    fillBackground(m_mainView, kStageColor);
+    fillBackground(m_mainView, CanvasStage::kStageColor);
     m_canvasHost = new ViewHost(m_mainView);
     m_canvasHost->setObjectName(QStringLiteral("canvasHost"));
     m_canvasHost->setRootView(m_stage);
