@@ -99,6 +99,18 @@ TextData draftTextSettings(const ViewData& record)
     return settings;
 }
 
+// The first usable size that a record stores in `field`.
+std::optional<QSizeF> firstUsableSize(
+    const QList<ViewData>& records, std::optional<QSizeF> ViewData::*field)
+{
+    for (const ViewData& record : records) {
+        const std::optional<QSizeF>& size = record.*field;
+        if (size && isUsableSize(*size))
+            return size;
+    }
+    return std::nullopt;
+}
+
 const ViewData* firstBackgroundRecord(const QList<ViewData>& records)
 {
     for (const ViewData& record : records) {
@@ -126,24 +138,14 @@ void EditVC::setCanvasSize(QSizeF size)
 void EditVC::setupEditorSize()
 {
     if (m_isDraft) {
-        for (const ViewData& record : std::as_const(m_draftData)) {
-            if (record.templateSize && isUsableSize(*record.templateSize)) {
-                m_templateSize = *record.templateSize;
-                break;
-            }
-        }
-        QSizeF size(0, 0);
-        if (const ViewData* background = firstBackgroundRecord(m_draftData)) {
-            size = background->frame.size();
-        } else {
-            // A canvas without a background still knows its size when this app saved it.
-            for (const ViewData& record : std::as_const(m_draftData)) {
-                if (record.canvasSize && isUsableSize(*record.canvasSize)) {
-                    size = *record.canvasSize;
-                    break;
-                }
-            }
-        }
+        if (const std::optional<QSizeF> stored =
+                firstUsableSize(m_draftData, &ViewData::templateSize))
+            m_templateSize = *stored;
+        // A canvas without a background still knows its size when this app saved it.
+        const ViewData* background = firstBackgroundRecord(m_draftData);
+        const QSizeF size = background
+            ? background->frame.size()
+            : firstUsableSize(m_draftData, &ViewData::canvasSize).value_or(QSizeF(0, 0));
         setCanvasSize(isUsableSize(size) ? size : QSizeF(0, 0));
         return;
     }
