@@ -2,8 +2,8 @@
 
 #include "editor/canvasimages.h"
 #include "editor/canvastags.h"
-#include "editor/editorfonts.h"
 #include "editor/stickerview.h"
+#include "editor/textattributes.h"
 #include "model/colortext.h"
 #include "model/textinfo.h"
 #include "platform/view/imageview.h"
@@ -53,21 +53,21 @@ ViewData viewFields(const View& view)
     return record;
 }
 
+// The label as the text tool reads it, in the draft's own notation.
 LabelData labelFields(const Label& label)
 {
+    const TextData settings = TextAttributes::settingsOf(label);
     LabelData data;
-    data.text = label.text();
-    data.textColor = colourText(label.textColor());
-    const QFont font = label.font();
-    data.fontName = EditorFonts::nameOf(font);
-    data.fontSize = font.pointSizeF();
-    const QColor box = label.backgroundColor();
-    data.isBackground = box.isValid() && box.alpha() != 0;
-    data.backgroundColor = colourText(box);
-    data.alignment = textAlignmentName(label.alignment());
-    data.isUnderline = label.isUnderline();
-    data.isBold = EditorFonts::isBold(font);
-    data.isUpperCase = data.text == data.text.toUpper();
+    data.text = settings.text;
+    data.textColor = colourText(settings.textColor);
+    data.fontName = settings.fontName;
+    data.fontSize = settings.fontSize;
+    data.isBackground = settings.isBackground;
+    data.backgroundColor = colourText(settings.backgroundColor);
+    data.alignment = textAlignmentName(settings.alignment);
+    data.isUnderline = settings.isUnderline;
+    data.isBold = settings.isBold;
+    data.isUpperCase = settings.isUpperCase;
     return data;
 }
 
