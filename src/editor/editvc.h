@@ -25,6 +25,7 @@
 #include <optional>
 
 class CanvasStage;
+class DrawingSession;
 class ImageView;
 class Label;
 class StickerView;
@@ -192,6 +193,9 @@ private:
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();
+    // The editor's drawing, made on first use and kept with the screen.
+    [[nodiscard]] DrawingSession& drawingSession();
+    void leaveDrawingMode();
 
     std::optional<TemplateData> m_templateData;
     bool m_isDraft = false;
@@ -231,4 +235,5 @@ private:
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;
+    DrawingSession* m_drawingSession = nullptr; // a child of this screen
 };
