@@ -6,7 +6,6 @@
 
 namespace {
 constexpr qreal kSquare = 10.0;
-const QColor kStageColor(0xEE, 0xEF, 0xF3);
 const QColor kLightSquare(0xFF, 0xFF, 0xFF);
 const QColor kDarkSquare(0xE3, 0xE5, 0xEA);
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "platform/view/view.h"
 
+#include <QColor>
+
 #include <functional>
 #include <memory>
 
@@ -11,6 +13,9 @@
 class CanvasStage final : public View
 {
 public:
+    // The grey around the canvas; the editor fills the rest of its canvas area with it too.
+    static inline const QColor kStageColor { 0xEE, 0xEF, 0xF3 };
+
     explicit CanvasStage(std::shared_ptr<View> canvas);
 
     [[nodiscard]] const std::shared_ptr<View>& canvas() const { return m_canvas; }

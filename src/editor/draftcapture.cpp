@@ -1,9 +1,11 @@
 #include "editor/draftcapture.h"
 
 #include "editor/canvasimages.h"
-#include "editor/editorfonts.h"
+#include "editor/canvastags.h"
 #include "editor/stickerview.h"
+#include "editor/textattributes.h"
 #include "model/colortext.h"
+#include "model/textinfo.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 
@@ -12,30 +14,11 @@
 #include <cmath>
 
 namespace {
-constexpr int kBackgroundTag = 111;
-
 QString colourText(const QColor& color)
 {
     if (!color.isValid() || color.alpha() == 0)
         return QString();
     return hexString(color).value_or(QString());
-}
-
-QString alignmentName(TextAlignment alignment)
-{
-    switch (alignment) {
-    case TextAlignment::Left:
-        return QStringLiteral("LEFT");
-    case TextAlignment::Center:
-        return QStringLiteral("CENTER");
-    case TextAlignment::Right:
-        return QStringLiteral("RIGHT");
-    case TextAlignment::Justified:
-        return QStringLiteral("JUSTIFIED");
-    case TextAlignment::Natural:
-        return QStringLiteral("NATURAL");
-    }
-    return QStringLiteral("unknown");
 }
 
 std::optional<QByteArray> pngBytes(const QImage& image)
@@ -70,21 +53,21 @@ ViewData viewFields(const View& view)
     return record;
 }
 
+// The label as the text tool reads it, in the draft's own notation.
 LabelData labelFields(const Label& label)
 {
+    const TextData settings = TextAttributes::settingsOf(label);
     LabelData data;
-    data.text = label.text();
-    data.textColor = colourText(label.textColor());
-    const QFont font = label.font();
-    data.fontName = EditorFonts::nameOf(font);
-    data.fontSize = font.pointSizeF();
-    const QColor box = label.backgroundColor();
-    data.isBackground = box.isValid() && box.alpha() != 0;
-    data.backgroundColor = colourText(box);
-    data.alignment = alignmentName(label.alignment());
-    data.isUnderline = label.isUnderline();
-    data.isBold = EditorFonts::isBold(font);
-    data.isUpperCase = data.text == data.text.toUpper();
+    data.text = settings.text;
+    data.textColor = colourText(settings.textColor);
+    data.fontName = settings.fontName;
+    data.fontSize = settings.fontSize;
+    data.isBackground = settings.isBackground;
+    data.backgroundColor = colourText(settings.backgroundColor);
+    data.alignment = textAlignmentName(settings.alignment);
+    data.isUnderline = settings.isUnderline;
+    data.isBold = settings.isBold;
+    data.isUpperCase = settings.isUpperCase;
     return data;
 }
 
@@ -104,7 +87,7 @@ ViewData capture(const View& view)
 {
     ViewData record = viewFields(view);
     if (const auto* image = dynamic_cast<const ImageView*>(&view)) {
-        if (image->tag() == kBackgroundTag) {
+        if (image->tag() == CanvasTags::kBackground) {
             record.isBackgroundImage = true;
             record.isImage = true;
             record.imageData =

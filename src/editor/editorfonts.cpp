@@ -6,26 +6,23 @@
 #include <QMutex>
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
 
 namespace {
 const QString kStandInFamily = QStringLiteral("Inter");
 
-// The phone's own families and their stand-in weights by style; the style names are the
-// phone's ("Avenir-Heavy", "Helvetica-Bold").
-struct PhoneFamily
-{
-    const char* name;
-};
-constexpr std::array<PhoneFamily, 8> kPhoneFamilies { { { "Avenir" },
-    { "AvenirNext" },
-    { "Helvetica" },
-    { "HelveticaNeue" },
-    { ".SFUI" },
-    { ".SFUIText" },
-    { ".SFUIDisplay" },
-    { "SystemFont" } } };
+// The phone's own families, which the stand-in family answers for.
+constexpr std::array<const char*, 8> kPhoneFamilies { "Avenir",
+    "AvenirNext",
+    "Helvetica",
+    "HelveticaNeue",
+    ".SFUI",
+    ".SFUIText",
+    ".SFUIDisplay",
+    "SystemFont" };
 
+// The stand-in's weight for each of the phone's style names ("Avenir-Heavy", "Helvetica-Bold").
 struct StyleWeight
 {
     const char* style;
@@ -96,11 +93,9 @@ std::optional<QString> faceByFamilyAndStyle(const QString& family, const QString
 
 bool isPhoneFamily(const QString& family)
 {
-    for (const PhoneFamily& entry : kPhoneFamilies) {
-        if (family.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return std::any_of(kPhoneFamilies.begin(), kPhoneFamilies.end(), [&family](const char* name) {
+        return family.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
+    });
 }
 
 QFont standIn(QFont::Weight weight, bool italic, qreal pointSize)

@@ -176,9 +176,8 @@ void EditorSheetVC::layoutSubviews()
     if (!page || !m_mainView)
         return;
     const int width = page->width();
-    const int height = m_mainView->layout()->heightForWidth(width) > 0
-        ? m_mainView->layout()->heightForWidth(width)
-        : m_mainView->sizeHint().height();
+    const int fitted = m_mainView->layout()->heightForWidth(width);
+    const int height = fitted > 0 ? fitted : m_mainView->sizeHint().height();
     const QRect panel(0, page->height() - height + qRound(m_slide.offset()), width, height);
     m_mainView->setGeometry(panel);
     if (m_rider)

@@ -33,30 +33,21 @@ constexpr qreal kPanelRadius = 15;
 // The canvas's size before a build gives it one.
 const QSizeF kInitialCanvasSize(300, 300);
 const QColor kPageColor(Qt::white);
-const QColor kStageColor(0xEE, 0xEF, 0xF3);
 const QColor kPanelBorder(0, 0, 0, 26); // black at alpha 0.1
 
-// The editor's page: a white widget whose size changes lay the screen out again.
-class EditorPage final : public QWidget
+void fillBackground(QWidget* widget, const QColor& color)
 {
-public:
-    EditorPage()
-    {
-        setAutoFillBackground(true);
-        QPalette palette = this->palette();
-        palette.setColor(QPalette::Window, kPageColor);
-        setPalette(palette);
-    }
-};
+    widget->setAutoFillBackground(true);
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, color);
+    widget->setPalette(palette);
+}
 
 QWidget* panel(QWidget* parent, const QString& objectName)
 {
     auto* widget = new QWidget(parent);
     widget->setObjectName(objectName);
-    widget->setAutoFillBackground(true);
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, kPageColor);
-    widget->setPalette(palette);
+    fillBackground(widget, kPageColor);
     return widget;
 }
 } // namespace
@@ -93,8 +84,9 @@ void EditVC::setInputs(const EditorInputs& inputs)
 
 std::unique_ptr<QWidget> EditVC::loadView()
 {
-    auto page = std::make_unique<EditorPage>();
+    auto page = std::make_unique<QWidget>();
     page->setObjectName(QStringLiteral("editorPage"));
+    fillBackground(page.get(), kPageColor);
     buildCanvasArea(page.get());
     buildTopBar(page.get());
     buildToolBar(page.get());
@@ -125,10 +117,7 @@ void EditVC::buildCanvasArea(QWidget* page)
 {
     m_mainView = new QWidget(page);
     m_mainView->setObjectName(QStringLiteral("mainView"));
-    m_mainView->setAutoFillBackground(true);
-    QPalette palette = m_mainView->palette();
-    palette.setColor(QPalette::Window, kStageColor);
-    m_mainView->setPalette(palette);
+    fillBackground(m_mainView, CanvasStage::kStageColor);
     m_canvasHost = new ViewHost(m_mainView);
     m_canvasHost->setObjectName(QStringLiteral("canvasHost"));
     m_canvasHost->setRootView(m_stage);
@@ -339,9 +328,7 @@ void EditVC::selectTool(int index)
         routes.openImageSource(this);
         break;
     case EditorTools::draw:
-        m_drawView->show();
-        m_topView->hide();
-        setupDrawing();
+        setupDrawing(); // swaps the top bar for the drawing bar
         break;
     }
 }

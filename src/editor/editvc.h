@@ -2,6 +2,7 @@
 
 #include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
+#include "editor/canvastags.h"
 #include "editor/draftdelegate.h"
 #include "editor/enableundoredodelegate.h"
 #include "editor/imagedelegate.h"
@@ -24,6 +25,7 @@
 #include <optional>
 
 class CanvasStage;
+class DrawingSession;
 class ImageView;
 class Label;
 class StickerView;
@@ -47,7 +49,7 @@ class EditVC final : public ViewController,
 {
     Q_OBJECT
 public:
-    static constexpr int kBackgroundTag = 111;
+    static constexpr int kBackgroundTag = CanvasTags::kBackground;
     // The stage shows this much of itself around a template's canvas.
     static constexpr qreal kCanvasMargin = 12;
 
@@ -178,12 +180,22 @@ private:
     void leaveEditor();
     void addElementOnTop(const std::shared_ptr<StickerView>& element, bool select);
     [[nodiscard]] std::shared_ptr<StickerView> makeElement(const std::shared_ptr<View>& content);
+    // A new element from its content: everything else deselected, framed, on top, and
+    // (when selected) undoable.
+    std::shared_ptr<StickerView> addNewElement(
+        const std::shared_ptr<View>& content, bool select, const QRectF& frame);
+    // A draft's element from its content: unselected, placed as the record says, on top.
+    std::shared_ptr<StickerView> addRestoredElement(
+        const std::shared_ptr<View>& content, const ViewData& record);
     void placeRestoredElement(StickerView& element, const ViewData& record);
     void registerElementAdded(const std::shared_ptr<StickerView>& element);
     void registerElementRemoved(const std::shared_ptr<StickerView>& element);
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();
+    // The editor's drawing, made on first use and kept with the screen.
+    [[nodiscard]] DrawingSession& drawingSession();
+    void leaveDrawingMode();
 
     std::optional<TemplateData> m_templateData;
     bool m_isDraft = false;
@@ -223,4 +235,5 @@ private:
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;
+    DrawingSession* m_drawingSession = nullptr; // a child of this screen
 };

@@ -9,6 +9,7 @@
 #include "editor/textattributes.h"
 #include "editor/undoredomanager.h"
 #include "model/colortext.h"
+#include "model/textinfo.h"
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
 #include "platform/imagedecoder.h"
@@ -16,7 +17,6 @@
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/widgets/viewhost.h"
-#include "services/commonfunctions.h"
 #include "services/fontmanager.h"
 
 #include <cmath>
@@ -92,12 +92,23 @@ TextData draftTextSettings(const ViewData& record)
     settings.fontSize = label ? label->fontSize : kDraftDefaultFontSize;
     settings.isBackground = label && label->isBackground;
     settings.backgroundColor = colorFromHex(label ? label->backgroundColor : QString());
-    settings.alignment =
-        CommonFunctions::shared().textAlignment(label ? label->alignment : QStringLiteral("LEFT"));
+    settings.alignment = textAlignmentFromName(label ? label->alignment : QStringLiteral("LEFT"));
     settings.isUnderline = label && label->isUnderline;
     settings.isBold = label && label->isBold;
     settings.isUpperCase = label && label->isUpperCase;
     return settings;
+}
+
+// The first usable size that a record stores in `field`.
+std::optional<QSizeF> firstUsableSize(
+    const QList<ViewData>& records, std::optional<QSizeF> ViewData::*field)
+{
+    for (const ViewData& record : records) {
+        const std::optional<QSizeF>& size = record.*field;
+        if (size && isUsableSize(*size))
+            return size;
+    }
+    return std::nullopt;
 }
 
 const ViewData* firstBackgroundRecord(const QList<ViewData>& records)
@@ -127,24 +138,14 @@ void EditVC::setCanvasSize(QSizeF size)
 void EditVC::setupEditorSize()
 {
     if (m_isDraft) {
-        for (const ViewData& record : std::as_const(m_draftData)) {
-            if (record.templateSize && isUsableSize(*record.templateSize)) {
-                m_templateSize = *record.templateSize;
-                break;
-            }
-        }
-        QSizeF size(0, 0);
-        if (const ViewData* background = firstBackgroundRecord(m_draftData)) {
-            size = background->frame.size();
-        } else {
-            // A canvas without a background still knows its size when this app saved it.
-            for (const ViewData& record : std::as_const(m_draftData)) {
-                if (record.canvasSize && isUsableSize(*record.canvasSize)) {
-                    size = *record.canvasSize;
-                    break;
-                }
-            }
-        }
+        if (const std::optional<QSizeF> stored =
+                firstUsableSize(m_draftData, &ViewData::templateSize))
+            m_templateSize = *stored;
+        // A canvas without a background still knows its size when this app saved it.
+        const ViewData* background = firstBackgroundRecord(m_draftData);
+        const QSizeF size = background
+            ? background->frame.size()
+            : firstUsableSize(m_draftData, &ViewData::canvasSize).value_or(QSizeF(0, 0));
         setCanvasSize(isUsableSize(size) ? size : QSizeF(0, 0));
         return;
     }
@@ -229,16 +230,10 @@ void EditVC::addElementOnTop(const std::shared_ptr<StickerView>& element, bool s
         registerElementAdded(element);
 }
 
-std::shared_ptr<StickerView> EditVC::addImageElement(
-    const QUrl& url, bool select, bool fromURL, const QImage& image, const QRectF& frame)
+std::shared_ptr<StickerView> EditVC::addNewElement(
+    const std::shared_ptr<View>& content, bool select, const QRectF& frame)
 {
     deselectAll();
-    auto content = std::make_shared<ImageView>();
-    content->setContentMode(ContentMode::ScaleToFill);
-    if (fromURL)
-        CanvasImages::load(content, url);
-    else
-        content->setImage(image);
     auto element = makeElement(content);
     element->setShowEditingHandlers(select);
     element->setFrame(frame);
@@ -246,17 +241,24 @@ std::shared_ptr<StickerView> EditVC::addImageElement(
     return element;
 }
 
+std::shared_ptr<StickerView> EditVC::addImageElement(
+    const QUrl& url, bool select, bool fromURL, const QImage& image, const QRectF& frame)
+{
+    auto content = std::make_shared<ImageView>();
+    content->setContentMode(ContentMode::ScaleToFill);
+    if (fromURL)
+        CanvasImages::load(content, url);
+    else
+        content->setImage(image);
+    return addNewElement(content, select, frame);
+}
+
 std::shared_ptr<StickerView> EditVC::addTextElement(
     const TextData& settings, bool select, const QRectF& frame)
 {
-    deselectAll();
     auto label = std::make_shared<Label>();
     TextAttributes::apply(*label, settings, TextAttributes::FontRule::NewText);
-    auto element = makeElement(label);
-    element->setShowEditingHandlers(select);
-    element->setFrame(frame);
-    addElementOnTop(element, select);
-    return element;
+    return addNewElement(label, select, frame);
 }
 
 void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
@@ -286,6 +288,16 @@ void EditVC::placeRestoredElement(StickerView& element, const ViewData& record)
         element.contentView()->setTransform(*record.contentTransform);
 }
 
+std::shared_ptr<StickerView> EditVC::addRestoredElement(
+    const std::shared_ptr<View>& content, const ViewData& record)
+{
+    auto element = makeElement(content);
+    element->setShowEditingHandlers(false);
+    placeRestoredElement(*element, record);
+    m_editorView->addSubview(element);
+    return element;
+}
+
 std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
 {
     auto content = std::make_shared<ImageView>();
@@ -296,11 +308,7 @@ std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
         CanvasImages::load(content, *source);
     else
         content->setImage(pictureOf(record.imageData));
-    auto element = makeElement(content);
-    element->setShowEditingHandlers(false);
-    placeRestoredElement(*element, record);
-    m_editorView->addSubview(element);
-    return element;
+    return addRestoredElement(content, record);
 }
 
 std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
@@ -309,11 +317,7 @@ std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
     makeDraftFontAvailable(settings.fontName);
     auto label = std::make_shared<Label>();
     TextAttributes::apply(*label, settings, TextAttributes::FontRule::EditOrRestore);
-    auto element = makeElement(label);
-    element->setShowEditingHandlers(false);
-    placeRestoredElement(*element, record);
-    m_editorView->addSubview(element);
-    return element;
+    return addRestoredElement(label, record);
 }
 
 void EditVC::registerElementAdded(const std::shared_ptr<StickerView>& element)

@@ -1,6 +1,7 @@
 // Leaving the editor (with or without a draft) and starting over.
 #include "app/vcroutes.h"
 #include "editor/backgroundopacity.h"
+#include "editor/canvashiddenbackground.h"
 #include "editor/canvasstage.h"
 #include "editor/draftcapture.h"
 #include "editor/editmenu.h"
@@ -12,38 +13,6 @@
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
-
-#include <vector>
-
-namespace {
-// Hides the background views while alive when `hide` is true, then gives each its own
-// earlier hidden state back.
-class HiddenBackground
-{
-public:
-    HiddenBackground(const View& canvas, int tag, bool hide)
-    {
-        if (!hide)
-            return;
-        for (const auto& subview : canvas.subviews()) {
-            if (subview->tag() == tag && dynamic_cast<ImageView*>(subview.get())) {
-                m_views.push_back({ subview, subview->isHidden() });
-                subview->setHidden(true);
-            }
-        }
-    }
-    ~HiddenBackground()
-    {
-        for (const auto& [view, wasHidden] : m_views)
-            view->setHidden(wasHidden);
-    }
-    HiddenBackground(const HiddenBackground&) = delete;
-    HiddenBackground& operator=(const HiddenBackground&) = delete;
-
-private:
-    std::vector<std::pair<std::shared_ptr<View>, bool>> m_views;
-};
-} // namespace
 
 void EditVC::backBtnTapped()
 {
@@ -73,7 +42,7 @@ void EditVC::saveDraft()
     QImage preview;
     QList<ViewData> layers;
     {
-        const HiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
+        const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
         preview = CommonFunctions::shared().snapshotImage(*m_editorView);
         layers = captureCanvasLayers(*m_editorView);
     }

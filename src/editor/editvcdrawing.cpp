@@ -5,31 +5,24 @@
 #include "editor/editvc.h"
 #include "services/firebasemanager.h"
 
-namespace {
-// The editor's drawing, made on first use and kept with the screen.
-DrawingSession& drawingSession(EditVC& editor)
+DrawingSession& EditVC::drawingSession()
 {
-    const QString name = QStringLiteral("drawingSession");
-    auto* session = editor.findChild<DrawingSession*>(name, Qt::FindDirectChildrenOnly);
-    if (!session) {
-        session = new DrawingSession(&editor);
-        session->setObjectName(name);
-    }
-    return *session;
+    if (!m_drawingSession)
+        m_drawingSession = new DrawingSession(this);
+    return *m_drawingSession;
 }
 
-void leaveDrawingMode(EditVC& editor)
+void EditVC::leaveDrawingMode()
 {
-    drawingSession(editor).end();
-    if (QWidget* bar = editor.drawView())
-        bar->hide();
-    editor.showTopView();
+    drawingSession().end();
+    if (m_drawView)
+        m_drawView->hide();
+    showTopView();
 }
-} // namespace
 
 void EditVC::setupDrawing()
 {
-    DrawingSession& session = drawingSession(*this);
+    DrawingSession& session = drawingSession();
     if (session.isActive())
         return; // one surface at a time; the strokes on it stay
     if (!session.begin(canvasHost(), editorView()))
@@ -42,7 +35,7 @@ void EditVC::setupDrawing()
 
 void EditVC::finishDrawing()
 {
-    DrawingSession& session = drawingSession(*this);
+    DrawingSession& session = drawingSession();
     if (!session.isActive())
         return;
     // Without strokes nothing happens: the user may go on drawing or cancel.
@@ -51,10 +44,10 @@ void EditVC::finishDrawing()
         return;
     addImageElement(
         FirebaseManager::emptyFileURL(), true, false, finished->picture, finished->elementFrame);
-    leaveDrawingMode(*this);
+    leaveDrawingMode();
 }
 
 void EditVC::drawDownBtn()
 {
-    leaveDrawingMode(*this);
+    leaveDrawingMode();
 }

@@ -1,8 +1,8 @@
 // The canvas rendered for export.
 #include "app/vcroutes.h"
+#include "editor/canvashiddenbackground.h"
 #include "editor/editvc.h"
 #include "platform/device.h"
-#include "platform/view/imageview.h"
 #include "platform/view/viewpainter.h"
 
 #include <algorithm>
@@ -20,11 +20,7 @@ qreal EditVC::exportScale() const
 
 void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 {
-    const std::shared_ptr<ImageView> background = backgroundView();
-    const bool hideBackground = background && m_isTransparentBG;
-    const bool wasHidden = background && background->isHidden();
-    if (hideBackground)
-        background->setHidden(true);
+    const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
     if (View* root = m_editorView->rootView())
         root->layoutIfNeeded();
     const qreal scale = exportScale();
@@ -32,11 +28,9 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
     const QSize pixels(std::max(1, static_cast<int>(std::lround(points.width() * scale))),
         std::max(1, static_cast<int>(std::lround(points.height() * scale))));
     // The tree is copied here, on the interface thread, and drawn on a pooled one; the image
-    // comes back on this thread. Restoring the background below does not reach the copy.
+    // comes back on this thread. Restoring the background afterwards does not reach the copy.
     ViewPainter(ViewPainter::Transient::Exclude)
         .renderAsync(*m_editorView, pixels, this, std::move(done));
-    if (hideBackground)
-        background->setHidden(wasHidden);
 }
 
 void EditVC::downloadBtnTapped()

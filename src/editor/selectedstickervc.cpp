@@ -2,6 +2,7 @@
 
 #include "editor/innerstickercell.h"
 #include "editor/stickercatalog.h"
+#include "editor/stickercell.h"
 #include "editor/stickertypecell.h"
 #include "model/catalogloader.h"
 #include "platform/device.h"
@@ -11,7 +12,6 @@
 #include "services/firebasemanager.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
-#include "ui/leftalignedcollectionviewflowlayout.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -80,16 +80,8 @@ void SelectedStickerVC::viewDidLoad()
     tabs->setOnSelect([this](int index) { selectTab(index); });
 
     CollectionView* grid = m_stickerCollectionView;
-    // Three to a row, the last row starting at the left like the others.
-    grid->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
-    grid->layout().minimumInteritemSpacing = 7;
-    grid->layout().minimumLineSpacing = 4;
-    grid->layout().sectionInset = QMarginsF(0, 4, 0, 24);
+    StickerCell::arrangeInGrid(*grid);
     grid->setItemCount([this] { return StickerCatalog::stickerCount(selectedStickerData); });
-    grid->setItemSize([grid](int) {
-        const qreal side = grid->viewport()->width() / 3.0 - 8.0;
-        return QSizeF(side, side);
-    });
     grid->setCellBuilder([this](int index) { return makeSticker(index); });
     grid->setOnSelect([this](int index) { selectSticker(index); });
 

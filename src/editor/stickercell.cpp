@@ -1,11 +1,26 @@
 #include "editor/stickercell.h"
 
+#include "platform/ui/collectionview.h"
 #include "settings/settingsstyle.h"
 #include "ui/imagewidget.h"
+#include "ui/leftalignedcollectionviewflowlayout.h"
 
 namespace {
 constexpr int kCardMargin = 4;
 } // namespace
+
+void StickerCell::arrangeInGrid(CollectionView& grid)
+{
+    grid.setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
+    grid.layout().minimumInteritemSpacing = 7;
+    grid.layout().minimumLineSpacing = 4;
+    grid.layout().sectionInset = QMarginsF(0, 4, 0, 24);
+    CollectionView* view = &grid;
+    grid.setItemSize([view](int) {
+        const qreal side = view->viewport()->width() / 3.0 - 8.0;
+        return QSizeF(side, side);
+    });
+}
 
 StickerCell::StickerCell(const QString& reuseIdentifier, QWidget* parent)
     : QWidget(parent)

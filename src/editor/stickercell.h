@@ -5,6 +5,7 @@
 
 #include <optional>
 
+class CollectionView;
 class ImageWidget;
 
 // What the sticker screens' picture cells share: a rounded card (`mainView`) holding a picture
@@ -14,6 +15,10 @@ class StickerCell : public QWidget
     Q_OBJECT
 public:
     explicit StickerCell(const QString& reuseIdentifier, QWidget* parent = nullptr);
+
+    // How the sticker screens lay these cells out: square, three to a row, the last row
+    // starting at the left like the others.
+    static void arrangeInGrid(CollectionView& grid);
 
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
     [[nodiscard]] ImageWidget* img() const { return m_img; }

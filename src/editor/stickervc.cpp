@@ -3,6 +3,7 @@
 #include "app/vcroutes.h"
 #include "editor/mainstickercell.h"
 #include "editor/stickercatalog.h"
+#include "editor/stickercell.h"
 #include "model/catalogloader.h"
 #include "platform/assets.h"
 #include "platform/device.h"
@@ -12,7 +13,6 @@
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/imagewidget.h"
-#include "ui/leftalignedcollectionviewflowlayout.h"
 
 #include <QAction>
 #include <QLabel>
@@ -102,16 +102,8 @@ void StickerVC::viewDidLoad()
         [this](const NotificationCenter::UserInfo& userInfo) { stickerSelected(userInfo); });
 
     CollectionView* grid = m_stickerCollectionView;
-    // Three to a row, the last row starting at the left like the others.
-    grid->setLayout(std::make_unique<LeftAlignedCollectionViewFlowLayout>());
-    grid->layout().minimumInteritemSpacing = 7;
-    grid->layout().minimumLineSpacing = 4;
-    grid->layout().sectionInset = QMarginsF(0, 4, 0, 24);
+    StickerCell::arrangeInGrid(*grid);
     grid->setItemCount([this] { return numberOfItems(); });
-    grid->setItemSize([grid](int) {
-        const qreal side = grid->viewport()->width() / 3.0 - 8.0;
-        return QSizeF(side, side);
-    });
     grid->setCellBuilder([this](int index) { return makeCell(index); });
     grid->setOnSelect([this](int index) { openCategory(index); });
     grid->reloadData();

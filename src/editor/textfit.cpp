@@ -16,11 +16,11 @@ Result fitNewText(const TextData& settings, QSizeF canvas)
     qreal size = std::isfinite(settings.fontSize) ? std::min(settings.fontSize, kLargestSize)
                                                   : kSmallestSize;
     QSizeF measured;
+    // Measured in the face the new element shows: a bold text whose font has no bold face is
+    // shown in the bold system font, which may be far wider than the font's own face.
+    TextData measuring = settings;
     for (;;) {
         const qreal measuredAt = std::max(size, kSmallestSize);
-        // Measured in the face the new element shows: a bold text whose font has no bold face
-        // is shown in the bold system font, which may be far wider than the font's own face.
-        TextData measuring = settings;
         measuring.fontSize = measuredAt;
         const QFont font = TextAttributes::fontFor(measuring, TextAttributes::FontRule::NewText);
         measured = Label::measureText(text, font, width);

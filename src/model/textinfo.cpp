@@ -13,3 +13,20 @@ TextAlignment textAlignmentFromName(const QString& name)
         return TextAlignment::Justified;
     return TextAlignment::Natural;
 }
+
+QString textAlignmentName(TextAlignment alignment)
+{
+    switch (alignment) {
+    case TextAlignment::Left:
+        return QStringLiteral("LEFT");
+    case TextAlignment::Center:
+        return QStringLiteral("CENTER");
+    case TextAlignment::Right:
+        return QStringLiteral("RIGHT");
+    case TextAlignment::Justified:
+        return QStringLiteral("JUSTIFIED");
+    case TextAlignment::Natural:
+        return QStringLiteral("NATURAL");
+    }
+    return QStringLiteral("unknown");
+}

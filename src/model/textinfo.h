@@ -26,3 +26,5 @@ struct TextInfo
 
 // "LEFT", "CENTER", "RIGHT" and "JUSTIFIED" in any case; anything else is natural.
 [[nodiscard]] TextAlignment textAlignmentFromName(const QString& name);
+// The name a draft stores: "LEFT", "CENTER", "RIGHT", "JUSTIFIED" or "NATURAL".
+[[nodiscard]] QString textAlignmentName(TextAlignment alignment);
