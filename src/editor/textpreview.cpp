@@ -30,25 +30,24 @@ QTextCharFormat charFormat(const TextPreviewStyle& style)
     return format;
 }
 
-// Upper-cases the one stretch of the document that differs from its upper-case form. Only
-// that stretch is rewritten, so cursors before it stay and cursors after it move along.
-void upperCaseInPlace(QTextDocument& document, QTextCursor& editor)
+// Rewrites the one stretch of the document that differs from `wanted`. Only that stretch is
+// rewritten, so cursors before it stay and cursors after it move along.
+void rewriteInPlace(QTextDocument& document, QTextCursor& editor, const QString& wanted)
 {
     const QString text = document.toPlainText();
-    const QString upper = text.toUpper();
-    if (text == upper)
+    if (text == wanted)
         return;
     qsizetype prefix = 0;
-    const qsizetype shorter = qMin(text.size(), upper.size());
-    while (prefix < shorter && text.at(prefix) == upper.at(prefix))
+    const qsizetype shorter = qMin(text.size(), wanted.size());
+    while (prefix < shorter && text.at(prefix) == wanted.at(prefix))
         ++prefix;
     qsizetype suffix = 0;
     while (suffix < shorter - prefix
-        && text.at(text.size() - 1 - suffix) == upper.at(upper.size() - 1 - suffix))
+        && text.at(text.size() - 1 - suffix) == wanted.at(wanted.size() - 1 - suffix))
         ++suffix;
     editor.setPosition(static_cast<int>(prefix));
     editor.setPosition(static_cast<int>(text.size() - suffix), QTextCursor::KeepAnchor);
-    editor.insertText(upper.mid(prefix, upper.size() - suffix - prefix));
+    editor.insertText(wanted.mid(prefix, wanted.size() - suffix - prefix));
 }
 } // namespace
 
@@ -67,14 +66,13 @@ QFont TextPreview::previewFont(const TextData& textData)
     return EditorFonts::font(textData.fontName, size).value_or(EditorFonts::systemFont(size));
 }
 
-void TextPreview::restyle(QTextEdit& field, const TextPreviewStyle& style)
+void TextPreview::restyle(QTextEdit& field, const QString& text, const TextPreviewStyle& style)
 {
     QTextDocument& document = *field.document();
     const QTextCharFormat format = charFormat(style);
     QTextCursor editor(&document);
     editor.beginEditBlock();
-    if (style.isUpperCase)
-        upperCaseInPlace(document, editor);
+    rewriteInPlace(document, editor, text);
     editor.select(QTextCursor::Document);
     editor.setCharFormat(format);
     // An empty line takes its height from the block's own format.
@@ -92,5 +90,5 @@ void TextPreview::restyle(QTextEdit& field, const TextPreviewStyle& style)
 void TextPreview::replaceText(QTextEdit& field, const QString& text, const TextPreviewStyle& style)
 {
     field.setPlainText(text);
-    restyle(field, style);
+    restyle(field, text, style);
 }

@@ -15,7 +15,6 @@ struct TextPreviewStyle
     QFont font; // its size in canvas points
     QColor color = Qt::black;
     bool isUnderline = false;
-    bool isUpperCase = false;
     TextAlignment alignment = TextAlignment::Left;
 };
 
@@ -25,10 +24,11 @@ namespace TextPreview {
 // when no font carries the name); without bold, the named font or the system font.
 [[nodiscard]] QFont previewFont(const TextData& textData);
 
-// Restyles what the field holds in place: characters keep their positions (upper-cased when
-// asked), so the cursor, the selection and an input-method composition survive every
-// keystroke. Text typed next takes the same style.
-void restyle(QTextEdit& field, const TextPreviewStyle& style);
+// Brings the field to show `text` in the style, in place: only the stretch that differs from
+// what the field holds is rewritten (the letters that change case, the one just typed), so the
+// cursor, the selection and an input-method composition survive every keystroke and every
+// switch of upper case. Text typed next takes the same style.
+void restyle(QTextEdit& field, const QString& text, const TextPreviewStyle& style);
 
 // Replaces the field's whole text: only for showing or clearing the placeholder, never while
 // the user types.

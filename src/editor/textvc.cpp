@@ -1,6 +1,7 @@
 #include "editor/textvc.h"
 
 #include "editor/editorfonts.h"
+#include "editor/textattributes.h"
 #include "editor/textcolorcell.h"
 #include "editor/textcolorrow.h"
 #include "editor/textfieldcontainer.h"
@@ -315,31 +316,18 @@ void TextVC::renderPreview()
     TextPreviewStyle style { TextPreview::previewFont(textData),
         textData.textColor,
         textData.isUnderline,
-        textData.isUpperCase,
         textData.alignment };
-    const QString shown = m_textField->toPlainText();
     if (!textData.text.isEmpty()) {
-        // While the user types, the field already holds the text: restyle what is there.
-        if (shown == textData.text || shown == textData.text.toUpper())
-            TextPreview::restyle(*m_textField, style);
-        else
-            TextPreview::replaceText(*m_textField,
-                textData.isUpperCase ? textData.text.toUpper() : textData.text,
-                style);
+        // While the user types, the field already holds the text: only what differs from the
+        // text as shown is rewritten (the case of the letters, when upper case is switched).
+        TextPreview::restyle(*m_textField, TextAttributes::shownText(textData), style);
     } else if (isEditingText()) {
         // An empty field the user is typing in stays empty; the placeholder would only be
         // cleared again at once.
-        if (!shown.isEmpty())
-            TextPreview::replaceText(*m_textField, QString(), style);
-        else
-            TextPreview::restyle(*m_textField, style);
+        TextPreview::restyle(*m_textField, QString(), style);
     } else {
         style.color = placeholderColor();
-        style.isUpperCase = false;
-        if (shown == placeholderText())
-            TextPreview::restyle(*m_textField, style);
-        else
-            TextPreview::replaceText(*m_textField, placeholderText(), style);
+        TextPreview::restyle(*m_textField, placeholderText(), style);
     }
 
     QColor box = Qt::transparent;
@@ -548,11 +536,9 @@ void TextVC::clearPlaceholder()
     // A typed "Add Text..." counts as the placeholder: the field and the text are both empty.
     textData.text.clear();
     QScopedValueRollback<bool> guard(m_restyling, true);
-    TextPreviewStyle style { TextPreview::previewFont(textData),
-        Qt::black,
-        textData.isUnderline,
-        textData.isUpperCase,
-        textData.alignment };
+    TextPreviewStyle style {
+        TextPreview::previewFont(textData), Qt::black, textData.isUnderline, textData.alignment
+    };
     TextPreview::replaceText(*m_textField, QString(), style);
     fitTextView();
 }

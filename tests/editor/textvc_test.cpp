@@ -13,6 +13,8 @@
 #include "platform/widgets/colorwell.h"
 #include "ui/appconstants.h"
 
+#include <QApplication>
+#include <QColorDialog>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QPointer>
@@ -453,6 +455,37 @@ TEST_F(TextVCTest, UpperCaseRewritesOnlyTheTypedLettersAndKeepsTheCursor)
     // The text is read before each restyle, so the letter just typed is stored as typed.
     EXPECT_EQ(sheet->textData.text, QStringLiteral("ABxCD"));
     EXPECT_EQ(text->textCursor().position(), 3);
+}
+
+TEST_F(TextVCTest, TurningUpperCaseOffShowsTheTypedCapitalsAgainAndTypingGoesOnFromThem)
+{
+    TextVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    beginEditing(sheet);
+    QTextEdit* text = field(sheet);
+    QTest::keyClicks(text, QStringLiteral("Hello World"));
+    sheet->upperCaseBtn();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("HELLO WORLD"));
+    EXPECT_EQ(sheet->textData.text, QStringLiteral("Hello World"));
+    sheet->upperCaseBtn();
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello World"));
+    EXPECT_EQ(text->textCursor().position(), 11);
+    QTest::keyClicks(text, QStringLiteral("x"));
+    EXPECT_EQ(sheet->textData.text, QStringLiteral("Hello Worldx"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello Worldx"));
+    EXPECT_FALSE(sheet->textData.isUpperCase);
+    sheet->downBtn();
+    drainEditorEvents();
+
+    // An element's text shown in capitals comes back as it was stored.
+    TextData settings = backgroundSettings();
+    settings.isUpperCase = true;
+    sheet = open(true, settings);
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("SALE"));
+    sheet->upperCaseBtn();
+    EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("Sale"));
+    EXPECT_EQ(sheet->textData.text, QStringLiteral("Sale"));
 }
 
 TEST_F(TextVCTest, RestylingKeepsTheSelectionAndAComposition)
