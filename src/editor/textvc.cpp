@@ -334,10 +334,9 @@ void TextVC::renderPreview()
     if (textData.isBackground)
         box = textData.backgroundColor.alpha() == 0 ? QColor(170, 170, 170)
                                                     : textData.backgroundColor;
-    // A colour well that holds no colour of its own opens the picker at the text's colour.
-    m_textColorPicker->setFallbackColor(textData.textColor);
-    m_backgroundColorPicker->setFallbackColor(
-        textData.backgroundColor.alpha() == 0 ? QColor(Qt::white) : textData.backgroundColor);
+    // Each well holds the record's colour: it opens at it, and cancelling puts it back.
+    m_textColorPicker->setSelectedColor(textData.textColor);
+    m_backgroundColorPicker->setSelectedColor(textData.backgroundColor);
 
     // Light text without a box of its own goes on the dark board.
     m_textFieldMainView->setDark(

@@ -624,4 +624,50 @@ TEST_F(TextVCTest, PaletteTicksFollowTheColoursAndAWellColourOffThePaletteTicksN
     EXPECT_TRUE(ticked(textColors).isEmpty());
 }
 
+TEST_F(TextVCTest, CancellingAColourWellLeavesTheRecordAsItWasAndAWellOpensAtTheRecordsColour)
+{
+    TextVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    const auto openWell = [&](const char* name) {
+        QTest::mouseClick(find<ColorWell>(sheet, name), Qt::LeftButton);
+        return window->findChild<QColorDialog*>(QStringLiteral("colorPickerDialog"));
+    };
+    const auto close = [](QColorDialog* dialog, bool confirm) {
+        if (confirm)
+            dialog->accept();
+        else
+            dialog->reject();
+        drainEditorEvents();
+    };
+
+    // A clear box colour stays clear: the picker starts from white, and cancel takes it back.
+    const QRgb clear = sheet->textData.backgroundColor.rgba();
+    ASSERT_EQ(qAlpha(clear), 0);
+    QColorDialog* dialog = openWell("backgroundColorPicker");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentColor(), QColor(Qt::white));
+    dialog->setCurrentColor(Qt::red);
+    EXPECT_EQ(sheet->textData.backgroundColor, QColor(Qt::red)); // the preview
+    close(dialog, false);
+    EXPECT_EQ(sheet->textData.backgroundColor.rgba(), clear);
+
+    dialog = openWell("textColorPicker");
+    ASSERT_NE(dialog, nullptr);
+    dialog->setCurrentColor(Qt::blue);
+    close(dialog, true);
+    EXPECT_EQ(sheet->textData.textColor, QColor(Qt::blue));
+
+    // A palette colour picked after the well's own: the well opens at it and cancel keeps it.
+    auto* textColors = find<CollectionView>(sheet, "textColorCollectionView");
+    QTest::mouseClick(textColors->cellForItem(3), Qt::LeftButton);
+    const QColor palette = colorFromHex(colorPalette().at(3));
+    ASSERT_EQ(sheet->textData.textColor, palette);
+    dialog = openWell("textColorPicker");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->currentColor().rgba(), palette.rgba());
+    dialog->setCurrentColor(Qt::green);
+    close(dialog, false);
+    EXPECT_EQ(sheet->textData.textColor.rgba(), palette.rgba());
+}
+
 } // namespace

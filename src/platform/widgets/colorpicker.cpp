@@ -16,7 +16,8 @@ void presentDialog(QWidget* parent,
     const QColor& initial,
     QObject* context,
     const ColorPicker::Chosen& chosen,
-    ColorPicker::Reporting reporting)
+    ColorPicker::Reporting reporting,
+    const ColorPicker::Cancelled& cancelled)
 {
     auto* dialog = new QColorDialog(initial.isValid() ? initial : QColor(Qt::black), parent);
     dialog->setObjectName(QStringLiteral("colorPickerDialog"));
@@ -25,21 +26,28 @@ void presentDialog(QWidget* parent,
     // Leaves with whoever asked: an answer to a screen that is gone has nowhere to go.
     QObject::connect(context, &QObject::destroyed, dialog, &QColorDialog::close);
 
-    if (reporting == ColorPicker::Reporting::WhileChanging) {
-        QObject::connect(dialog, &QColorDialog::currentColorChanged, context, chosen);
+    if (cancelled) {
+        QObject::connect(dialog, &QColorDialog::rejected, context, cancelled);
+    } else if (reporting == ColorPicker::Reporting::WhileChanging) {
         QObject::connect(dialog, &QColorDialog::rejected, context, [chosen, initial] {
             if (initial.isValid())
                 chosen(initial);
         });
     }
+    if (reporting == ColorPicker::Reporting::WhileChanging)
+        QObject::connect(dialog, &QColorDialog::currentColorChanged, context, chosen);
     QObject::connect(dialog, &QColorDialog::colorSelected, context, chosen);
     dialog->open();
 }
 
 } // namespace
 
-void ColorPicker::present(
-    QWidget* parent, const QColor& initial, QObject* context, Chosen chosen, Reporting reporting)
+void ColorPicker::present(QWidget* parent,
+    const QColor& initial,
+    QObject* context,
+    Chosen chosen,
+    Reporting reporting,
+    Cancelled cancelled)
 {
     if (!context || !chosen)
         return;
@@ -51,7 +59,7 @@ void ColorPicker::present(
         });
         return;
     }
-    presentDialog(parent, initial, context, chosen, reporting);
+    presentDialog(parent, initial, context, chosen, reporting, cancelled);
 }
 
 void ColorPicker::setPresenterForTests(Presenter presenter)

@@ -22,9 +22,11 @@ void ColorWell::setSelectedColor(const std::optional<QColor>& color)
 
 void ColorWell::openPicker()
 {
+    const std::optional<QColor> before = m_selected;
+    const QColor start = before && before->alpha() > 0 ? *before : m_fallback;
     ColorPicker::present(
         window(),
-        m_selected.value_or(m_fallback),
+        start,
         this,
         [this](const QColor& color) {
             if (!color.isValid())
@@ -32,7 +34,11 @@ void ColorWell::openPicker()
             setSelectedColor(color);
             emit valueChanged();
         },
-        ColorPicker::Reporting::WhileChanging);
+        ColorPicker::Reporting::WhileChanging,
+        [this, before] {
+            setSelectedColor(before);
+            emit valueChanged();
+        });
 }
 
 void ColorWell::paintEvent(QPaintEvent*)
@@ -58,7 +64,7 @@ void ColorWell::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_selected.value_or(QColor(Qt::white)));
     painter.drawEllipse(inner);
-    if (!m_selected || m_selected->lightness() > 235) {
+    if (!m_selected || m_selected->alpha() == 0 || m_selected->lightness() > 235) {
         painter.setPen(QPen(QColor(0, 0, 0, 40), 1));
         painter.setBrush(Qt::NoBrush);
         painter.drawEllipse(inner);
