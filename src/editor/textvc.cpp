@@ -209,6 +209,13 @@ void TextVC::viewDidLoad()
             static_cast<int>(chosen), ScrollPosition::CenteredHorizontally, Animated::No);
 }
 
+// What the user types first goes into the field: editing begins as the sheet opens.
+void TextVC::viewDidAppear(Animated animated)
+{
+    ViewController::viewDidAppear(animated);
+    m_textField->setFocus(Qt::OtherFocusReason);
+}
+
 void TextVC::setUpLists()
 {
     m_fontCollectionView->setScrollDirection(ScrollDirection::Horizontal);

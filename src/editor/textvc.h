@@ -68,6 +68,7 @@ public:
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
+    void viewDidAppear(Animated animated) override;
     void layoutSubviews() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -107,8 +107,14 @@ protected:
 
 TEST_F(TextVCTest, AddModeShowsTheGreyPlaceholderInHelveticaWithoutTheBackgroundRow)
 {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     TextVC* sheet = open();
     ASSERT_NE(sheet, nullptr);
+    // Editing begins as the sheet opens; the placeholder shows whenever the field is left empty.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field(sheet)->hasFocus(); }));
+    EXPECT_TRUE(field(sheet)->toPlainText().isEmpty());
+    endEditing(sheet);
     EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("Add Text..."));
     const QTextCharFormat shown = field(sheet)->document()->begin().begin().fragment().charFormat();
     EXPECT_EQ(shown.foreground().color(), TextVC::placeholderColor());
@@ -420,6 +426,23 @@ TEST_F(TextVCTest, AnEditorGoneBeforeTheHandOverGetsNothing)
 }
 
 // --- Typing
+
+TEST_F(TextVCTest, WhatTheUserTypesFirstGoesIntoTheField)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const bool isEdit : { false, true }) {
+        TextVC* sheet =
+            open(isEdit, isEdit ? std::optional<TextData>(backgroundSettings()) : std::nullopt);
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return field(sheet)->hasFocus(); })) << isEdit;
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Hi"));
+        EXPECT_TRUE(sheet->textData.text.contains(QStringLiteral("Hi"))) << isEdit;
+        EXPECT_EQ(field(sheet)->toPlainText(), sheet->textData.text) << isEdit;
+        sheet->downBtn();
+        drainEditorEvents();
+    }
+}
 
 TEST_F(TextVCTest, TypingInTheMiddleKeepsTheCursorWhereTheUserTypes)
 {
