@@ -40,6 +40,13 @@ constexpr int kFontListHeight = 40;
 constexpr int kFontListGap = 14;
 constexpr int kRowHeight = 44;
 constexpr int kRowGap = 15; // between the alignment row and the colour row below it
+constexpr int kPanelBottomPadding = 20;
+// Top to bottom: the font list, the alignment row, the background colour row, the text colour
+// row; the background row and its gap are what the panel loses without it.
+static_assert(TextVC::kBackgroundRowHeight == TextColorRow::kHeight + kRowGap);
+static_assert(TextVC::kPanelHeight
+    == kPanelTopPadding + kFontListHeight + kFontListGap + kRowHeight + kRowGap
+        + TextVC::kBackgroundRowHeight + TextColorRow::kHeight + kPanelBottomPadding);
 constexpr int kFieldInset = 12;
 constexpr int kFontListLabelSize = 16;
 
@@ -286,7 +293,7 @@ void TextVC::layoutSubviews()
     }
     const int backgroundTop = alignTop + kRowHeight + kRowGap;
     m_backgroundColorView->setGeometry(kSideMargin, backgroundTop, inner, TextColorRow::kHeight);
-    const int textColorTop = qRound(m_panelHeight) - 20 - TextColorRow::kHeight;
+    const int textColorTop = qRound(m_panelHeight) - kPanelBottomPadding - TextColorRow::kHeight;
     m_textColorView->setGeometry(kSideMargin, textColorTop, inner, TextColorRow::kHeight);
     const int stageTop = barTop + kTopBarHeight + 14;
     m_textFieldMainView->setGeometry(

@@ -29,7 +29,8 @@ class TextVC final : public ViewController, public ScreenInputs<TextInputs>
     Q_OBJECT
 public:
     // The panel's height while the background colour row shows; 75 points less without it.
-    static constexpr int kPanelHeight = 300;
+    // Its rows fill it exactly, so that the alignment row sits 15 points above the row below.
+    static constexpr int kPanelHeight = 286;
     static constexpr int kBackgroundRowHeight = 75;
 
     TextVC();

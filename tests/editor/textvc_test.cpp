@@ -154,6 +154,25 @@ TEST_F(TextVCTest, EditModeShowsTheElementsSettingsAndTheBackgroundRowTogglesByI
     }
 }
 
+TEST_F(TextVCTest, TheAlignmentRowSitsFifteenPointsAboveTheRowBelowIt)
+{
+    TextVC* sheet = open(true, backgroundSettings());
+    ASSERT_NE(sheet, nullptr);
+    const auto gapBelowAlignment = [&](const char* rowBelow) {
+        const QRect alignment = find(sheet, "alignmentView")->geometry();
+        return find(sheet, rowBelow)->geometry().top() - (alignment.bottom() + 1);
+    };
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(gapBelowAlignment("backgroundColorView"), 15) << round;
+        sheet->backgroundBtn();
+        drainEditorEvents();
+        ASSERT_FALSE(sheet->isBackgroundRowShown());
+        EXPECT_EQ(gapBelowAlignment("textColorView"), 15) << round;
+        sheet->backgroundBtn();
+        drainEditorEvents();
+    }
+}
+
 TEST_F(TextVCTest, EditModeWithoutSettingsStartsFromAvenirMedium)
 {
     TextVC* sheet = open(true, std::nullopt);
