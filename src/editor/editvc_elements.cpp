@@ -161,5 +161,5 @@ void EditVC::stickerEdit(StickerView& stickerView)
     const auto* label = dynamic_cast<const Label*>(stickerView.contentView().get());
     if (!label)
         return;
-    VCRoutes::shared().openText(this, true, TextAttributes::settingsOf(*label));
+    VCRoutes::shared().openText(this, true, TextAttributes::editSettingsOf(*label));
 }

@@ -11,6 +11,15 @@ namespace {
     {
         return !color.isValid() || color.alpha() == 0;
     }
+
+    // The name without the "-Bold" that bold rendering adds, when a font answers to it.
+    QString plainName(const QString& name)
+    {
+        if (!name.endsWith(kBoldSuffix))
+            return name;
+        const QString plain = name.chopped(kBoldSuffix.size());
+        return EditorFonts::font(plain, 12) ? plain : name;
+    }
 } // namespace
 
 QFont fontFor(const TextData& settings, FontRule rule)
@@ -67,6 +76,14 @@ TextData settingsOf(const Label& label)
     settings.isUnderline = label.isUnderline();
     settings.isBold = EditorFonts::isBold(font);
     settings.isUpperCase = settings.text == settings.text.toUpper();
+    return settings;
+}
+
+TextData editSettingsOf(const Label& label)
+{
+    TextData settings = settingsOf(label);
+    if (settings.isBold)
+        settings.fontName = plainName(settings.fontName);
     return settings;
 }
 } // namespace TextAttributes

@@ -22,6 +22,10 @@ enum class FontRule { NewText, EditOrRestore };
 [[nodiscard]] QString shownText(const TextData& settings);
 // Sets text, font, colour, box, alignment, underline and unlimited lines on the label.
 void apply(Label& label, const TextData& settings, FontRule rule);
-// The settings the text tool edits, read from a label (the text as shown).
+// The settings read from a label (the text as shown, the font by the name of its face, a
+// bold face included), as a draft records them.
 [[nodiscard]] TextData settingsOf(const Label& label);
+// The settings the text tool edits: as settingsOf(), except that a bold text names its plain
+// font, bold being the flag ("DejaVuSans" and bold, not "DejaVuSans-Bold").
+[[nodiscard]] TextData editSettingsOf(const Label& label);
 } // namespace TextAttributes

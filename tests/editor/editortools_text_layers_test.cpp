@@ -1,10 +1,13 @@
+#include "editor/editorfonts.h"
 #include "editor/layerscell.h"
 #include "editor/layerstable.h"
 #include "editor/layersvc.h"
+#include "editor/textfontcell.h"
 #include "editor/textvc.h"
 #include "editorscreenfixture.h"
 #include "platform/localizer.h"
 #include "platform/ui/animationspeed.h"
+#include "platform/ui/collectionview.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -101,6 +104,95 @@ TEST_F(EditorTextAndLayersTest, EditingATextElementOpensTheToolWithItsTextAndApp
     EXPECT_TRUE(label->isUnderline());
     EXPECT_EQ(elements(*screen).size(), 1);
 }
+
+// A bold text is handed to the text tool by its plain font and the bold flag, and comes back
+// the same way: the font list marks the plain face and bold off shows it.
+struct BoldEditCase
+{
+    const char* name;
+    const char* fontName;
+    const char* plainName; // as the label's face reads back
+    const char* boldFace; // the face bold shows
+};
+
+void PrintTo(const BoldEditCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EditorBoldEditTest : public EditorTextAndLayersTest,
+                           public ::testing::WithParamInterface<BoldEditCase>
+{ };
+
+TEST_P(EditorBoldEditTest, TheToolGetsThePlainFontWithTheBoldFlagBothWays)
+{
+    const BoldEditCase& c = GetParam();
+    EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    TextData settings;
+    settings.text = QStringLiteral("Sale");
+    settings.fontName = QString::fromLatin1(c.fontName);
+    settings.isBold = true;
+    screen->didFinishText(settings, false);
+    endEvent();
+    const auto element = elements(*screen).last();
+    auto label = std::dynamic_pointer_cast<Label>(element->contentView());
+    ASSERT_NE(label, nullptr);
+    const auto edit = [&] {
+        screen->stickerViewSelect(*element);
+        screen->stickerEdit(*element);
+        return sheetOver<TextVC>(screen);
+    };
+    const auto done = [&](TextVC* sheet) {
+        sheet->doneBtn();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() == nullptr; }));
+        endEvent();
+    };
+
+    for (int round = 0; round < 2; ++round) { // edit, done, edit again
+        TextVC* sheet = edit();
+        ASSERT_NE(sheet, nullptr);
+        EXPECT_EQ(sheet->textData.fontName, QString::fromLatin1(c.plainName)) << round;
+        EXPECT_TRUE(sheet->textData.isBold) << round;
+        auto* fonts =
+            sheet->view()->findChild<CollectionView*>(QStringLiteral("fontCollectionView"));
+        const int boldChip =
+            static_cast<int>(sheet->allFonts.indexOf(QString::fromLatin1(c.boldFace)));
+        ASSERT_GE(boldChip, 0);
+        fonts->scrollToItem(boldChip, ScrollPosition::CenteredHorizontally, Animated::No);
+        settle();
+        auto* chip = qobject_cast<TextFontCell*>(fonts->cellForItem(boldChip));
+        ASSERT_NE(chip, nullptr);
+        EXPECT_FALSE(chip->isShownSelected()) << round;
+        if (const qsizetype plainChip = sheet->allFonts.indexOf(sheet->textData.fontName);
+            plainChip >= 0) {
+            fonts->scrollToItem(
+                static_cast<int>(plainChip), ScrollPosition::CenteredHorizontally, Animated::No);
+            settle();
+            auto* plain =
+                qobject_cast<TextFontCell*>(fonts->cellForItem(static_cast<int>(plainChip)));
+            ASSERT_NE(plain, nullptr);
+            EXPECT_TRUE(plain->isShownSelected()) << round;
+        }
+        done(sheet);
+        EXPECT_TRUE(EditorFonts::isBold(label->font())) << round;
+    }
+
+    TextVC* sheet = edit();
+    ASSERT_NE(sheet, nullptr);
+    sheet->boldBtn();
+    done(sheet);
+    EXPECT_LT(label->font().weight(), QFont::DemiBold);
+    sheet = edit();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_FALSE(sheet->textData.isBold);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fonts,
+    EditorBoldEditTest,
+    ::testing::Values(BoldEditCase { "boldSibling", "DejaVuSans", "DejaVuSans", "DejaVuSans-Bold" },
+        BoldEditCase { "standIn", "Helvetica", "Inter", "Inter-Bold" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorTextAndLayersTest, TheLayersButtonListsTheCanvasAndRestacksItWithoutAnUndoStep)
 {

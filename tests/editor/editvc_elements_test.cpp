@@ -163,7 +163,7 @@ TEST_F(EditorElementsTest, EditOpensTheTextToolWithTheLabelsSettings)
     EXPECT_EQ(tool->received->delegate, static_cast<TextDelegates*>(screen));
     const TextData& settings = *tool->received->editTextData;
     EXPECT_EQ(settings.text, QStringLiteral("TOP 10"));
-    EXPECT_EQ(settings.fontName, QStringLiteral("OpenSans-Bold"));
+    EXPECT_EQ(settings.fontName, QStringLiteral("OpenSans")); // bold is the flag's
     EXPECT_TRUE(settings.isBold);
     EXPECT_TRUE(settings.isUpperCase);
     EXPECT_FALSE(settings.isBackground);
