@@ -97,6 +97,7 @@ LayersCell::LayersCell(QWidget* parent)
 
     m_name = new QLabel(this);
     m_name->setObjectName(QStringLiteral("name"));
+    m_name->setTextFormat(Qt::PlainText); // a design's text, never markup
     m_name->setFont(ToolSheetStyle::font(15, QFont::Medium));
     m_name->setStyleSheet(QStringLiteral("color: %1;").arg(ToolSheetStyle::ink().name()));
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);

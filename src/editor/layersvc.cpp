@@ -4,6 +4,7 @@
 #include "editor/layerstable.h"
 #include "editor/toolsheetstyle.h"
 #include "platform/localizer.h"
+#include "platform/view/button.h"
 #include "platform/view/view.h"
 
 #include <QLabel>
@@ -13,6 +14,13 @@
 namespace {
 constexpr int kHeaderTop = 22;
 constexpr int kSideMargin = 20;
+
+// The views that only mark things on the screen (the edit menu, guides) are no layers; the
+// selected element's action button is listed, a row of its own that can hide it.
+bool isLayer(const View& view)
+{
+    return !view.isTransient() || dynamic_cast<const Button*>(&view);
+}
 } // namespace
 
 LayersVC::LayersVC()
@@ -55,7 +63,11 @@ std::unique_ptr<QWidget> LayersVC::loadView()
 void LayersVC::viewDidLoad()
 {
     ViewController::viewDidLoad();
-    layers = layerView->subviews();
+    layers.clear();
+    for (const std::shared_ptr<View>& subview : layerView->subviews()) {
+        if (isLayer(*subview))
+            layers.push_back(subview);
+    }
     m_tableView->setRowCount([this] { return static_cast<int>(layers.size()); });
     m_tableView->setCellFiller([this](LayersCell& cell, int row) { fillCell(cell, row); });
     connect(m_tableView, &LayersTable::rowMoved, this, &LayersVC::moveLayer);
@@ -105,6 +117,12 @@ void LayersVC::moveLayer(int from, int to)
     for (const std::shared_ptr<View>& layer : layers) {
         if (layer->superview() == layerView.get())
             layerView->bringSubviewToFront(layer.get());
+    }
+    // What only marks things on the screen stays over every layer.
+    const std::vector<std::shared_ptr<View>> subviews = layerView->subviews();
+    for (const std::shared_ptr<View>& subview : subviews) {
+        if (!isLayer(*subview))
+            layerView->bringSubviewToFront(subview.get());
     }
     if (m_tableView)
         m_tableView->reloadData();

@@ -17,6 +17,7 @@ TextFontCell::TextFontCell(QWidget* parent)
     m_selectedView->setAttribute(Qt::WA_StyledBackground);
     m_lbl = new QLabel(m_selectedView);
     m_lbl->setObjectName(QStringLiteral("lbl"));
+    m_lbl->setTextFormat(Qt::PlainText); // a font's name, as a font file gives it
     m_lbl->setAlignment(Qt::AlignCenter);
     m_lbl->setAttribute(Qt::WA_TransparentForMouseEvents);
     setCursor(Qt::PointingHandCursor);

@@ -1,4 +1,5 @@
 #include "editor/configuration.h"
+#include "editor/editmenu.h"
 #include "editor/layerscell.h"
 #include "editor/layerstable.h"
 #include "editor/layersvc.h"
@@ -213,6 +214,41 @@ TEST_F(LayersVCTest, TheSelectedElementsActionButtonIsARowOfItsOwn)
     EXPECT_TRUE(row->hasPicture());
     QTest::mouseClick(row->hideShowBtn(), Qt::LeftButton);
     EXPECT_TRUE(canvas.text->actionButton()->isHidden());
+}
+
+TEST_F(LayersVCTest, TheEditMenuOfASelectedElementIsNoRowAndStaysOnTop)
+{
+    EditMenu& menu = *EditMenu::shared();
+    menu.setMenuItems({ { QStringLiteral("edit"), [] {
+                         } } });
+    menu.showMenu(*canvas.canvas, QPointF(200, 150), canvas.text);
+    canvas.canvas->addSubview(canvas.text->actionButton());
+    canvas.text->actionButton()->setHidden(false);
+    LayersVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(rowNames(sheet),
+        (QStringList { localized(QStringLiteral("background")),
+            localized(QStringLiteral("image")),
+            QStringLiteral("Summer sale"),
+            localized(QStringLiteral("actionbutton")) }));
+    for (const auto& layer : sheet->layers)
+        EXPECT_NE(layer.get(), &menu);
+
+    sheet->moveLayer(0, 3);
+    EXPECT_EQ(canvas.canvas->subviews().back().get(), &menu);
+    EXPECT_TRUE(menu.isMenuVisible());
+    menu.hideMenu();
+}
+
+TEST_F(LayersVCTest, ATextsNameIsShownAsPlainText)
+{
+    auto label = std::make_shared<Label>();
+    label->setText(QStringLiteral("<b>Sale</b> <img src=\"/etc/hostname\">"));
+    auto element = StickerView::create(label, std::make_shared<Configuration>());
+    LayersCell cell;
+    cell.configure(*element);
+    EXPECT_EQ(cell.name()->textFormat(), Qt::PlainText);
+    EXPECT_EQ(cell.name()->text(), label->text());
 }
 
 // A cell used for one layer and then another shows only the second one.
