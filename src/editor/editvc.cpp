@@ -171,11 +171,17 @@ void EditVC::buildDrawBar(QWidget* page)
 
 void EditVC::viewDidLoad()
 {
-    // The desktop's undo and redo keys do what the bar's buttons do.
+    // The desktop's undo and redo keys do what the bar's buttons do, where those can be reached.
     auto* undoKey = new QShortcut(QKeySequence::Undo, view());
-    connect(undoKey, &QShortcut::activated, this, [this] { performUndoRedo(false); });
+    connect(undoKey, &QShortcut::activated, this, [this] {
+        if (isUndoBarReachable())
+            performUndoRedo(false);
+    });
     auto* redoKey = new QShortcut(QKeySequence::Redo, view());
-    connect(redoKey, &QShortcut::activated, this, [this] { performUndoRedo(true); });
+    connect(redoKey, &QShortcut::activated, this, [this] {
+        if (isUndoBarReachable())
+            performUndoRedo(true);
+    });
     prepareScreen();
 }
 
@@ -342,6 +348,12 @@ void EditVC::showTopView()
 void EditVC::layerBtnTapped()
 {
     VCRoutes::shared().openLayers(m_editorView);
+}
+
+// A sheet over the editor, or a drawing (which hides the top bar), keeps the bar out of reach.
+bool EditVC::isUndoBarReachable() const
+{
+    return !presentedViewController() && m_topView && !m_topView->isHidden();
 }
 
 void EditVC::undoBtnTapped()

@@ -119,6 +119,8 @@ public:
     void backBtnTapped();
     void drawDoneBtnTapped();
     void performUndoRedo(bool redo);
+    // Whether the top bar's undo and redo buttons can be reached (the keys act only then).
+    [[nodiscard]] bool isUndoBarReachable() const;
     void showTopView();
 
     // Drawing (editvcdrawing.cpp).

@@ -228,3 +228,37 @@ TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->received->delegate, static_cast<ImageDelegate*>(screen));
 }
+
+TEST_F(EditorLeavingTest, UndoKeysActOnlyWhereTheBarsButtonsCanBeReached)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const std::size_t layers = screen->editorView()->subviews().size();
+    addText(*screen);
+
+    // The layers sheet lists the new text: undo keys must not take it off behind the sheet.
+    screen->layerBtnTapped();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        ViewController* sheet = screen->presentedViewController();
+        return sheet && sheet->hasAppeared();
+    }));
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
+    screen->presentedViewController()->dismiss(Animated::No);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() == nullptr; }));
+    settle();
+
+    // Nor the canvas under a drawing.
+    screen->selectTool(4);
+    ASSERT_TRUE(screen->drawView()->isVisible());
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
+    QTest::mouseClick(screen->drawDownButton(), Qt::LeftButton);
+
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    QTest::keySequence(window.get(), QKeySequence::Redo);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
+}
