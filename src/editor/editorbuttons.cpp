@@ -3,24 +3,62 @@
 #include "platform/assets.h"
 #include "platform/widgets/widgetstyle.h"
 
+#include <QEvent>
 #include <QPushButton>
+
+#include <utility>
 
 namespace EditorButtons {
 namespace {
     const QColor kEnabled(Qt::black);
     const QColor kDisabled(0xC7, 0xC7, 0xCC);
 
-    QIcon buttonIcon(const QString& iconName, const QColor& normal, const QColor& disabled)
+    QIcon buttonIcon(const QString& iconName,
+        const QColor& normal,
+        const QColor& disabled,
+        bool mirrored = false)
     {
         QIcon icon;
-        icon.addPixmap(QPixmap::fromImage(tinted(iconName, normal, kIconSide)), QIcon::Normal);
-        icon.addPixmap(QPixmap::fromImage(tinted(iconName, disabled, kIconSide)), QIcon::Disabled);
+        for (const auto& [color, mode] :
+            { std::pair { normal, QIcon::Normal }, std::pair { disabled, QIcon::Disabled } }) {
+            const QImage image = tinted(iconName, color, kIconSide);
+            icon.addPixmap(
+                QPixmap::fromImage(mirrored ? image.mirrored(true, false) : image), mode);
+        }
         return icon;
     }
 
-    QPushButton* roundButton(QWidget* parent, const QString& objectName)
+    // A button whose icon points along the reading direction, turned with the layout.
+    class ReadingIconButton final : public QPushButton
     {
-        auto* button = new QPushButton(parent);
+    public:
+        ReadingIconButton(const QString& iconName, QWidget* parent)
+            : QPushButton(parent)
+            , m_iconName(iconName)
+        {
+            updateIcon();
+        }
+
+    protected:
+        void changeEvent(QEvent* event) override
+        {
+            QPushButton::changeEvent(event);
+            if (event->type() == QEvent::LayoutDirectionChange)
+                updateIcon();
+        }
+
+    private:
+        void updateIcon()
+        {
+            setIcon(
+                buttonIcon(m_iconName, kEnabled, kDisabled, layoutDirection() == Qt::RightToLeft));
+        }
+
+        QString m_iconName;
+    };
+
+    QPushButton* roundButton(QPushButton* button, const QString& objectName)
+    {
         button->setObjectName(objectName);
         button->setFixedSize(kSide, kSide);
         button->setIconSize(QSize(kIconSide, kIconSide));
@@ -35,10 +73,16 @@ QImage tinted(const QString& iconName, const QColor& color, int side)
     return WidgetStyle::tintedIcon(iconName, QSize(side, side), color);
 }
 
-QPushButton* iconButton(QWidget* parent, const QString& objectName, const QString& iconName)
+QPushButton* iconButton(
+    QWidget* parent, const QString& objectName, const QString& iconName, IconDirection direction)
 {
-    QPushButton* button = roundButton(parent, objectName);
-    button->setIcon(buttonIcon(iconName, kEnabled, kDisabled));
+    QPushButton* button = nullptr;
+    if (direction == IconDirection::Reading) {
+        button = roundButton(new ReadingIconButton(iconName, parent), objectName);
+    } else {
+        button = roundButton(new QPushButton(parent), objectName);
+        button->setIcon(buttonIcon(iconName, kEnabled, kDisabled));
+    }
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; border: none; "
                                          "border-radius: 20px; }"
                                          "QPushButton:hover { background: #F1F0F7; }"
@@ -48,7 +92,7 @@ QPushButton* iconButton(QWidget* parent, const QString& objectName, const QStrin
 
 QPushButton* accentButton(QWidget* parent, const QString& objectName, const QString& iconName)
 {
-    QPushButton* button = roundButton(parent, objectName);
+    QPushButton* button = roundButton(new QPushButton(parent), objectName);
     button->setIcon(buttonIcon(iconName, Qt::white, QColor(255, 255, 255, 140)));
     const QColor accent = Assets::color(QStringLiteral("AccentColor"));
     button->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; "

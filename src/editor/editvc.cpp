@@ -15,6 +15,7 @@
 #include "platform/view/button.h"
 #include "platform/view/imageview.h"
 #include "platform/widgets/viewhost.h"
+#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 
@@ -98,9 +99,13 @@ void EditVC::buildTopBar(QWidget* page)
 {
     m_topView = panel(page, QStringLiteral("topView"));
     using EditorButtons::iconButton;
-    m_backBtn = iconButton(m_topView, QStringLiteral("backBtn"), QStringLiteral("back"));
-    m_undoBtn = iconButton(m_topView, QStringLiteral("undoBtn"), QStringLiteral("undo"));
-    m_redoBtn = iconButton(m_topView, QStringLiteral("redoBtn"), QStringLiteral("redo"));
+    using EditorButtons::IconDirection;
+    m_backBtn = iconButton(
+        m_topView, QStringLiteral("backBtn"), QStringLiteral("back"), IconDirection::Reading);
+    m_undoBtn = iconButton(
+        m_topView, QStringLiteral("undoBtn"), QStringLiteral("undo"), IconDirection::Reading);
+    m_redoBtn = iconButton(
+        m_topView, QStringLiteral("redoBtn"), QStringLiteral("redo"), IconDirection::Reading);
     m_resetBtn = iconButton(m_topView, QStringLiteral("resetBtn"), QStringLiteral("reset"));
     m_layersBtn = iconButton(m_topView, QStringLiteral("layersBtn"), QStringLiteral("layers"));
     m_downloadBtn = EditorButtons::accentButton(
@@ -239,15 +244,19 @@ void EditVC::layoutSubviews()
     const int top = safeTop + kTopBarHeight;
     const int barHeight = kToolBarHeight + safeBottom;
     m_topView->setGeometry(0, 0, width, top);
+    // The bars are laid out left to right and mirrored in a right-to-left interface.
+    const auto place = [](QWidget* button, int x, int y) {
+        SettingsStyle::place(button, QRect(QPoint(x, y), button->size()));
+    };
     const int buttonTop = safeTop + (kTopBarHeight - EditorButtons::kSide) / 2;
-    m_backBtn->move(kBarInset - 4, buttonTop);
+    place(m_backBtn, kBarInset - 4, buttonTop);
     int x = width - kBarInset - EditorButtons::kSide;
     for (QPushButton* button : { m_downloadBtn.data(),
              m_layersBtn.data(),
              m_resetBtn.data(),
              m_redoBtn.data(),
              m_undoBtn.data() }) {
-        button->move(x, buttonTop);
+        place(button, x, buttonTop);
         x -= EditorButtons::kSide + kButtonGap;
         if (button == m_downloadBtn)
             x -= 6; // the export button stands a little apart
@@ -261,8 +270,8 @@ void EditVC::layoutSubviews()
         m_toolBar->reloadData(); // the items' width follows the bar's
     }
     const int drawTop = (kToolBarHeight - EditorButtons::kSide) / 2;
-    m_drawDownBtn->move(kBarInset + 4, drawTop);
-    m_drawDoneBtn->move(width - kBarInset - 4 - EditorButtons::kSide, drawTop);
+    place(m_drawDownBtn, kBarInset + 4, drawTop);
+    place(m_drawDoneBtn, width - kBarInset - 4 - EditorButtons::kSide, drawTop);
     // Between the two buttons, centred: laid over them it would take their clicks.
     const int titleInset = kBarInset + 4 + EditorButtons::kSide;
     if (auto* title = m_drawView->findChild<QLabel*>(QStringLiteral("drawTitle")))

@@ -1,8 +1,13 @@
+#include "editor/editorbuttons.h"
 #include "editor/resetvc.h"
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
+#include "platform/localizer.h"
+#include "platform/ui/layoutdirection.h"
 #include "platform/view/button.h"
 #include "support/screengrab.h"
+
+#include <QPushButton>
 
 using EditorLookTest = EditorScreenTest;
 
@@ -73,3 +78,56 @@ TEST_F(EditorLookTest, SheetsSlideUpOverTheEditor)
     settle();
     grabScreen(window.get(), QStringLiteral("editor-reset"));
 }
+
+// The top bar and the drawing bar in a left-to-right and a right-to-left interface: mirrored,
+// with the arrows of back, undo and redo pointing along the reading direction.
+class EditorDirectionTest : public EditorScreenTest,
+                            public ::testing::WithParamInterface<const char*>
+{
+protected:
+    void SetUp() override
+    {
+        Localizer::shared().setCurrentLanguage(QString::fromLatin1(GetParam()));
+        LayoutDirection::shared().applyForLanguage(QString::fromLatin1(GetParam()));
+        EditorScreenTest::SetUp();
+    }
+    void TearDown() override
+    {
+        EditorScreenTest::TearDown();
+        LayoutDirection::shared().resetForTests();
+        Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+    }
+};
+
+TEST_P(EditorDirectionTest, BarsFollowTheReadingDirection)
+{
+    const bool rightToLeft = QString::fromLatin1(GetParam()) == QLatin1String("ar");
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
+    grabScreen(window.get(), QStringLiteral("editor-direction-%1").arg(GetParam()));
+
+    const int middle = screen->topView()->width() / 2;
+    EXPECT_EQ(screen->backBtn()->geometry().center().x() > middle, rightToLeft);
+    EXPECT_EQ(screen->downloadBtn()->geometry().center().x() < middle, rightToLeft);
+    EXPECT_EQ(screen->undoBtn()->x() > screen->redoBtn()->x(), rightToLeft);
+    for (const auto& [button, icon] : { std::pair { screen->backBtn(), "back" },
+             std::pair { screen->undoBtn(), "undo" },
+             std::pair { screen->redoBtn(), "redo" } }) {
+        const QSize side(EditorButtons::kIconSide, EditorButtons::kIconSide);
+        QImage expected = EditorButtons::tinted(QString::fromLatin1(icon), Qt::black, side.width());
+        if (rightToLeft)
+            expected = expected.mirrored(true, false);
+        const QImage shown = button->icon().pixmap(side, expected.devicePixelRatio()).toImage();
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+            expected.convertToFormat(QImage::Format_ARGB32_Premultiplied))
+            << icon;
+    }
+
+    screen->selectTool(4);
+    grabScreen(window.get(), QStringLiteral("editor-direction-drawing-%1").arg(GetParam()));
+    EXPECT_EQ(screen->drawDoneBtn()->geometry().center().x() < middle, rightToLeft);
+    screen->drawDownBtn();
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EditorDirectionTest, ::testing::Values("en", "ar"));
