@@ -151,8 +151,15 @@ public:
 
     std::optional<Resolved> lookUp(const QString& name)
     {
+        // A font registered since (one downloaded for a template) may answer a name that
+        // found nothing before.
+        const qsizetype registered = FontRegistry::shared().registeredFaceCount();
         {
             QMutexLocker lock(&m_mutex);
+            if (registered != m_registeredFaces) {
+                m_entries.clear();
+                m_registeredFaces = registered;
+            }
             const auto found = m_entries.constFind(name);
             if (found != m_entries.constEnd())
                 return *found;
@@ -172,6 +179,7 @@ public:
 private:
     QMutex m_mutex;
     QHash<QString, std::optional<Resolved>> m_entries;
+    qsizetype m_registeredFaces = 0;
 };
 } // namespace
 

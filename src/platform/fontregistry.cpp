@@ -192,6 +192,12 @@ Status FontRegistry::registerFontFile(const QString& path)
     return Done {};
 }
 
+qsizetype FontRegistry::registeredFaceCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_registered.size();
+}
+
 std::optional<FontRegistry::Face> FontRegistry::face(const QString& postScriptName) const
 {
     if (postScriptName.isEmpty())

@@ -50,6 +50,9 @@ public:
     // A font of that PostScript name at the given size, or nothing when no such face exists.
     [[nodiscard]] std::optional<QFont> font(const QString& postScriptName, qreal pointSize) const;
     [[nodiscard]] bool isAvailable(const QString& postScriptName) const;
+    // How many faces this process has registered: it only grows, so a cache of look-ups can
+    // tell that a font it did not find may be there now.
+    [[nodiscard]] qsizetype registeredFaceCount() const;
 
     // Installed and registered families, in the order fontconfig lists them, registered
     // families that fontconfig does not know at the end.

@@ -1,5 +1,11 @@
 #include "editor/editorfonts.h"
 #include "editor/textattributes.h"
+#include "services/fontmanager.h"
+#include "support/renamedfont.h"
+
+#include <QFontInfo>
+#include <QTemporaryDir>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 #include <ostream>
@@ -58,6 +64,25 @@ TEST(EditorFontsNamesTest, NameOfAFontFindsItAgain)
         EXPECT_EQ(again->family(), font.family()) << name;
         EXPECT_EQ(again->weight(), font.weight()) << name;
     }
+}
+
+// A template opened while its font's download failed, and again once the font is there.
+TEST(EditorFontsNamesTest, AFontRegisteredAfterAFailedLookUpIsFound)
+{
+    const QString name = QStringLiteral("QuilloryLate01");
+    ASSERT_FALSE(EditorFonts::font(name, 20).has_value());
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    QFile file(folder.filePath(QStringLiteral("QuilloryLate01.ttf")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(renamedFont("Quillory Late 01", name.toLatin1()));
+    file.close();
+    ASSERT_TRUE(FontManager::shared().registerFont(QUrl::fromLocalFile(file.fileName())));
+
+    const std::optional<QFont> font = EditorFonts::font(name, 20);
+    ASSERT_TRUE(font.has_value());
+    EXPECT_EQ(QFontInfo(*font).family(), QStringLiteral("Quillory Late 01"));
 }
 
 // A bold text whose family has no "-Bold" face: the bold system font when new, the family

@@ -1,4 +1,5 @@
 #include "platform/fontregistry.h"
+#include "support/renamedfont.h"
 #include "support/testenvironment.h"
 
 #include <QFile>
@@ -24,35 +25,12 @@ const InstalledFont kInstalled[] = {
     { "DejaVuSerif-Bold.ttf", "DejaVuSerif-Bold", "DejaVu Serif" },
 };
 
-QByteArray replaced(QByteArray data, const QByteArray& from, const QByteArray& to)
-{
-    return data.replace(from, to);
-}
-
-QByteArray utf16BigEndian(const char* text)
-{
-    QByteArray bytes;
-    for (const char* c = text; *c; ++c)
-        bytes.append('\0').append(*c);
-    return bytes;
-}
-
-// A copy of DejaVu Sans Mono renamed in its name table (both the Mac and the Windows records),
-// so that it is a font no machine has installed. The names keep their lengths, so the table
-// layout stays valid.
+// A copy of DejaVu Sans Mono renamed so that it is a font no machine has installed.
 QString writeRenamedFont(const QString& path)
 {
-    QFile source(kDejaVu + QStringLiteral("DejaVuSansMono.ttf"));
-    if (!source.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray data = source.readAll();
-    for (const auto& [from, to] : { std::pair { "DejaVu Sans Mono", "Quillory Testing" },
-             std::pair { "DejaVuSansMono", "QuilloryTestPS" } }) {
-        data = replaced(data, from, to);
-        data = replaced(data, utf16BigEndian(from), utf16BigEndian(to));
-    }
+    const QByteArray data = renamedFont("Quillory Testing", "QuilloryTestPS");
     QFile target(path);
-    if (!target.open(QIODevice::WriteOnly) || target.write(data) != data.size())
+    if (data.isEmpty() || !target.open(QIODevice::WriteOnly) || target.write(data) != data.size())
         return {};
     return path;
 }

@@ -10,6 +10,7 @@
 #include "store/datamanager.h"
 #include "store/persistentstorage.h"
 #include "support/logcapture.h"
+#include "support/renamedfont.h"
 #include "support/scriptedhttpserver.h"
 
 #include <QDir>
@@ -24,36 +25,16 @@
 #include <gtest/gtest.h>
 
 namespace {
-QByteArray utf16BigEndian(const QByteArray& text)
-{
-    QByteArray bytes;
-    for (const char c : text)
-        bytes.append('\0').append(c);
-    return bytes;
-}
-
-// DejaVu Sans Mono renamed in its name table to a face no machine has installed: family
-// "Quillory Font <nn>", PostScript name "QuilloryFont<nn>" (lengths kept, so the table stays
-// valid). Each call gives a new name, because registrations last for the whole process.
+// A font no machine has installed: family "Quillory Font <nn>", PostScript name
+// "QuilloryFont<nn>". Each call gives a new name, because registrations last for the whole
+// process.
 QByteArray uninstalledFont(QString* postScriptName = nullptr)
 {
     static int counter = 10;
     const QByteArray number = QByteArray::number(++counter);
-    QFile source(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf"));
-    if (!source.open(QIODevice::ReadOnly))
-        ADD_FAILURE() << "DejaVu Sans Mono is not installed";
-    QByteArray data = source.readAll();
-    const std::pair<QByteArray, QByteArray> names[] = {
-        { "DejaVu Sans Mono", "Quillory Font " + number },
-        { "DejaVuSansMono", "QuilloryFont" + number },
-    };
-    for (const auto& [from, to] : names) {
-        data.replace(from, to);
-        data.replace(utf16BigEndian(from), utf16BigEndian(to));
-    }
     if (postScriptName)
         *postScriptName = QString::fromLatin1("QuilloryFont" + number);
-    return data;
+    return renamedFont("Quillory Font " + number, "QuilloryFont" + number);
 }
 
 QJsonObject textLayer(const QString& family, const QString& style)
