@@ -1,9 +1,9 @@
 #include "editor/editorbuttons.h"
 
 #include "platform/assets.h"
+#include "platform/widgets/directionalbutton.h"
 #include "platform/widgets/widgetstyle.h"
 
-#include <QEvent>
 #include <QPushButton>
 
 #include <utility>
@@ -28,35 +28,6 @@ namespace {
         return icon;
     }
 
-    // A button whose icon points along the reading direction, turned with the layout.
-    class ReadingIconButton final : public QPushButton
-    {
-    public:
-        ReadingIconButton(const QString& iconName, QWidget* parent)
-            : QPushButton(parent)
-            , m_iconName(iconName)
-        {
-            updateIcon();
-        }
-
-    protected:
-        void changeEvent(QEvent* event) override
-        {
-            QPushButton::changeEvent(event);
-            if (event->type() == QEvent::LayoutDirectionChange)
-                updateIcon();
-        }
-
-    private:
-        void updateIcon()
-        {
-            setIcon(
-                buttonIcon(m_iconName, kEnabled, kDisabled, layoutDirection() == Qt::RightToLeft));
-        }
-
-        QString m_iconName;
-    };
-
     QPushButton* roundButton(QPushButton* button, const QString& objectName)
     {
         button->setObjectName(objectName);
@@ -78,7 +49,12 @@ QPushButton* iconButton(
 {
     QPushButton* button = nullptr;
     if (direction == IconDirection::Reading) {
-        button = roundButton(new ReadingIconButton(iconName, parent), objectName);
+        auto* turning = new DirectionalButton(
+            [iconName](Qt::LayoutDirection layout) {
+                return buttonIcon(iconName, kEnabled, kDisabled, layout == Qt::RightToLeft);
+            },
+            parent);
+        button = roundButton(turning, objectName);
     } else {
         button = roundButton(new QPushButton(parent), objectName);
         button->setIcon(buttonIcon(iconName, kEnabled, kDisabled));

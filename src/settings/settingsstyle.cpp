@@ -4,9 +4,9 @@
 #include "platform/device.h"
 #include "platform/fontregistry.h"
 #include "platform/localizer.h"
+#include "platform/widgets/directionalbutton.h"
 #include "ui/linebreaks.h"
 
-#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -71,51 +71,25 @@ QImage SettingsStyle::tintedIcon(const QString& name, QSize size, const QColor& 
 }
 
 namespace {
-// A round header button whose icon follows the layout direction when it is directional.
-class HeaderButton final : public QPushButton
-{
-public:
-    HeaderButton(const QString& iconName, bool directional, QWidget* parent)
-        : QPushButton(parent)
-        , m_iconName(iconName)
-        , m_directional(directional)
-    {
-        updateIcon();
-    }
-
-protected:
-    void changeEvent(QEvent* event) override
-    {
-        QPushButton::changeEvent(event);
-        if (event->type() == QEvent::LayoutDirectionChange)
-            updateIcon();
-    }
-
-private:
-    void updateIcon()
-    {
-        const int side = SettingsStyle::headerButtonSide() / 2;
-        QImage icon =
-            SettingsStyle::tintedIcon(m_iconName, QSize(side, side), SettingsStyle::ink());
-        if (m_directional && layoutDirection() == Qt::RightToLeft)
-            icon = icon.mirrored(true, false);
-        setIcon(QIcon(QPixmap::fromImage(icon)));
-        setIconSize(QSize(side, side));
-    }
-
-    QString m_iconName;
-    bool m_directional;
-};
-
 QPushButton* headerButton(const QString& objectName,
     const QString& iconName,
     bool directional,
     QWidget* parent,
     const QColor& background)
 {
-    auto* button = new HeaderButton(iconName, directional, parent);
-    button->setObjectName(objectName);
     const int side = SettingsStyle::headerButtonSide();
+    const QSize iconSize(side / 2, side / 2);
+    // A directional icon follows the layout direction.
+    auto* button = new DirectionalButton(
+        [iconName, directional, iconSize](Qt::LayoutDirection direction) {
+            QImage icon = SettingsStyle::tintedIcon(iconName, iconSize, SettingsStyle::ink());
+            if (directional && direction == Qt::RightToLeft)
+                icon = icon.mirrored(true, false);
+            return QIcon(QPixmap::fromImage(icon));
+        },
+        parent);
+    button->setIconSize(iconSize);
+    button->setObjectName(objectName);
     button->setFixedSize(side, side);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);

@@ -181,20 +181,6 @@ TEST_F(EditorLeavingTest, DrawToolShowsTheDrawingBarAndItsButtonsPutTheEditorBac
     EXPECT_TRUE(screen->topView()->isVisible());
 }
 
-TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtons)
-{
-    EditVC* screen = openEditor(coverTemplate());
-    ASSERT_NE(screen, nullptr);
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    const std::size_t layers = screen->editorView()->subviews().size();
-    addText(*screen);
-    QTest::keySequence(window.get(), QKeySequence::Undo);
-    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
-    QTest::keySequence(window.get(), QKeySequence::Redo);
-    EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
-}
-
 TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
 {
     ScopedScreens tools;
@@ -229,7 +215,7 @@ TEST_F(EditorLeavingTest, ClickingAToolOpensItForANewElement)
     EXPECT_EQ(image->received->delegate, static_cast<ImageDelegate*>(screen));
 }
 
-TEST_F(EditorLeavingTest, UndoKeysActOnlyWhereTheBarsButtonsCanBeReached)
+TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtonsWhereTheButtonsCanBeReached)
 {
     EditVC* screen = openEditor(coverTemplate());
     ASSERT_NE(screen, nullptr);
