@@ -5,6 +5,7 @@
 #include "model/templatedata.h"
 #include "platform/assets.h"
 #include "platform/device.h"
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
@@ -23,7 +24,6 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -408,17 +408,12 @@ QImage MyProjectVC::savedPicture(const QUrl& url)
     const QString key = pictureKey(url);
     if (const auto cached = m_pictures.constFind(key); cached != m_pictures.cend())
         return *cached;
-    QImageReader reader(url.toLocalFile());
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    const QSizeF cell = cellSize() * Device::screenScale();
-    if (size.isValid() && !size.isEmpty() && cell.width() > 0) {
-        // Decoding at the size the cell shows keeps large exports cheap to list.
-        const qreal factor = std::max(cell.width() / size.width(), cell.height() / size.height());
-        if (factor < 1)
-            reader.setScaledSize((QSizeF(size) * factor).toSize().expandedTo(QSize(1, 1)));
-    }
-    const QImage image = reader.read();
+    // A file in the folder may have been put there by hand: it is decoded within the same
+    // limits as every other picture, at the size the cell shows.
+    const QSize cell = (cellSize() * Device::screenScale()).toSize();
+    const Expected<QImage> decoded =
+        ImageDecoder::decodeFile(url.toLocalFile(), ImageDecoder::Limits {}, cell);
+    const QImage image = decoded ? *decoded : QImage();
     m_pictures.insert(key, image);
     return image;
 }

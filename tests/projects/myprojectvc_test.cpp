@@ -1,6 +1,7 @@
 #include "app/screeninputs.h"
 #include "model/draftcoding.h"
 #include "platform/assets.h"
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/collectionview.h"
@@ -213,7 +214,8 @@ struct ThumbnailRow
 {
     const char* name;
     const char* fileName;
-    enum Content { PortraitPdf, Garbage, Png } content;
+    // TooWidePng: a real picture wider than any picture the app decodes.
+    enum Content { PortraitPdf, Garbage, Png, TooWidePng } content;
     bool badge;
     QSizeF pictureSize; // empty: the PDF icon; invalid: no picture
 };
@@ -233,11 +235,17 @@ TEST_P(ThumbnailTable, CellPicture)
         ASSERT_TRUE(PdfImageWriter::write(page, buffer));
     } else if (row.content == ThumbnailRow::Garbage) {
         bytes = QByteArray("%PDF-1.4 this is not a document\n", 32) + QByteArray(200, '\x7f');
+    } else if (row.content == ThumbnailRow::TooWidePng) {
+        QImage wide(ImageDecoder::Limits {}.maxSide + 1, 8, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
     } else {
         bytes = pngBytes(Qt::red);
     }
     const QString path = saveFile(QString::fromUtf8(row.fileName), bytes);
-    if (row.content != ThumbnailRow::Png) {
+    if (row.content == ThumbnailRow::PortraitPdf || row.content == ThumbnailRow::Garbage) {
         const QImage thumbnail =
             MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200));
         if (row.pictureSize.isEmpty())
@@ -275,7 +283,8 @@ INSTANTIATE_TEST_SUITE_P(Files,
         ThumbnailRow { "garbagePdf", "broken.pdf", ThumbnailRow::Garbage, true, QSizeF() },
         ThumbnailRow {
             "upperCasePdf", "PAGE.PDF", ThumbnailRow::PortraitPdf, false, QSizeF(150, 200) },
-        ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) }),
+        ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) },
+        ThumbnailRow { "tooWidePng", "wide.png", ThumbnailRow::TooWidePng, false, QSizeF() }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
