@@ -269,7 +269,6 @@ void MyProjectVC::recolourSegments(int selected)
                 continue;
             const QColor line = isSelected ? accent : Assets::color(QStringLiteral("searchBorder"));
             child->setStyleSheet(QStringLiteral("background: %1;").arg(line.name()));
-            child->setFixedHeight(isSelected ? 2 : 1);
         }
     }
 }

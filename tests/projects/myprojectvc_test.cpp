@@ -115,6 +115,22 @@ TEST_F(MyProjectTest, EmptySegmentsShowTheirTexts)
     EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
 }
 
+TEST_F(MyProjectTest, EverySegmentsUnderlineIsOnePointHigh)
+{
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_TRUE(screen);
+    for (int selected : { 0, 1, 0 }) {
+        clickSegment(screen, selected);
+        const QList<QWidget*> underlines =
+            screen->stackView()->findChildren<QWidget*>(QStringLiteral("underline"));
+        ASSERT_EQ(underlines.size(), 2);
+        for (QWidget* underline : underlines) {
+            EXPECT_EQ(underline->height(), 1) << "segment " << selected;
+            EXPECT_EQ(underline->width(), underline->parentWidget()->width());
+        }
+    }
+}
+
 TEST_F(MyProjectTest, DeleteThenCancelKeepsAndConfirmDeletesTheTappedItem)
 {
     saveFile(QStringLiteral("A.png"), pngBytes(Qt::red));
