@@ -1,5 +1,6 @@
 #include "app/screeninputs.h"
 #include "model/draftcoding.h"
+#include "platform/appsettings.h"
 #include "platform/assets.h"
 #include "platform/imagedecoder.h"
 #include "platform/localizer.h"
@@ -16,6 +17,8 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -263,7 +266,7 @@ TEST_P(ThumbnailTable, CellPicture)
     const QString path = saveFile(QString::fromUtf8(row.fileName), bytes);
     if (row.content == ThumbnailRow::PortraitPdf || row.content == ThumbnailRow::Garbage) {
         const QImage thumbnail =
-            MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200));
+            MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200), 2);
         if (row.pictureSize.isEmpty())
             EXPECT_EQ(thumbnail, Assets::image(QStringLiteral("pdfIcon")));
         else
@@ -302,6 +305,96 @@ INSTANTIATE_TEST_SUITE_P(Files,
         ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) },
         ThumbnailRow { "tooWidePng", "wide.png", ThumbnailRow::TooWidePng, false, QSizeF() }),
     [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray portraitPdf()
+{
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(PdfImageWriter::write(page, buffer));
+    return bytes;
+}
+
+// Keeps every thread of a pool busy until released, so work queued there waits.
+class HeldThreadPool
+{
+public:
+    explicit HeldThreadPool(QThreadPool& pool)
+        : m_threads(pool.maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            pool.start([this] {
+                m_started.release();
+                m_hold.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~HeldThreadPool() { m_hold.release(m_threads); }
+    HeldThreadPool(const HeldThreadPool&) = delete;
+    HeldThreadPool& operator=(const HeldThreadPool&) = delete;
+
+private:
+    int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_hold;
+};
+
+TEST_F(MyProjectTest, APdfThumbnailTakesTheScaleOfTheInterfaceWhenItsCellIsMade)
+{
+    saveFile(QStringLiteral("page.pdf"), portraitPdf());
+    AppSettings::store().setString(QStringLiteral("screenScale"), QStringLiteral("2"));
+    QPointer<MyProjectVC> screen;
+    QPointer<MyProjectCell> cell;
+    {
+        HeldThreadPool pool(MyProjectVC::thumbnailPool());
+        screen = showScreen();
+        ASSERT_EQ(screen->itemCount(), 1);
+        cell = screen->cellForItem(0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->image().isNull()) << "the thumbnail waits for the pool";
+        // The scale changes while the drawing waits: the thumbnail keeps the one it was
+        // asked for.
+        AppSettings::store().setString(QStringLiteral("screenScale"), QStringLiteral("3"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return cell && !cell->image().isNull();
+    }));
+    AppSettings::store().remove(QStringLiteral("screenScale"));
+    EXPECT_EQ(cell->image().devicePixelRatio(), 2);
+    EXPECT_EQ(cell->image().size(), QSize(300, 400));
+}
+
+TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
+{
+    const QUrl small = QUrl::fromLocalFile(saveFile(QStringLiteral("small.pdf"), portraitPdf()));
+    const QImage icon = Assets::image(QStringLiteral("pdfIcon"));
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1).size(), QSize(150, 200));
+    // Out of time: nothing is drawn.
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, QDeadlineTimer(0)), icon);
+
+    // The same document made larger than the bound (a sparse tail): never opened.
+    const QString large = saveFile(QStringLiteral("large.pdf"), portraitPdf());
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(MyProjectVC::kMaxThumbnailFileBytes + 1));
+    }
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(large), QSizeF(200, 200), 1), icon);
+    QFile::remove(small.toLocalFile());
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    MyProjectCell* cell = screen->cellForItem(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->pdfView()->isVisibleTo(cell));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !cell->image().isNull();
+    }));
+    EXPECT_EQ(cell->image().size(), Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)).size());
+}
 
 TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
 {
