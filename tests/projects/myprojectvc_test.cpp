@@ -17,6 +17,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
 #include <QSemaphore>
 #include <QThreadPool>
 
@@ -227,6 +228,37 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     const QFileInfo copy(preview->filePath());
     EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder() + QStringLiteral("/tmp/")));
     EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePicture)
+{
+    const QString name =
+        QStringLiteral("6F1C2B7A-93D4-4E0B-A1F2-8C5D7E9B0A31-cover-for-the-summer-video.png");
+    saveFile(name, pngBytes(Qt::red));
+    QPointer<MyProjectVC> screen = showScreen();
+    screen->openPreview(0);
+    auto* preview = waitForTop<PreviewDialog>();
+    ASSERT_NE(preview, nullptr);
+    drainEvents();
+    auto* title = preview->view()->findChild<QLabel*>(QStringLiteral("titleLbl"));
+    auto* close = preview->view()->findChild<QWidget*>(QStringLiteral("closeBtn"));
+    auto* pages = preview->view()->findChild<QScrollArea*>(QStringLiteral("pages"));
+    auto* page = preview->view()->findChild<QWidget*>(QStringLiteral("page0"));
+    ASSERT_TRUE(title && close && pages && page);
+
+    const QString shown = title->text();
+    EXPECT_NE(shown, name) << "the name does not fit the bar";
+    EXPECT_TRUE(shown.startsWith(name.left(8))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("video.png"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(shown), title->contentsRect().width());
+    EXPECT_FALSE(title->geometry().intersects(close->geometry()));
+    EXPECT_EQ(title->toolTip(), name);
+
+    // A picture shorter than the screen sits in its middle.
+    const QPoint pageCentre = page->mapTo(pages->viewport(), page->rect().center());
+    EXPECT_NEAR(pageCentre.y(), pages->viewport()->rect().center().y(), 2);
+    EXPECT_NEAR(pageCentre.x(), pages->viewport()->rect().center().x(), 2);
 }
 
 struct ThumbnailRow
