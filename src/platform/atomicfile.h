@@ -15,8 +15,13 @@ class AtomicFile
 public:
     AtomicFile() = delete;
 
+    // Who may read the new file: its owner only, or whoever the user's umask lets read the
+    // files the user makes (for files that are the user's own, such as pictures given away).
+    enum class Access { OwnerOnly, UserDefault };
+
     // Writes `data` as the new file at `path`; the folder must exist.
-    [[nodiscard]] static Status write(const QString& path, const QByteArray& data);
+    [[nodiscard]] static Status write(
+        const QString& path, const QByteArray& data, Access access = Access::OwnerOnly);
     // Moves the finished file `source` over `path`. `source` should lie on the same file
     // system, best in the same folder, for the move to be one step.
     [[nodiscard]] static Status moveOver(const QString& source, const QString& path);

@@ -4,6 +4,10 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
+#include <QString>
+
+class QIODevice;
 
 // Turns downloaded or stored bytes into an image without trusting them: the reader's
 // allocation limit bounds what a crafted header can make it reserve, and the pixel size is
@@ -19,4 +23,11 @@ public:
     };
 
     [[nodiscard]] static Expected<QImage> decode(const QByteArray& bytes, const Limits& limits);
+    // Reads from the device as it goes, so a large file is never held whole. With `cover`
+    // given, a larger picture is decoded scaled down to the smallest size that still covers
+    // it, which keeps a list of big pictures cheap; a smaller one keeps its size.
+    [[nodiscard]] static Expected<QImage> decode(
+        QIODevice& device, const Limits& limits, QSize cover = {});
+    [[nodiscard]] static Expected<QImage> decodeFile(
+        const QString& path, const Limits& limits, QSize cover = {});
 };

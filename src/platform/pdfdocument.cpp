@@ -8,6 +8,13 @@ namespace {
 // Far beyond any thumbnail or preview; keeps a hostile page size from asking for gigabytes.
 constexpr qreal kMaxPixels = 8192;
 
+// Poppler asks this now and then while it draws; the payload is the deadline in
+// milliseconds of the steady clock.
+bool pastDeadline(const QVariant& deadline)
+{
+    return QDeadlineTimer::current().deadline() >= deadline.toLongLong();
+}
+
 bool isDrawable(QSizeF size)
 {
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0
@@ -59,7 +66,8 @@ QSizeF PdfDocument::fittedSize(QSizeF page, QSizeF bounds)
     return page * factor;
 }
 
-std::optional<QImage> PdfDocument::render(int index, QSizeF pointSize, qreal scale) const
+std::optional<QImage> PdfDocument::render(
+    int index, QSizeF pointSize, qreal scale, QDeadlineTimer deadline) const
 {
     const std::optional<QSizeF> size = pageSize(index);
     if (!size || !isDrawable(pointSize) || !(scale > 0))
@@ -70,15 +78,31 @@ std::optional<QImage> PdfDocument::render(int index, QSizeF pointSize, qreal sca
     const std::unique_ptr<Poppler::Page> page = m_document->page(index);
     const double xres = 72.0 * pixels.width() / size->width();
     const double yres = 72.0 * pixels.height() / size->height();
-    // Pages are drawn on white paper: nothing in them is see-through.
-    QImage image = page->renderToImage(xres, yres).convertToFormat(QImage::Format_RGB32);
-    if (image.isNull())
+    if (deadline.hasExpired())
         return std::nullopt;
+    const QImage drawn = deadline.isForever() ? page->renderToImage(xres, yres)
+                                              : page->renderToImage(xres,
+                                                  yres,
+                                                  -1,
+                                                  -1,
+                                                  -1,
+                                                  -1,
+                                                  Poppler::Page::Rotate0,
+                                                  nullptr,
+                                                  nullptr,
+                                                  pastDeadline,
+                                                  QVariant::fromValue(deadline.deadline()));
+    // A drawing cut off by the deadline is only part of the page.
+    if (drawn.isNull() || deadline.hasExpired())
+        return std::nullopt;
+    // Pages are drawn on white paper: nothing in them is see-through.
+    QImage image = drawn.convertToFormat(QImage::Format_RGB32);
     image.setDevicePixelRatio(scale);
     return image;
 }
 
-std::optional<QImage> PdfDocument::renderFitted(int index, QSizeF bounds, qreal scale) const
+std::optional<QImage> PdfDocument::renderFitted(
+    int index, QSizeF bounds, qreal scale, QDeadlineTimer deadline) const
 {
     const std::optional<QSizeF> size = pageSize(index);
     if (!size)
@@ -86,5 +110,5 @@ std::optional<QImage> PdfDocument::renderFitted(int index, QSizeF bounds, qreal 
     const QSizeF fitted = fittedSize(*size, bounds);
     if (fitted.isEmpty())
         return std::nullopt;
-    return render(index, fitted, scale);
+    return render(index, fitted, scale, deadline);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QSizeF>
 #include <QString>
@@ -27,10 +28,17 @@ public:
     // The page's size in points; nothing for a page that does not exist or has no area.
     [[nodiscard]] std::optional<QSizeF> pageSize(int index) const;
     // The page drawn at `pointSize` points times `scale` pixels per point (the image carries
-    // the scale as its device pixel ratio); nothing when the page cannot be drawn.
-    [[nodiscard]] std::optional<QImage> render(int index, QSizeF pointSize, qreal scale) const;
+    // the scale as its device pixel ratio); nothing when the page cannot be drawn, or when the
+    // deadline passes first (the drawing stops there).
+    [[nodiscard]] std::optional<QImage> render(int index,
+        QSizeF pointSize,
+        qreal scale,
+        QDeadlineTimer deadline = QDeadlineTimer::Forever) const;
     // The page fitted into the bounds, keeping its shape: f = the smaller of the two ratios.
-    [[nodiscard]] std::optional<QImage> renderFitted(int index, QSizeF bounds, qreal scale) const;
+    [[nodiscard]] std::optional<QImage> renderFitted(int index,
+        QSizeF bounds,
+        qreal scale,
+        QDeadlineTimer deadline = QDeadlineTimer::Forever) const;
 
     // The size a page of `page` points takes when fitted into `bounds`; empty for an empty page.
     [[nodiscard]] static QSizeF fittedSize(QSizeF page, QSizeF bounds);

@@ -30,7 +30,9 @@ Expected<QString> PhotoLibrary::addPhoto(const QByteArray& encoded, const QStrin
     const QString path = m_folder + QLatin1Char('/')
         + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper() + QLatin1Char('.')
         + extension;
-    if (Status written = AtomicFile::write(path, encoded); !written)
+    // The user's own pictures: made as any file the user makes, not private to the app.
+    if (Status written = AtomicFile::write(path, encoded, AtomicFile::Access::UserDefault);
+        !written)
         return Expected<QString>::failure(written.error());
     return path;
 }

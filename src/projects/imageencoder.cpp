@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPainter>
 
 namespace ImageEncoder {
 namespace {
@@ -26,6 +27,24 @@ namespace {
     }
     static_assert(
         (100 - pngQualityForLevel(kPngCompressionLevel)) * 9 / 91 == kPngCompressionLevel);
+
+    // JPEG has no alpha: without a backing, a see-through pixel would keep only its
+    // premultiplied colour and come out dark.
+    QImage onWhite(const QImage& image)
+    {
+        if (!image.hasAlphaChannel())
+            return image;
+        QImage flat(image.size(), QImage::Format_RGB32);
+        flat.fill(Qt::white);
+        QImage source = image;
+        source.setDevicePixelRatio(1);
+        {
+            QPainter painter(&flat);
+            painter.drawImage(0, 0, source);
+        }
+        flat.setDevicePixelRatio(image.devicePixelRatio());
+        return flat;
+    }
 } // namespace
 
 bool isOpaque(const QImage& image)
@@ -49,7 +68,9 @@ bool isOpaque(const QImage& image)
 
 std::optional<QByteArray> jpeg(const QImage& image, double quality)
 {
-    return write(image, "jpeg", qBound(0, qRound(quality * 100), 100));
+    if (image.isNull())
+        return std::nullopt;
+    return write(onWhite(image), "jpeg", qBound(0, qRound(quality * 100), 100));
 }
 
 std::optional<QByteArray> png(const QImage& image)

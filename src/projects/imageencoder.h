@@ -14,7 +14,8 @@ namespace ImageEncoder {
 // half again as long for 6% less (bench/projects/export_bench).
 inline constexpr int kPngCompressionLevel = 1;
 
-// JPEG at a compression quality between 0 and 1; nothing when the image cannot be encoded.
+// JPEG at a compression quality between 0 and 1, see-through areas shown on white as the
+// sheet's preview and the PDF show them; nothing when the image cannot be encoded.
 [[nodiscard]] std::optional<QByteArray> jpeg(const QImage& image, double quality);
 // PNG: an image without a single see-through pixel is written as RGB without an alpha
 // channel, any other one with its alpha.

@@ -89,9 +89,12 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
         result.openAppSettings = [] {
             MediaAuthorization::shared().openSettings(MediaKind::photoLibraryAddOnly);
         };
-    if (result.pickerDirectory.isEmpty())
+    if (result.pickerDirectory.isEmpty()) {
+        // The user's documents folder, made as the desktop makes it when an account has none.
         result.pickerDirectory =
             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QDir().mkpath(result.pickerDirectory);
+    }
     return result;
 }
 
@@ -113,29 +116,42 @@ bool ImageSaver::writeExport(
     return writeBytes(path, *bytes);
 }
 
-bool ImageSaver::saveImageFile(
-    const QImage& image, SaveFormats format, SaveQualities quality, SaveImageVC* sheet)
+bool ImageSaver::saveImageFile(const QImage& image,
+    SaveFormats format,
+    SaveQualities quality,
+    SaveImageVC* sheet,
+    std::function<void()> alertShown)
 {
+    const QPointer<SaveImageVC> weakSheet(sheet);
+    const auto confirm = [this, format, weakSheet, alertShown](bool saved) {
+        if (!saved) {
+            showFailureAlert(alertShown);
+            return;
+        }
+        showSuccessAlert(
+            format,
+            [weakSheet] {
+                if (weakSheet)
+                    weakSheet->showRatePopupOnce();
+            },
+            alertShown);
+    };
     const QString folder = dependencies().savedFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         logLine(QStringLiteral("Failed to create the folder ") + folder);
-        MainQueue::async([this] { showFailureAlert(); });
+        MainQueue::async([confirm] { confirm(false); });
         return false;
     }
     const QString path = folder + QLatin1Char('/') + newFileName(format);
-    const bool written = format == SaveFormats::pdf ? exportPDF(image, path)
-                                                    : writeExport(image, format, quality, path);
-    QPointer<SaveImageVC> weakSheet(sheet);
-    MainQueue::async([this, written, format, weakSheet] {
-        if (!written) {
-            showFailureAlert();
-            return;
-        }
-        showSuccessAlert(format, [weakSheet] {
-            if (weakSheet)
-                weakSheet->showRatePopupOnce();
-        });
-    });
+    if (format == SaveFormats::pdf) {
+        const bool written =
+            exportPDF(image, path, [confirm](bool copyFailed) { confirm(!copyFailed); });
+        if (!written)
+            MainQueue::async([confirm] { confirm(false); });
+        return written;
+    }
+    const bool written = writeExport(image, format, quality, path);
+    MainQueue::async([confirm, written] { confirm(written); });
     return written;
 }
 
@@ -176,12 +192,21 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
     finish(true);
 }
 
-bool ImageSaver::exportPDF(const QImage& image, const QString& path)
+bool ImageSaver::exportPDF(
+    const QImage& image, const QString& path, std::function<void(bool copyFailed)> closed)
 {
     if (!writeExport(image, SaveFormats::pdf, SaveQualities::max, path))
         return false;
     auto picker = std::make_unique<DocumentPicker>(path);
     picker->setDirectory(dependencies().pickerDirectory);
+    picker->setCompletion(
+        [this, closed = std::move(closed)](DocumentPicker::Outcome outcome, const QString&) {
+            const bool failed = outcome == DocumentPicker::Outcome::Failed;
+            if (closed)
+                closed(failed);
+            else if (failed)
+                showFailureAlert();
+        });
     PresentationQueue::shared().enqueue(std::move(picker));
     return true;
 }
@@ -214,7 +239,8 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
     PresentationQueue::shared().enqueue(std::make_unique<ShareSheet>(path, *deps.fileOpener));
 }
 
-void ImageSaver::showSuccessAlert(SaveFormats format, std::function<void()> handler)
+void ImageSaver::showSuccessAlert(
+    SaveFormats format, std::function<void()> handler, std::function<void()> shown)
 {
     const QString message =
         format == SaveFormats::pdf ? QStringLiteral("pdfsavemsg") : QStringLiteral("successmsg");
@@ -222,15 +248,15 @@ void ImageSaver::showSuccessAlert(SaveFormats format, std::function<void()> hand
     alert->addAction({ localized(QStringLiteral("ok")),
         AlertController::ActionStyle::Default,
         std::move(handler) });
-    PresentationQueue::shared().enqueue(std::move(alert));
+    PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));
 }
 
-void ImageSaver::showFailureAlert()
+void ImageSaver::showFailureAlert(std::function<void()> shown)
 {
     auto alert = makeAlert(QStringLiteral("savefailed"), QStringLiteral("savefailedmsg"));
     alert->addAction(
         { localized(QStringLiteral("ok")), AlertController::ActionStyle::Default, {} });
-    PresentationQueue::shared().enqueue(std::move(alert));
+    PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));
 }
 
 void ImageSaver::showPermissionAlert()

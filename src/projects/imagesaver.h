@@ -41,9 +41,14 @@ public:
 
     // Writes documents/Data/<UUID>.<ext>; then the success alert (whose "ok" offers the
     // rating popup through the sheet) when the file was written, the failure alert otherwise.
-    // Answers whether the file was written.
-    bool saveImageFile(
-        const QImage& image, SaveFormats format, SaveQualities quality, SaveImageVC* sheet);
+    // A PDF's alert follows its export picker, and a copy that failed there brings the
+    // failure alert instead. `alertShown` runs once that alert is on screen. Answers whether
+    // the file was written.
+    bool saveImageFile(const QImage& image,
+        SaveFormats format,
+        SaveQualities quality,
+        SaveImageVC* sheet,
+        std::function<void()> alertShown = {});
     // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
     // restricted and denied bring the permission alert; PDF is never kept there.
     void saveToPhotos(AuthorizationStatus status,
@@ -52,8 +57,11 @@ public:
         SaveQualities quality,
         const std::function<void(bool saved)>& completion);
     // Writes a one-page PDF of the image's size to the path and queues the export picker;
-    // answers whether the PDF was written.
-    bool exportPDF(const QImage& image, const QString& path);
+    // answers whether the PDF was written. When the picker has closed, `closed` learns whether
+    // the copy the user asked for failed; without `closed` such a failure brings the failure
+    // alert.
+    bool exportPDF(
+        const QImage& image, const QString& path, std::function<void(bool copyFailed)> closed = {});
     // Writes a private temporary copy and queues the share sheet (a PDF also gets the export
     // picker first); a copy that cannot be written brings the failure alert instead.
     void shareImage(const QImage& image, SaveFormats format, SaveQualities quality);
@@ -63,8 +71,10 @@ public:
     [[nodiscard]] static bool writeExport(
         const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
 
-    void showSuccessAlert(SaveFormats format, std::function<void()> handler);
-    void showFailureAlert();
+    // `shown` runs once the alert is on screen.
+    void showSuccessAlert(
+        SaveFormats format, std::function<void()> handler, std::function<void()> shown = {});
+    void showFailureAlert(std::function<void()> shown = {});
     void showPermissionAlert();
     void openAppSettings();
 

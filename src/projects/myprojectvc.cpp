@@ -5,6 +5,7 @@
 #include "model/templatedata.h"
 #include "platform/assets.h"
 #include "platform/device.h"
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
@@ -23,13 +24,13 @@
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
 #include <QStyle>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,13 +44,19 @@ int tagOf(const QWidget* view)
     return view->property(kTagProperty).toInt();
 }
 
-// The first page within the bounds, or nothing when the file gives no drawable first page.
-std::optional<QImage> renderFirstPage(const QUrl& url, QSizeF bounds)
+// The first page within the bounds, or nothing when the file gives no drawable first page in
+// time. A file past the size bound is not opened at all: poppler cannot be stopped while it
+// reads a document, and a large broken one can take seconds and hundreds of megabytes.
+std::optional<QImage> renderFirstPage(
+    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
 {
-    const std::optional<PdfDocument> document = PdfDocument::open(url.toLocalFile());
-    if (!document || document->pageCount() < 1)
+    const QFileInfo file(url.toLocalFile());
+    if (!file.isFile() || file.size() > MyProjectVC::kMaxThumbnailFileBytes)
         return std::nullopt;
-    return document->renderFitted(0, bounds, Device::screenScale());
+    const std::optional<PdfDocument> document = PdfDocument::open(file.filePath());
+    if (!document || document->pageCount() < 1 || deadline.hasExpired())
+        return std::nullopt;
+    return document->renderFitted(0, bounds, scale, deadline);
 }
 
 // Shown in a cell whose PDF gives no first page.
@@ -269,7 +276,6 @@ void MyProjectVC::recolourSegments(int selected)
                 continue;
             const QColor line = isSelected ? accent : Assets::color(QStringLiteral("searchBorder"));
             child->setStyleSheet(QStringLiteral("background: %1;").arg(line.name()));
-            child->setFixedHeight(isSelected ? 2 : 1);
         }
     }
 }
@@ -391,8 +397,11 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
     const QPointer<MyProjectCell> weakCell(cell);
     const QPointer<MyProjectVC> screen(this);
     const QString itemKey = cell->itemKey();
-    MainQueue::background([weakCell, screen, itemKey, key, url] {
-        const std::optional<QImage> page = renderFirstPage(url, kThumbnailBounds);
+    // The screen is the interface thread's to ask.
+    const qreal scale = Device::screenScale();
+    thumbnailPool().start([weakCell, screen, itemKey, key, url, scale] {
+        const std::optional<QImage> page =
+            renderFirstPage(url, kThumbnailBounds, scale, QDeadlineTimer(kThumbnailMilliseconds));
         MainQueue::async([weakCell, screen, itemKey, key, page] {
             if (screen)
                 screen->m_pictures.insert(key, page.value_or(QImage()));
@@ -408,24 +417,31 @@ QImage MyProjectVC::savedPicture(const QUrl& url)
     const QString key = pictureKey(url);
     if (const auto cached = m_pictures.constFind(key); cached != m_pictures.cend())
         return *cached;
-    QImageReader reader(url.toLocalFile());
-    reader.setAutoTransform(true);
-    const QSize size = reader.size();
-    const QSizeF cell = cellSize() * Device::screenScale();
-    if (size.isValid() && !size.isEmpty() && cell.width() > 0) {
-        // Decoding at the size the cell shows keeps large exports cheap to list.
-        const qreal factor = std::max(cell.width() / size.width(), cell.height() / size.height());
-        if (factor < 1)
-            reader.setScaledSize((QSizeF(size) * factor).toSize().expandedTo(QSize(1, 1)));
-    }
-    const QImage image = reader.read();
+    // A file in the folder may have been put there by hand: it is decoded within the same
+    // limits as every other picture, at the size the cell shows.
+    const QSize cell = (cellSize() * Device::screenScale()).toSize();
+    const Expected<QImage> decoded =
+        ImageDecoder::decodeFile(url.toLocalFile(), ImageDecoder::Limits {}, cell);
+    const QImage image = decoded ? *decoded : QImage();
     m_pictures.insert(key, image);
     return image;
 }
 
-QImage MyProjectVC::pdfThumbnail(const QUrl& url, QSizeF bounds)
+QThreadPool& MyProjectVC::thumbnailPool()
 {
-    if (std::optional<QImage> page = renderFirstPage(url, bounds))
+    static auto* const pool = [] {
+        auto* threads = new QThreadPool; // never destroyed
+        threads->setMaxThreadCount(kThumbnailThreads);
+        threads->setThreadPriority(QThread::LowPriority);
+        return threads;
+    }();
+    return *pool;
+}
+
+QImage MyProjectVC::pdfThumbnail(
+    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
+{
+    if (std::optional<QImage> page = renderFirstPage(url, bounds, scale, deadline))
         return *page;
     return Assets::image(QStringLiteral("pdfIcon"));
 }

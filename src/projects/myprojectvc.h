@@ -5,6 +5,7 @@
 #include "store/drafts.h"
 #include "store/objectid.h"
 
+#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -19,6 +20,7 @@ class CollectionView;
 class MyProjectCell;
 class QLabel;
 class QPushButton;
+class QThreadPool;
 
 // The projects tab: the saved exports (documents/Data) and the drafts, in two segments. A tap
 // previews an item, a draft's edit button reopens it in the editor, and every item's delete
@@ -49,10 +51,26 @@ public:
     void cancelBtn();
     void deleteBtn();
 
-    // The first page of the PDF within the bounds at the screen's scale, or the asset image
-    // "pdfIcon" when the file does not open, has no page or its page has no area. Any thread.
-    [[nodiscard]] static QImage pdfThumbnail(const QUrl& url, QSizeF bounds);
+    // Bounds of a PDF thumbnail: a larger file, or one not drawn in time, shows "pdfIcon".
+    // Our own one-page exports stay below the size: a photo-like 3840 x 2160 canvas makes
+    // about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
+    static constexpr qint64 kMaxThumbnailFileBytes = 48 * 1024 * 1024;
+    static constexpr int kThumbnailMilliseconds = 2000;
+    // PDFs drawn at once for thumbnails, so a folder of large PDFs never has poppler open
+    // them all together.
+    static constexpr int kThumbnailThreads = 2;
+
+    // The first page of the PDF within the bounds at `scale` pixels per point, or the asset
+    // image "pdfIcon" when the file is too large, does not open, has no page, its page has no
+    // area or is not drawn before the deadline. Any thread: the caller reads the screen's
+    // scale on the interface thread.
+    [[nodiscard]] static QImage pdfThumbnail(const QUrl& url,
+        QSizeF bounds,
+        qreal scale,
+        QDeadlineTimer deadline = QDeadlineTimer(kThumbnailMilliseconds));
     [[nodiscard]] static std::optional<QUrl> writeTemporaryPNG(const QImage& image);
+    // The low-priority threads that draw the PDF thumbnails.
+    [[nodiscard]] static QThreadPool& thumbnailPool();
 
     [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
     [[nodiscard]] QLabel* noDataLbl() const { return m_noDataLbl; }

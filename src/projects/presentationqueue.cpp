@@ -27,11 +27,11 @@ void PresentationQueue::resetForTests()
     m_current = nullptr;
 }
 
-void PresentationQueue::enqueue(std::unique_ptr<ViewController> screen)
+void PresentationQueue::enqueue(std::unique_ptr<ViewController> screen, std::function<void()> shown)
 {
     if (!screen)
         return;
-    m_pending.push_back(std::move(screen));
+    m_pending.push_back({ std::move(screen), std::move(shown) });
     pumpSoon();
 }
 
@@ -75,10 +75,10 @@ void PresentationQueue::pump()
         pumpSoon(kRetryMilliseconds);
         return;
     }
-    std::unique_ptr<ViewController> screen = std::move(m_pending.front());
+    Pending next = std::move(m_pending.front());
     m_pending.pop_front();
-    m_current = screen.get();
-    connect(screen.get(), &QObject::destroyed, this, [this] { pumpSoon(); });
-    presenter->present(std::move(screen), Animated::Yes);
+    m_current = next.screen.get();
+    connect(next.screen.get(), &QObject::destroyed, this, [this] { pumpSoon(); });
+    presenter->present(std::move(next.screen), Animated::Yes, std::move(next.shown));
     pumpSoon();
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 
 class ViewController;
@@ -19,7 +20,8 @@ class PresentationQueue final : public QObject
 public:
     [[nodiscard]] static PresentationQueue& shared();
 
-    void enqueue(std::unique_ptr<ViewController> screen);
+    // `shown` runs once the screen is on screen (not when it is dropped).
+    void enqueue(std::unique_ptr<ViewController> screen, std::function<void()> shown = {});
     [[nodiscard]] int pendingCount() const { return static_cast<int>(m_pending.size()); }
     // The screen on screen that the queue showed last, while it is up.
     [[nodiscard]] ViewController* current() const { return m_current.data(); }
@@ -32,7 +34,12 @@ private:
     void pumpSoon(int delayMilliseconds = 0);
     [[nodiscard]] bool isBusy() const;
 
-    std::deque<std::unique_ptr<ViewController>> m_pending;
+    struct Pending
+    {
+        std::unique_ptr<ViewController> screen;
+        std::function<void()> shown;
+    };
+    std::deque<Pending> m_pending;
     QPointer<ViewController> m_current;
     bool m_pumpScheduled = false;
 };

@@ -357,21 +357,17 @@ void SaveImageVC::download()
     const SaveFormats format = selectedFormat;
     const SaveQualities quality = selectedQuality;
     const QImage picture = image;
-    if (format == SaveFormats::pdf) {
-        // A PDF never goes to the photo library, so the user is not asked for access to it.
-        ImageSaver::shared().saveToPhotos(
-            AuthorizationStatus::authorized, format, picture, quality, {});
-    } else {
-        // Asked first, so that a first-time consent question comes before the success alert,
-        // which waits for it. The answer may come after the sheet has closed: the copy is
-        // still kept.
+    // The file first, then the photo library: access is asked once the alert that follows
+    // the file is up, so a first-time question comes over it, as the platform's own question
+    // comes over the app's alert. The answer may come after the sheet has closed: the copy
+    // is still kept.
+    ImageSaver::shared().saveImageFile(picture, format, quality, this, [format, quality, picture] {
         MediaAuthorization::shared().requestAccess(MediaKind::photoLibraryAddOnly,
             QCoreApplication::instance(),
             [format, quality, picture](AuthorizationStatus status) {
                 ImageSaver::shared().saveToPhotos(status, format, picture, quality, {});
             });
-    }
-    ImageSaver::shared().saveImageFile(picture, format, quality, this);
+    });
 }
 
 void SaveImageVC::share()

@@ -36,6 +36,23 @@ bool isSavedFileName(const QString& fileName)
     return kExtensions.contains(pathExtension(fileName).toLower());
 }
 
+// Whether the file holds what its name says, judged from its first bytes only: a JPEG or PNG
+// picture for a picture name, a PDF for a PDF name. Anything else in the folder (a text file
+// renamed, a broken download) stays on disk but is not offered as a saved export. Only plain
+// files are opened, so a pipe named like a picture cannot hold the listing up.
+bool holdsSavedContent(const QFileInfo& entry)
+{
+    if (!entry.isFile())
+        return false;
+    QFile file(entry.filePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray head = file.read(8);
+    if (pathExtension(entry.fileName()).toLower() == QLatin1String("pdf"))
+        return head.startsWith("%PDF-");
+    return head.startsWith("\xFF\xD8\xFF") || head.startsWith("\x89PNG\r\n\x1A\n");
+}
+
 // Where the file system keeps no creation date, the last change is the best date there is.
 // When the file was saved. Saved files are written once, by replacing the entry, so the
 // modification time is their saving time; unlike a birth time it exists on every file system
@@ -193,7 +210,7 @@ QList<QUrl> CommonFunctions::fetchSavedFiles(const QString& folderName) const
         // A link is listed only when it leads to something inside the documents folder.
         if (entry.isSymLink() && !DocumentPaths::isWithin(*documents, entry.canonicalFilePath()))
             continue;
-        if (isSavedFileName(entry.fileName()))
+        if (isSavedFileName(entry.fileName()) && holdsSavedContent(entry))
             entries.append({ QUrl::fromLocalFile(folder + QLatin1Char('/') + entry.fileName()),
                 savedDate(entry) });
     }

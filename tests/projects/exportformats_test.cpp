@@ -95,6 +95,50 @@ TEST(ImageEncoderTest, PngKeepsAlphaOnlyWhereThereIsTransparency)
     EXPECT_EQ(ImageEncoder::png(QImage()), std::nullopt);
 }
 
+// A canvas whose background is at 38 % opacity: a light texture over nothing.
+QImage seeThroughCanvas()
+{
+    QImage image(96, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(155, 179, 200, qRound(0.38 * 255)));
+    return image;
+}
+
+QColor centreOf(const QImage& image)
+{
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+void expectNear(const QColor& actual, const QColor& expected, int tolerance)
+{
+    EXPECT_NEAR(actual.red(), expected.red(), tolerance);
+    EXPECT_NEAR(actual.green(), expected.green(), tolerance);
+    EXPECT_NEAR(actual.blue(), expected.blue(), tolerance);
+}
+
+TEST(ImageEncoderTest, JpegShowsSeeThroughAreasOnWhiteLikeThePdf)
+{
+    const QImage canvas = seeThroughCanvas();
+    QTemporaryDir folder;
+    const QString pdfPath = folder.filePath(QStringLiteral("canvas.pdf"));
+    ASSERT_TRUE(PdfImageWriter::writeFile(canvas, pdfPath));
+    const std::optional<PdfDocument> pdf = PdfDocument::open(pdfPath);
+    ASSERT_TRUE(pdf);
+    const std::optional<QImage> page = pdf->render(0, canvas.deviceIndependentSize(), 1);
+    ASSERT_TRUE(page);
+    const QColor onWhite(217, 226, 234);
+    expectNear(centreOf(*page), onWhite, 2);
+
+    for (SaveQualities quality : allCases<SaveQualities>()) {
+        SCOPED_TRACE(rawValue(quality).toStdString());
+        const auto jpeg = ImageEncoder::encode(canvas, SaveFormats::jpeg, quality);
+        ASSERT_TRUE(jpeg);
+        expectNear(centreOf(QImage::fromData(*jpeg, "JPEG")), centreOf(*page), 3);
+    }
+    // PNG keeps the picture see-through.
+    const QImage png = QImage::fromData(*ImageEncoder::png(canvas), "PNG");
+    EXPECT_EQ(centreOf(png).alpha(), qRound(0.38 * 255));
+}
+
 struct PdfRow
 {
     const char* name;

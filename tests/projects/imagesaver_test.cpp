@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,20 +143,80 @@ TEST_F(ImageSaverTest, APdfDownloadShowsThePickerThenTheAlert)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->message(), localized(QStringLiteral("pdfsavemsg")));
     EXPECT_TRUE(QFile::exists(copy));
-    EXPECT_TRUE(log.contains(QStringLiteral("Saving PDF to Photos is not supported.")));
+    // Access is asked like for the other formats; a PDF is never kept there.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return log.contains(QStringLiteral("Saving PDF to Photos is not supported."));
+    }));
     EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
 }
 
-TEST_F(ImageSaverTest, AFirstConsentQuestionComesBeforeTheSuccessAlert)
+TEST_F(ImageSaverTest, AFailedCopyFromThePdfPickerShowsTheFailureAlertInsteadOfTheSuccess)
+{
+    LogCapture log;
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    sheet->selectedFormat = SaveFormats::pdf;
+    sheet->download();
+    DocumentPicker* picker = waitForTop<DocumentPicker>();
+    ASSERT_NE(picker, nullptr);
+    // No folder there: the copy cannot be made.
+    picker->exportTo(testDataFolder() + QStringLiteral("/missing/cover.pdf"));
+    AlertController* alert = waitForTop<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
+    const QStringList lines = log.lines();
+    EXPECT_TRUE(std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) {
+        return line.startsWith(QStringLiteral("Failed to export a copy: "));
+    }));
+    tapAlertAction(alert, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return topScreen<SaveImageVC>() == sheet;
+    }));
+    EXPECT_EQ(PresentationQueue::shared().pendingCount(), 0) << "no success alert follows";
+    EXPECT_FALSE(isRated());
+}
+
+TEST_F(ImageSaverTest, APdfDownloadAsksForAccessAndARefusalBringsThePermissionAlert)
+{
+    UserDefaultsManager::shared().setBool(UserDefaultsManager::kIsRated, true); // no popup
+    QPointer<SaveImageVC> sheet = presentSheet(AuthorizationStatus::denied);
+    ASSERT_TRUE(sheet);
+    sheet->selectedFormat = SaveFormats::pdf;
+    sheet->download();
+    DocumentPicker* picker = waitForTop<DocumentPicker>();
+    ASSERT_NE(picker, nullptr);
+    picker->cancel(); // the PDF is saved in the projects all the same
+    AlertController* alert = waitForTop<AlertController>();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->message(), localized(QStringLiteral("pdfsavemsg")));
+    tapAlertAction(alert, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        drainEvents();
+        auto* top = topScreen<AlertController>();
+        return top && top->alertTitle() == localized(QStringLiteral("permissionrequired"));
+    }));
+    EXPECT_EQ(savedFiles().size(), 1);
+}
+
+TEST_F(ImageSaverTest, TheFileAndItsSuccessAlertComeBeforeTheConsentQuestion)
 {
     QPointer<SaveImageVC> sheet = presentSheet();
     ASSERT_TRUE(sheet);
     // A consent question presented straight from the top-most screen, as the desktop's is.
+    int asked = 0;
+    QStringList filesWhenAsked;
+    QString alertWhenAsked;
     MediaAuthorization::Backend backend;
     backend.status = [](MediaKind) {
         return AuthorizationStatus::notDetermined;
     };
-    backend.request = [](MediaKind, MediaAuthorization::Answer answer) {
+    backend.request = [&](MediaKind, MediaAuthorization::Answer answer) {
+        ++asked;
+        filesWhenAsked = savedFiles();
+        if (auto* top = topScreen<AlertController>())
+            alertWhenAsked = top->alertTitle();
         auto consent = std::make_unique<AlertController>(QStringLiteral("consent"), QString());
         consent->setModalPresentationStyle(PresentationStyle::OverFullScreen);
         consent->addAction(
@@ -167,18 +228,24 @@ TEST_F(ImageSaverTest, AFirstConsentQuestionComesBeforeTheSuccessAlert)
     MediaAuthorization::shared().setBackendForTests(backend);
 
     sheet->download();
-    AlertController* consent = waitForTop<AlertController>();
-    ASSERT_NE(consent, nullptr);
-    EXPECT_EQ(consent->alertTitle(), QStringLiteral("consent"));
-    drainEvents();
-    EXPECT_EQ(topScreen<AlertController>(), consent) << "the success alert waits";
-    tapAlertAction(consent, 0);
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        drainEvents();
+        auto* top = topScreen<AlertController>();
+        return top && top->alertTitle() == QStringLiteral("consent");
+    }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(filesWhenAsked.size(), 1) << "the file is written before access is asked";
+    EXPECT_EQ(alertWhenAsked, localized(QStringLiteral("success")));
+    tapAlertAction(topScreen<AlertController>(), 0);
     ASSERT_TRUE(QTest::qWaitFor([] {
         drainEvents();
         auto* top = topScreen<AlertController>();
         return top && top->alertTitle() == localized(QStringLiteral("success"));
     }));
-    EXPECT_EQ(QDir(photos->folder()).entryList(QDir::Files).size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return QDir(photos->folder()).entryList(QDir::Files).size() == 1;
+    }));
 }
 
 struct PhotosRow

@@ -1,6 +1,8 @@
 #include "app/screeninputs.h"
 #include "model/draftcoding.h"
+#include "platform/appsettings.h"
 #include "platform/assets.h"
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/collectionview.h"
@@ -15,6 +17,9 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QScrollArea>
+#include <QSemaphore>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +119,22 @@ TEST_F(MyProjectTest, EmptySegmentsShowTheirTexts)
     EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
 }
 
+TEST_F(MyProjectTest, EverySegmentsUnderlineIsOnePointHigh)
+{
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_TRUE(screen);
+    for (int selected : { 0, 1, 0 }) {
+        clickSegment(screen, selected);
+        const QList<QWidget*> underlines =
+            screen->stackView()->findChildren<QWidget*>(QStringLiteral("underline"));
+        ASSERT_EQ(underlines.size(), 2);
+        for (QWidget* underline : underlines) {
+            EXPECT_EQ(underline->height(), 1) << "segment " << selected;
+            EXPECT_EQ(underline->width(), underline->parentWidget()->width());
+        }
+    }
+}
+
 TEST_F(MyProjectTest, DeleteThenCancelKeepsAndConfirmDeletesTheTappedItem)
 {
     saveFile(QStringLiteral("A.png"), pngBytes(Qt::red));
@@ -209,11 +230,43 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
 }
 
+TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePicture)
+{
+    const QString name =
+        QStringLiteral("6F1C2B7A-93D4-4E0B-A1F2-8C5D7E9B0A31-cover-for-the-summer-video.png");
+    saveFile(name, pngBytes(Qt::red));
+    QPointer<MyProjectVC> screen = showScreen();
+    screen->openPreview(0);
+    auto* preview = waitForTop<PreviewDialog>();
+    ASSERT_NE(preview, nullptr);
+    drainEvents();
+    auto* title = preview->view()->findChild<QLabel*>(QStringLiteral("titleLbl"));
+    auto* close = preview->view()->findChild<QWidget*>(QStringLiteral("closeBtn"));
+    auto* pages = preview->view()->findChild<QScrollArea*>(QStringLiteral("pages"));
+    auto* page = preview->view()->findChild<QWidget*>(QStringLiteral("page0"));
+    ASSERT_TRUE(title && close && pages && page);
+
+    const QString shown = title->text();
+    EXPECT_NE(shown, name) << "the name does not fit the bar";
+    EXPECT_TRUE(shown.startsWith(name.left(8))) << shown.toStdString();
+    EXPECT_TRUE(shown.endsWith(QStringLiteral("video.png"))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    EXPECT_LE(title->fontMetrics().horizontalAdvance(shown), title->contentsRect().width());
+    EXPECT_FALSE(title->geometry().intersects(close->geometry()));
+    EXPECT_EQ(title->toolTip(), name);
+
+    // A picture shorter than the screen sits in its middle.
+    const QPoint pageCentre = page->mapTo(pages->viewport(), page->rect().center());
+    EXPECT_NEAR(pageCentre.y(), pages->viewport()->rect().center().y(), 2);
+    EXPECT_NEAR(pageCentre.x(), pages->viewport()->rect().center().x(), 2);
+}
+
 struct ThumbnailRow
 {
     const char* name;
     const char* fileName;
-    enum Content { PortraitPdf, Garbage, Png } content;
+    // TooWidePng: a real picture wider than any picture the app decodes.
+    enum Content { PortraitPdf, Garbage, Png, TooWidePng } content;
     bool badge;
     QSizeF pictureSize; // empty: the PDF icon; invalid: no picture
 };
@@ -233,13 +286,19 @@ TEST_P(ThumbnailTable, CellPicture)
         ASSERT_TRUE(PdfImageWriter::write(page, buffer));
     } else if (row.content == ThumbnailRow::Garbage) {
         bytes = QByteArray("%PDF-1.4 this is not a document\n", 32) + QByteArray(200, '\x7f');
+    } else if (row.content == ThumbnailRow::TooWidePng) {
+        QImage wide(ImageDecoder::Limits {}.maxSide + 1, 8, QImage::Format_RGB32);
+        wide.fill(Qt::red);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(wide.save(&buffer, "PNG"));
     } else {
         bytes = pngBytes(Qt::red);
     }
     const QString path = saveFile(QString::fromUtf8(row.fileName), bytes);
-    if (row.content != ThumbnailRow::Png) {
+    if (row.content == ThumbnailRow::PortraitPdf || row.content == ThumbnailRow::Garbage) {
         const QImage thumbnail =
-            MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200));
+            MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(path), QSizeF(200, 200), 2);
         if (row.pictureSize.isEmpty())
             EXPECT_EQ(thumbnail, Assets::image(QStringLiteral("pdfIcon")));
         else
@@ -275,8 +334,99 @@ INSTANTIATE_TEST_SUITE_P(Files,
         ThumbnailRow { "garbagePdf", "broken.pdf", ThumbnailRow::Garbage, true, QSizeF() },
         ThumbnailRow {
             "upperCasePdf", "PAGE.PDF", ThumbnailRow::PortraitPdf, false, QSizeF(150, 200) },
-        ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) }),
+        ThumbnailRow { "png", "cover.png", ThumbnailRow::Png, false, QSizeF(64, 36) },
+        ThumbnailRow { "tooWidePng", "wide.png", ThumbnailRow::TooWidePng, false, QSizeF() }),
     [](const auto& info) { return std::string(info.param.name); });
+
+QByteArray portraitPdf()
+{
+    QImage page(600, 800, QImage::Format_RGB32);
+    page.fill(Qt::darkCyan);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    EXPECT_TRUE(PdfImageWriter::write(page, buffer));
+    return bytes;
+}
+
+// Keeps every thread of a pool busy until released, so work queued there waits.
+class HeldThreadPool
+{
+public:
+    explicit HeldThreadPool(QThreadPool& pool)
+        : m_threads(pool.maxThreadCount())
+    {
+        for (int i = 0; i < m_threads; ++i)
+            pool.start([this] {
+                m_started.release();
+                m_hold.acquire();
+            });
+        m_started.acquire(m_threads);
+    }
+    ~HeldThreadPool() { m_hold.release(m_threads); }
+    HeldThreadPool(const HeldThreadPool&) = delete;
+    HeldThreadPool& operator=(const HeldThreadPool&) = delete;
+
+private:
+    int m_threads;
+    QSemaphore m_started;
+    QSemaphore m_hold;
+};
+
+TEST_F(MyProjectTest, APdfThumbnailTakesTheScaleOfTheInterfaceWhenItsCellIsMade)
+{
+    saveFile(QStringLiteral("page.pdf"), portraitPdf());
+    AppSettings::store().setString(QStringLiteral("screenScale"), QStringLiteral("2"));
+    QPointer<MyProjectVC> screen;
+    QPointer<MyProjectCell> cell;
+    {
+        HeldThreadPool pool(MyProjectVC::thumbnailPool());
+        screen = showScreen();
+        ASSERT_EQ(screen->itemCount(), 1);
+        cell = screen->cellForItem(0);
+        ASSERT_NE(cell, nullptr);
+        EXPECT_TRUE(cell->image().isNull()) << "the thumbnail waits for the pool";
+        // The scale changes while the drawing waits: the thumbnail keeps the one it was
+        // asked for.
+        AppSettings::store().setString(QStringLiteral("screenScale"), QStringLiteral("3"));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return cell && !cell->image().isNull();
+    }));
+    AppSettings::store().remove(QStringLiteral("screenScale"));
+    EXPECT_EQ(cell->image().devicePixelRatio(), 2);
+    EXPECT_EQ(cell->image().size(), QSize(300, 400));
+}
+
+TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
+{
+    const QUrl small = QUrl::fromLocalFile(saveFile(QStringLiteral("small.pdf"), portraitPdf()));
+    const QImage icon = Assets::image(QStringLiteral("pdfIcon"));
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1).size(), QSize(150, 200));
+    // Out of time: nothing is drawn.
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, QDeadlineTimer(0)), icon);
+
+    // The same document made larger than the bound (a sparse tail): never opened.
+    const QString large = saveFile(QStringLiteral("large.pdf"), portraitPdf());
+    {
+        QFile file(large);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.resize(MyProjectVC::kMaxThumbnailFileBytes + 1));
+    }
+    EXPECT_EQ(MyProjectVC::pdfThumbnail(QUrl::fromLocalFile(large), QSizeF(200, 200), 1), icon);
+    QFile::remove(small.toLocalFile());
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    MyProjectCell* cell = screen->cellForItem(0);
+    ASSERT_NE(cell, nullptr);
+    EXPECT_TRUE(cell->pdfView()->isVisibleTo(cell));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !cell->image().isNull();
+    }));
+    EXPECT_EQ(cell->image().size(), Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)).size());
+}
 
 TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
 {

@@ -3,7 +3,10 @@
 #include "projects/myprojectvc.h"
 #include "projects/projectsfixture.h"
 
+#include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -57,7 +60,9 @@ TEST_F(ProjectsScreenTest, ThePickerAsksBeforeReplacingAFile)
     }
     std::optional<std::optional<QString>> result;
     auto picker = std::make_unique<DocumentPicker>(source);
-    picker->setCompletion([&result](std::optional<QString> copied) { result = copied; });
+    picker->setCompletion([&result](DocumentPicker::Outcome outcome, const QString& copied) {
+        result = outcome == DocumentPicker::Outcome::Copied ? std::optional(copied) : std::nullopt;
+    });
     QPointer<DocumentPicker> shown = picker.get();
     PresentationQueue::shared().enqueue(std::move(picker));
     ASSERT_EQ(waitForTop<DocumentPicker>(), shown);
@@ -86,5 +91,54 @@ TEST_F(ProjectsScreenTest, ThePickerAsksBeforeReplacingAFile)
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("new"));
     EXPECT_FALSE(DocumentPicker::copyFile(target, target)) << "a file is never copied onto itself";
+}
+TEST_F(ProjectsScreenTest, ThePickerOpensInItsFolderWithTheNameFilledInAndReturnSaves)
+{
+    const QString source = testDataFolder() + QStringLiteral("/ABC.pdf");
+    QFile file(source);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("%PDF-1.4\n");
+    file.close();
+    const QString folder = testDataFolder() + QStringLiteral("/Exports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+
+    std::optional<DocumentPicker::Outcome> outcome;
+    QString copiedTo;
+    auto picker = std::make_unique<DocumentPicker>(source);
+    picker->setDirectory(folder);
+    picker->setCompletion([&](DocumentPicker::Outcome result, const QString& copied) {
+        outcome = result;
+        copiedTo = copied;
+    });
+    QPointer<DocumentPicker> shown = picker.get();
+    PresentationQueue::shared().enqueue(std::move(picker));
+    ASSERT_EQ(waitForTop<DocumentPicker>(), shown);
+
+    QFileDialog* dialog = shown->fileDialog();
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* lookIn = dialog->findChild<QComboBox*>(QStringLiteral("lookInCombo"));
+    ASSERT_NE(name, nullptr);
+    ASSERT_NE(lookIn, nullptr);
+    EXPECT_EQ(name->text(), QStringLiteral("ABC.pdf"));
+    EXPECT_EQ(dialog->directory().absolutePath(), folder);
+    EXPECT_EQ(lookIn->currentText(), folder);
+
+    // Return on the window, wherever the focus was left, saves.
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return outcome.has_value();
+    }));
+    EXPECT_EQ(*outcome, DocumentPicker::Outcome::Copied);
+    EXPECT_EQ(copiedTo, folder + QStringLiteral("/ABC.pdf"));
+    EXPECT_TRUE(QFile::exists(copiedTo));
+}
+
+TEST_F(ProjectsScreenTest, APickerForAMissingFolderOpensAtHome)
+{
+    DocumentPicker picker(testDataFolder() + QStringLiteral("/ABC.pdf"));
+    picker.setDirectory(testDataFolder() + QStringLiteral("/no such folder"));
+    picker.loadViewIfNeeded();
+    EXPECT_EQ(picker.fileDialog()->directory().absolutePath(), QDir::homePath());
 }
 } // namespace

@@ -78,6 +78,11 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     }
     ASSERT_TRUE(PdfImageWriter::writeFile(
         sampleCanvas(QSize(720, 1280)), savedFolder() + QStringLiteral("/poster.pdf")));
+    // A see-through canvas saved as JPEG, which shows it on white.
+    ASSERT_TRUE(ImageSaver::writeExport(sampleCanvas(QSize(1280, 720), true),
+        SaveFormats::jpeg,
+        SaveQualities::medium,
+        savedFolder() + QStringLiteral("/see-through.jpg")));
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(DataManager::shared().saveDraft(
             sampleCanvas(QSize(640, 360), i == 2), encodeDraft({}), i == 2));
@@ -101,6 +106,33 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     shown->selectSegment(0);
     shown->openPreview(0);
     grab(QStringLiteral("preview"));
+}
+
+TEST_F(ScreenGrabs, PreviewOfALongName)
+{
+    QDir().mkpath(savedFolder());
+    sampleCanvas(QSize(1280, 720))
+        .save(savedFolder()
+            + QStringLiteral("/6F1C2B7A-93D4-4E0B-A1F2-8C5D7E9B0A31-cover-for-the-summer.jpg"));
+    auto screen = std::make_unique<MyProjectVC>();
+    QPointer<MyProjectVC> shown = screen.get();
+    nav->push(std::move(screen), Animated::No);
+    drainEvents();
+    shown->openPreview(0);
+    grab(QStringLiteral("preview-long-name"));
+}
+
+TEST_F(ScreenGrabs, PdfExportPicker)
+{
+    auto sheet = std::make_unique<SaveImageVC>();
+    sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720), true) });
+    sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    QPointer<SaveImageVC> presented = sheet.get();
+    home->present(std::move(sheet), Animated::No);
+    drainEvents();
+    presented->selectedFormat = SaveFormats::pdf;
+    presented->download();
+    grab(QStringLiteral("pdf-export-picker"));
 }
 TEST_F(ScreenGrabs, ProjectsTabInTheShell)
 {

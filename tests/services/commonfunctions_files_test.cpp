@@ -27,6 +27,17 @@ void writeFile(const QString& path, const QByteArray& data = "x")
     file.write(data);
 }
 
+// The first bytes of a real file of the kind the name says (a JPEG, a PNG or a PDF).
+QByteArray savedContent(const QString& name)
+{
+    const QString extension = QFileInfo(name).suffix().toLower();
+    if (extension == QLatin1String("pdf"))
+        return QByteArray("%PDF-1.4\n");
+    if (extension == QLatin1String("png"))
+        return QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16);
+    return QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF", 10);
+}
+
 // Files through QFile; a folder, which QFile cannot open, through its path.
 void setModified(const QString& path, const QDateTime& time)
 {
@@ -212,9 +223,9 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
     for (qsizetype i = written.size() - 1; i >= 0; --i) {
         const QString path = data + QLatin1Char('/') + written[i];
         if (written[i] == QLatin1String("f.png"))
-            ASSERT_TRUE(QDir().mkpath(path)); // a folder named like a picture
+            ASSERT_TRUE(QDir().mkpath(path)); // a folder named like a picture: not listed
         else
-            writeFile(path);
+            writeFile(path, savedContent(written[i]));
         setModified(path, first.addSecs(i * 60));
     }
     writeFile(data + QStringLiteral("/nested/inner.png")); // not listed: no recursion
@@ -224,7 +235,6 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
     EXPECT_EQ(fileNames(files),
         (QStringList { QStringLiteral("h.JPG"),
             QStringLiteral("e.pdf"),
-            QStringLiteral("f.png"),
             QStringLiteral(".hidden.jpg"),
             QStringLiteral("A.PNG"),
             QStringLiteral("b.Jpeg") }));
@@ -234,13 +244,51 @@ TEST_F(CommonFunctionsFilesTest, SavedFilesArePicturesAndPdfsNewestFirst)
     EXPECT_TRUE(log.lines().isEmpty());
 }
 
+// A name is not enough: what the file holds must be a picture or a PDF. Files that are not
+// stay where they are, unlisted.
+TEST_F(CommonFunctionsFilesTest, SavedFilesAreOnlyThoseHoldingAPictureOrAPdf)
+{
+    const QString data = documents() + QStringLiteral("/Data");
+    const QByteArray png = savedContent(QStringLiteral("a.png"));
+    const QByteArray jpeg = savedContent(QStringLiteral("a.jpg"));
+    const QByteArray pdf = savedContent(QStringLiteral("a.pdf"));
+    const std::pair<const char*, QByteArray> files[] = {
+        { "cover.png", png },
+        { "cover.jpg", jpeg },
+        { "poster.pdf", pdf },
+        { "renamed.jpg", png }, // a picture all the same
+        { "notes.png", "shopping list\n" },
+        { "garbage.jpg", QByteArray(4096, '\x5A') },
+        { "picture.pdf", jpeg },
+        { "document.png", pdf },
+        { "empty.jpeg", QByteArray() },
+        { "short.png", QByteArray("\x89P", 2) },
+    };
+    for (const auto& [name, bytes] : files)
+        writeFile(data + QLatin1Char('/') + QLatin1String(name), bytes);
+    // A pipe named like a picture is never opened (reading it would wait for a writer).
+    ASSERT_EQ(::mkfifo(QFile::encodeName(data + QStringLiteral("/pipe.jpg")).constData(), 0600), 0);
+
+    LogCapture log;
+    QStringList names = fileNames(common.fetchSavedFiles(QStringLiteral("Data")));
+    names.sort();
+    EXPECT_EQ(names,
+        (QStringList { QStringLiteral("cover.jpg"),
+            QStringLiteral("cover.png"),
+            QStringLiteral("poster.pdf"),
+            QStringLiteral("renamed.jpg") }));
+    EXPECT_TRUE(log.lines().isEmpty());
+    for (const auto& [name, bytes] : files)
+        EXPECT_TRUE(QFileInfo::exists(data + QLatin1Char('/') + QLatin1String(name))) << name;
+}
+
 // Links in the folder are listed only when they lead to something inside the documents folder.
 TEST_F(CommonFunctionsFilesTest, SavedFilesLeaveOutLinksThatLeadOutside)
 {
     const QString data = documents() + QStringLiteral("/Data");
     const QString outside = testDataFolder() + QStringLiteral("/outside.png");
-    writeFile(outside);
-    writeFile(data + QStringLiteral("/inside.png"));
+    writeFile(outside, savedContent(outside));
+    writeFile(data + QStringLiteral("/inside.png"), savedContent(QStringLiteral("inside.png")));
     ASSERT_TRUE(QFile::link(outside, data + QStringLiteral("/out.png")));
     ASSERT_TRUE(QFile::link(
         testDataFolder() + QStringLiteral("/gone.png"), data + QStringLiteral("/dangling.png")));

@@ -5,12 +5,15 @@
 #include "platform/ui/alertcontroller.h"
 #include "platform/widgets/widgetstyle.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -29,7 +32,15 @@ void DocumentPicker::setDirectory(const QString& folder)
 {
     m_directory = folder;
     if (m_dialog)
-        m_dialog->setDirectory(folder);
+        m_dialog->setDirectory(startDirectory());
+}
+
+QString DocumentPicker::startDirectory() const
+{
+    // A fresh account may have no documents folder yet: the dialog would open on nothing.
+    if (!m_directory.isEmpty() && QFileInfo(m_directory).isDir())
+        return QDir(m_directory).absolutePath();
+    return QDir::homePath();
 }
 
 std::unique_ptr<QWidget> DocumentPicker::loadView()
@@ -69,8 +80,19 @@ std::unique_ptr<QWidget> DocumentPicker::loadView()
         m_dialog->setNameFilter(source.suffix().toUpper() + QStringLiteral(" (*.") + source.suffix()
             + QLatin1Char(')'));
     }
-    m_dialog->setDirectory(m_directory);
+    m_dialog->setDirectory(startDirectory());
     m_dialog->selectFile(source.fileName());
+    // Embedded, the dialog chooses no default button of its own (a dialog does that only as a
+    // window): its save button is made the one Return presses, in the dialog and on the card.
+    if (auto* buttons = m_dialog->findChild<QDialogButtonBox*>()) {
+        for (QAbstractButton* button : buttons->buttons()) {
+            auto* push = qobject_cast<QPushButton*>(button);
+            if (push && buttons->buttonRole(button) == QDialogButtonBox::AcceptRole) {
+                push->setDefault(true);
+                m_saveButton = push;
+            }
+        }
+    }
     card->addWidget(m_dialog, 1);
     outer->addWidget(m_card, 1);
     return view;
@@ -81,7 +103,18 @@ void DocumentPicker::viewDidLoad()
     ViewController::viewDidLoad();
     connect(m_dialog, &QFileDialog::fileSelected, this, &DocumentPicker::exportTo);
     connect(m_dialog, &QDialog::rejected, this, &DocumentPicker::cancel);
+    setReturnKeyButton(m_saveButton);
     m_dialog->show();
+}
+
+void DocumentPicker::viewDidAppear(Animated animated)
+{
+    ViewController::viewDidAppear(animated);
+    // Typing goes to the name, which starts as the file's own.
+    if (auto* name = m_dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        name->setFocus(Qt::OtherFocusReason);
+        name->selectAll();
+    }
 }
 
 void DocumentPicker::exportTo(const QString& path)
@@ -117,26 +150,26 @@ void DocumentPicker::copyAndClose(const QString& path)
         return;
     if (Status copied = copyFile(m_sourcePath, path); !copied) {
         logLine(QStringLiteral("Failed to export a copy: ") + copied.error());
-        finish(std::nullopt);
+        finish(Outcome::Failed);
         return;
     }
-    finish(path);
+    finish(Outcome::Copied, path);
 }
 
 void DocumentPicker::cancel()
 {
-    finish(std::nullopt);
+    finish(Outcome::Cancelled);
 }
 
-void DocumentPicker::finish(std::optional<QString> copiedTo)
+void DocumentPicker::finish(Outcome outcome, const QString& copiedTo)
 {
     if (m_finished)
         return;
     m_finished = true;
     Completion completion = std::move(m_completion);
-    dismiss(Animated::Yes, [completion = std::move(completion), copiedTo = std::move(copiedTo)] {
+    dismiss(Animated::Yes, [completion = std::move(completion), outcome, copiedTo] {
         if (completion)
-            completion(copiedTo);
+            completion(outcome, copiedTo);
     });
 }
 

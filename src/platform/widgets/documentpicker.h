@@ -6,10 +6,10 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QFileDialog;
 class QLabel;
+class QPushButton;
 
 // The platform's document picker for exporting a file as a copy: a save dialog on a card
 // inside the app's window, presented through the ui kit like any other screen, so it never
@@ -20,14 +20,16 @@ class DocumentPicker final : public ViewController
 {
     Q_OBJECT
 public:
-    // The path of the copy, or nothing when the user cancelled or the copy failed.
-    using Completion = std::function<void(std::optional<QString> copiedTo)>;
+    enum class Outcome { Copied, Cancelled, Failed };
+    // How the picker closed; `copiedTo` is the path of the copy when one was made.
+    using Completion = std::function<void(Outcome outcome, const QString& copiedTo)>;
 
     explicit DocumentPicker(QString sourcePath, QObject* parent = nullptr);
 
     [[nodiscard]] const QString& sourcePath() const { return m_sourcePath; }
     void setCompletion(Completion completion) { m_completion = std::move(completion); }
-    // The folder the dialog starts in (the user's documents folder by default).
+    // The folder the dialog starts in (the user's documents folder by default; the home folder
+    // when the folder is missing).
     void setDirectory(const QString& folder);
     [[nodiscard]] QFileDialog* fileDialog() const { return m_dialog; }
 
@@ -41,10 +43,12 @@ public:
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
+    void viewDidAppear(Animated animated) override;
 
 private:
     void copyAndClose(const QString& path);
-    void finish(std::optional<QString> copiedTo);
+    void finish(Outcome outcome, const QString& copiedTo = {});
+    [[nodiscard]] QString startDirectory() const;
 
     QString m_sourcePath;
     QString m_directory;
@@ -52,5 +56,6 @@ private:
     QWidget* m_card = nullptr;
     QLabel* m_titleLbl = nullptr;
     QFileDialog* m_dialog = nullptr;
+    QPushButton* m_saveButton = nullptr;
     bool m_finished = false;
 };

@@ -80,6 +80,30 @@ private:
     int m_renderedWidth = -1;
 };
 
+// The file's name on one line: a name too long for the bar keeps its start and its extension
+// and loses its middle.
+class MiddleElidedLabel final : public QLabel
+{
+public:
+    MiddleElidedLabel(QString text, QWidget* parent)
+        : QLabel(parent)
+        , m_fullText(std::move(text))
+    {
+        setToolTip(m_fullText);
+        setText(m_fullText);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QLabel::resizeEvent(event);
+        setText(fontMetrics().elidedText(m_fullText, Qt::ElideMiddle, contentsRect().width()));
+    }
+
+private:
+    QString m_fullText;
+};
+
 bool isPdf(const QString& path)
 {
     QFile file(path);
@@ -119,7 +143,7 @@ std::unique_ptr<QWidget> PreviewDialog::loadView()
     m_closeBtn->setIconSize(QSize(22, 22));
     m_closeBtn->setStyleSheet(QStringLiteral("QPushButton { background: rgba(255,255,255,30); "
                                              "border: none; border-radius: 22px; }"));
-    m_titleLbl = new QLabel(QFileInfo(m_filePath).fileName(), bar);
+    m_titleLbl = new MiddleElidedLabel(QFileInfo(m_filePath).fileName(), bar);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setAlignment(Qt::AlignCenter);
     m_titleLbl->setFont(WidgetStyle::font(15, QFont::DemiBold));
@@ -151,6 +175,8 @@ void PreviewDialog::addPages(QWidget* content)
     auto* pages = new QVBoxLayout(content);
     pages->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     pages->setSpacing(kPageMargin);
+    // Pages shorter than the screen sit in its middle; taller ones start at the top.
+    pages->addStretch(1);
     if (isPdf(m_filePath)) {
         if (std::optional<PdfDocument> document = PdfDocument::open(m_filePath))
             m_pdf = std::make_shared<PdfDocument>(std::move(*document));
@@ -189,7 +215,6 @@ void PreviewDialog::addPages(QWidget* content)
         message->setWordWrap(true);
         message->setFont(WidgetStyle::font(16));
         message->setStyleSheet(QStringLiteral("color: rgba(255,255,255,180);"));
-        pages->addStretch(1);
         pages->addWidget(message);
     }
     pages->addStretch(1);
