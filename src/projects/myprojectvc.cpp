@@ -213,6 +213,8 @@ void MyProjectVC::viewDidLoad()
     m_collectionView->setOnSelect([this](int index) { openPreview(index); });
     connect(m_cancelButton, &QPushButton::clicked, this, &MyProjectVC::cancelBtn);
     connect(m_deleteButton, &QPushButton::clicked, this, &MyProjectVC::deleteBtn);
+    // Pressed only while the confirmation popup shows it.
+    setEscapeKeyButton(m_cancelButton);
 
     buildSegmentBar();
     selectSegment(0);

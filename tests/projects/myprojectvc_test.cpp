@@ -147,6 +147,24 @@ TEST_F(MyProjectTest, DeleteThenCancelKeepsAndConfirmDeletesTheTappedItem)
     EXPECT_EQ(screen->itemCount(), 3);
 }
 
+TEST_F(MyProjectTest, EscapeCancelsTheDeleteConfirmation)
+{
+    const QString path = saveFile(QStringLiteral("A.png"), pngBytes(Qt::red));
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    QTest::mouseClick(screen->cellForItem(0)->deleteBtn(), Qt::LeftButton);
+    ASSERT_TRUE(screen->deleteView()->isVisibleTo(screen->view()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    drainEvents();
+    EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
+    EXPECT_TRUE(QFile::exists(path));
+    // With the popup gone, confirming later deletes nothing either.
+    QTest::mouseClick(
+        screen->deleteView()->findChild<QPushButton*>(QStringLiteral("deleteBtn")), Qt::LeftButton);
+    drainEvents();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
 {
     Storyboard::main().registerClass<EditorStandIn>(QStringLiteral("EditVC"));
