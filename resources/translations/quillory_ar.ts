@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>تعذّر تحميل الصورة. يرجى المحاولة مرة أخرى.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>تعذرت قراءة المسودة</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>

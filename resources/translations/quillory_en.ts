@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>Couldn't load the image. Please try again.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>The draft could not be read</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>The draft could not be saved</translation>

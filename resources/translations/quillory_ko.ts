@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>이미지를 불러오지 못했습니다. 다시 시도해 주세요.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>임시 저장본을 읽지 못했습니다</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>임시 저장하지 못했습니다</translation>

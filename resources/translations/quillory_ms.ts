@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>Tidak dapat memuatkan imej. Sila cuba lagi.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>Draf tidak dapat dibaca</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Draf tidak dapat disimpan</translation>

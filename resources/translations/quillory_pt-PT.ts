@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>Não foi possível carregar a imagem. Tente novamente.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>Não foi possível ler o rascunho</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Não foi possível guardar o rascunho</translation>

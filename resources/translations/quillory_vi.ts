@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>Không thể tải hình ảnh. Vui lòng thử lại.</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>Không thể đọc bản nháp</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>Không thể lưu bản nháp</translation>

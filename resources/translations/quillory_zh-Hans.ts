@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>无法载入图片，请重试。</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>无法读取草稿</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>无法保存草稿</translation>

@@ -287,6 +287,10 @@
       <source>failedtogetimage</source>
       <translation>無法載入圖片，請再試一次。</translation>
     </message>
+    <message id="failedtoopendraft">
+      <source>failedtoopendraft</source>
+      <translation>無法讀取草稿</translation>
+    </message>
     <message id="failedtosavedraft">
       <source>failedtosavedraft</source>
       <translation>無法儲存草稿</translation>

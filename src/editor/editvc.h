@@ -192,6 +192,7 @@ private:
     void placeRestoredElement(StickerView& element, const ViewData& record);
     void registerElementAdded(const std::shared_ptr<StickerView>& element);
     void registerElementRemoved(const std::shared_ptr<StickerView>& element);
+    void withdrawSticker(StickerView& sticker);
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();

@@ -9,8 +9,10 @@
 #include "editor/textattributes.h"
 #include "editor/textfit.h"
 #include "editor/undoredomanager.h"
+#include "platform/assets.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
+#include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
 #include "ui/viewextensions.h"
 
@@ -49,8 +51,29 @@ void EditVC::addPickedImage(const QImage& image)
 
 void EditVC::addSticker(const QUrl& url)
 {
-    addImageElement(
-        url, true, true, QImage(), CanvasLayout::stickerFrame(m_editorView->frame().size()));
+    auto content = std::make_shared<ImageView>();
+    content->setContentMode(ContentMode::ScaleToFill);
+    const std::shared_ptr<StickerView> element =
+        addNewElement(content, true, CanvasLayout::stickerFrame(m_editorView->frame().size()));
+    std::weak_ptr<StickerView> added = element;
+    CanvasImages::load(
+        content, url, [editor = QPointer<EditVC>(this), added](const QImage&, bool ok) {
+            const std::shared_ptr<StickerView> sticker = added.lock();
+            if (!ok && editor && sticker)
+                editor->withdrawSticker(*sticker);
+        });
+}
+
+// A sticker whose picture did not load would stay an empty frame: it goes again, as if it had
+// never been added, and the user is told.
+void EditVC::withdrawSticker(StickerView& sticker)
+{
+    if (selectedSticker().get() == &sticker)
+        deselectAll();
+    sticker.removeFromSuperview();
+    UndoRedoManager::shared().forgetElementAdded(sticker);
+    CommonFunctions::shared().showToast(
+        Assets::image(QStringLiteral("failed")), QStringLiteral("failedtogetimage"));
 }
 
 void EditVC::applyBackground(const BackgroundImg& background)

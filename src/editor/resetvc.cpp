@@ -20,6 +20,7 @@ void ResetVC::viewDidLoad()
         addPanelButton(QStringLiteral("cancelBtn"), QStringLiteral("cancel"), false);
     connect(discard, &QPushButton::clicked, this, &ResetVC::discardBtn);
     connect(cancel, &QPushButton::clicked, this, &ResetVC::cancelBtn);
+    setEscapeKeyButton(cancel);
 }
 
 void ResetVC::discardBtn()

@@ -29,6 +29,7 @@ void SaveDraftVC::viewDidLoad()
     connect(exit, &QPushButton::clicked, this, &SaveDraftVC::exitBtn);
     connect(m_closeBtn, &QPushButton::clicked, this, &SaveDraftVC::closeBtn);
     setReturnKeyButton(save);
+    setEscapeKeyButton(m_closeBtn);
     EditorSheetVC::viewDidLoad();
 }
 

@@ -146,8 +146,15 @@ std::function<void(const ElementRef&)> putOn(const std::shared_ptr<View>& canvas
 void UndoRedoManager::registerElementAdded(
     const std::shared_ptr<View>& canvas, const std::shared_ptr<StickerView>& element)
 {
-    registerChange<ElementRef>(element, nullptr, takeOff());
-    registerChange<ElementRef>(nullptr, element, putOn(canvas));
+    // Filed under the element, so that forgetElementAdded finds exactly these.
+    registerChangeOn<ElementRef>(element.get(), element, nullptr, takeOff());
+    registerChangeOn<ElementRef>(element.get(), nullptr, element, putOn(canvas));
+}
+
+void UndoRedoManager::forgetElementAdded(const StickerView& element)
+{
+    m_undoManager.removeAllActions(&element);
+    updateButtons();
 }
 
 void UndoRedoManager::registerElementRemoved(

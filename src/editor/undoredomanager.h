@@ -58,12 +58,22 @@ public:
         const std::shared_ptr<View>& canvas, const std::shared_ptr<StickerView>& element);
     void registerElementRemoved(
         const std::shared_ptr<View>& canvas, const std::shared_ptr<StickerView>& element);
+    // Takes back the recorded addition of an element that is withdrawn at once (a sticker
+    // whose picture did not load): neither undo nor redo brings it back.
+    void forgetElementAdded(const StickerView& element);
 
 private:
     UndoRedoManager() = default;
 
+    // `target` names the registration for the undo manager's removal by target.
     template<typename T>
-    void registerInverse(const T& oldValue, const T& newValue, std::function<void(const T&)> apply);
+    void registerChangeOn(
+        const void* target, T oldValue, T newValue, std::function<void(const T&)> apply);
+    template<typename T>
+    void registerInverse(const void* target,
+        const T& oldValue,
+        const T& newValue,
+        std::function<void(const T&)> apply);
     void updateButtons();
 
     UndoManager m_undoManager;
@@ -73,17 +83,25 @@ private:
 template<typename T>
 void UndoRedoManager::registerChange(T oldValue, T newValue, std::function<void(const T&)> apply)
 {
-    m_undoManager.registerUndo(
-        this, [this, oldValue, newValue, apply] { registerInverse(oldValue, newValue, apply); });
+    registerChangeOn(this, std::move(oldValue), std::move(newValue), std::move(apply));
+}
+
+template<typename T>
+void UndoRedoManager::registerChangeOn(
+    const void* target, T oldValue, T newValue, std::function<void(const T&)> apply)
+{
+    m_undoManager.registerUndo(target, [this, target, oldValue, newValue, apply] {
+        registerInverse(target, oldValue, newValue, apply);
+    });
     updateButtons();
 }
 
 template<typename T>
 void UndoRedoManager::registerInverse(
-    const T& oldValue, const T& newValue, std::function<void(const T&)> apply)
+    const void* target, const T& oldValue, const T& newValue, std::function<void(const T&)> apply)
 {
     apply(oldValue);
     // Filed by the undo manager on the other stack: this is what redo (or the next undo) runs.
-    registerChange(newValue, oldValue, apply);
+    registerChangeOn(target, newValue, oldValue, apply);
     updateButtons();
 }

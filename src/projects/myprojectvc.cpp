@@ -220,6 +220,8 @@ void MyProjectVC::viewDidLoad()
     m_collectionView->setOnSelect([this](int index) { openPreview(index); });
     connect(m_cancelButton, &QPushButton::clicked, this, &MyProjectVC::cancelBtn);
     connect(m_deleteButton, &QPushButton::clicked, this, &MyProjectVC::deleteBtn);
+    // Pressed only while the confirmation popup shows it.
+    setEscapeKeyButton(m_cancelButton);
 
     buildSegmentBar();
     selectSegment(0);
@@ -481,6 +483,13 @@ void MyProjectVC::editDraft(int index)
     const ObjectID id = draftData.at(index).second;
     const auto [draft, layers] = DataManager::shared().fetchDraft<QList<ViewData>>(
         id, std::function<Expected<QList<ViewData>>(const QByteArray&)>(decodeDraft));
+    if (!draft && !layers) {
+        // Opened as an empty canvas under its id, the draft would be overwritten by the first
+        // save: it stays as it is, unopened.
+        CommonFunctions::shared().showToast(
+            Assets::image(QStringLiteral("failed")), QStringLiteral("failedtoopendraft"));
+        return;
+    }
     VCRoutes::shared().openEditor(std::nullopt,
         true,
         layers.value_or(QList<ViewData>()),

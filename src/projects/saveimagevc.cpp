@@ -332,11 +332,7 @@ void SaveImageVC::handlePanGesture(PanState state, qreal ty)
         break;
     case PanState::Ended:
         if (ty > kCloseDistance) {
-            m_closing = true;
-            slideOut([sheet = QPointer<SaveImageVC>(this)] {
-                if (sheet)
-                    sheet->dismiss(Animated::No);
-            });
+            slideOutAndDismiss();
         } else {
             animateOffset(0, 0.2, AnimationCurve::EaseInOut, {});
         }
@@ -350,6 +346,23 @@ void SaveImageVC::handlePanGesture(PanState state, qreal ty)
 void SaveImageVC::slideOut(std::function<void()> then)
 {
     animateOffset(view()->height(), 0.3, AnimationCurve::EaseIn, std::move(then));
+}
+
+void SaveImageVC::slideOutAndDismiss()
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    slideOut([sheet = QPointer<SaveImageVC>(this)] {
+        if (sheet)
+            sheet->dismiss(Animated::No);
+    });
+}
+
+bool SaveImageVC::escapeKeyPressed()
+{
+    slideOutAndDismiss();
+    return true;
 }
 
 void SaveImageVC::download()

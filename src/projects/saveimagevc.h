@@ -44,6 +44,8 @@ public:
     void handlePanGesture(PanState state, qreal ty);
     // Slides the panel and the buttons down off the screen, then runs `then`.
     void slideOut(std::function<void()> then);
+    // Escape closes the sheet as dragging the panel down does.
+    bool escapeKeyPressed() override;
 
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
     [[nodiscard]] QWidget* bottomView() const { return m_bottomView; }
@@ -72,6 +74,7 @@ private:
     void setOffset(qreal offset);
     void animateOffset(qreal to, double duration, AnimationCurve curve, std::function<void()> then);
     [[nodiscard]] int panelHeight() const;
+    void slideOutAndDismiss();
 
     QWidget* m_mainView = nullptr;
     QWidget* m_bottomView = nullptr;

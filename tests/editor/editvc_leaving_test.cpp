@@ -139,6 +139,49 @@ TEST_F(EditorLeavingTest, ResetSheetCancelKeepsTheChanges)
     EXPECT_TRUE(screen->undoBtn()->isEnabled());
 }
 
+struct EscapeSheetCase
+{
+    const char* name;
+    void (EditVC::*open)();
+};
+
+void PrintTo(const EscapeSheetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class EscapeSheetTest : public EditorScreenTest,
+                        public ::testing::WithParamInterface<EscapeSheetCase>
+{ };
+
+// Escape is the sheet's cancel (reset) or close (save-draft) button: the editor stays with
+// its changes, nothing reset and nothing saved.
+TEST_P(EscapeSheetTest, EscapeClosesTheSheetAndKeepsTheChanges)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    addText(*screen);
+    const auto layers = screen->editorView()->subviews();
+    (screen->*GetParam().open)();
+    settle();
+    ASSERT_NE(screen->presentedViewController(), nullptr);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() == nullptr; }));
+    settle();
+    EXPECT_EQ(nav->topViewController(), screen);
+    EXPECT_EQ(screen->editorView()->subviews(), layers);
+    EXPECT_TRUE(screen->undoBtn()->isEnabled());
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets,
+    EscapeSheetTest,
+    ::testing::Values(EscapeSheetCase { "reset", &EditVC::resetBtnTapped },
+        EscapeSheetCase { "saveDraft", &EditVC::backBtnTapped }),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(EditorLeavingTest, ToolBarShowsFiveToolsSharingItsWidth)
 {
     EditVC* screen = openEditor(coverTemplate());

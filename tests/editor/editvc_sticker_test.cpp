@@ -3,8 +3,10 @@
 #include "editor/selectedstickervc.h"
 #include "editor/stickercloud.h"
 #include "editor/stickervc.h"
+#include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 
+#include <QFile>
 #include <QTest>
 
 class EditorStickerTest : public EditorScreenTest
@@ -62,3 +64,66 @@ TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUnd
     EXPECT_EQ(screen->editorView()->subviews(), before);
     EXPECT_FALSE(undo.canUndo());
 }
+
+struct FailingSticker
+{
+    const char* name;
+    enum Source { Missing, NotAPicture, NoUrl } source;
+};
+
+void PrintTo(const FailingSticker& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class FailingStickerTable : public EditorStickerTest,
+                            public ::testing::WithParamInterface<FailingSticker>
+{
+protected:
+    QUrl stickerUrl(const StickerCloud& cloud) const
+    {
+        switch (GetParam().source) {
+        case FailingSticker::Missing: // the cloud has no such sticker
+            return QUrl(cloud.downloadUrl(StickerCloud::stickerPath(QStringLiteral("Animals"), 9)));
+        case FailingSticker::NotAPicture: {
+            const QString path = QDir(testDataFolder()).filePath(QStringLiteral("sticker.png"));
+            QFile file(path);
+            EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write("these bytes are no picture");
+            return QUrl::fromLocalFile(path);
+        }
+        case FailingSticker::NoUrl: // what the category screen hands over without a URL
+            return QUrl::fromLocalFile(QString());
+        }
+        return {};
+    }
+};
+
+TEST_P(FailingStickerTable, SaysSoAndLeavesTheCanvasAndTheUndoStackAsTheyWere)
+{
+    StickerCloud cloud;
+    cloud.serve({ { QStringLiteral("Animals"), 4 } });
+    EditVC* screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+    ASSERT_NE(screen, nullptr);
+    UndoManager& undo = UndoRedoManager::shared().undoManager();
+    undo.removeAllActions();
+    const auto before = screen->editorView()->subviews();
+
+    screen->addSticker(stickerUrl(cloud));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        settle();
+        return !toasts.isEmpty();
+    }));
+    endEvent();
+    settle();
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtogetimage")) });
+    EXPECT_EQ(screen->editorView()->subviews(), before);
+    EXPECT_FALSE(undo.canUndo());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stickers,
+    FailingStickerTable,
+    ::testing::Values(FailingSticker { "missingInTheCloud", FailingSticker::Missing },
+        FailingSticker { "notAPicture", FailingSticker::NotAPicture },
+        FailingSticker { "noUrl", FailingSticker::NoUrl }),
+    [](const auto& info) { return std::string(info.param.name); });

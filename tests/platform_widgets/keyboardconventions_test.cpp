@@ -1,9 +1,14 @@
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/window.h"
+#include "platform/widgets/previewdialog.h"
+#include "platform/widgets/sharesheet.h"
+#include "support/testenvironment.h"
 #include "uikit_test_screens.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -191,4 +196,93 @@ TEST_F(KeyboardConventionsTest, AScreenPushedOnTopTakesReturnAwayFromTheOneBenea
     EXPECT_EQ(second->presses, 1);
     EXPECT_EQ(screen->presses, 0);
 }
+// A card over the screen with a cancel button (counted), as a confirmation popup.
+class CancelCardScreen final : public ViewController
+{
+public:
+    int cancels = 0;
+    QPushButton* cancel = nullptr;
+
+protected:
+    void viewDidLoad() override
+    {
+        cancel = new QPushButton(QStringLiteral("Cancel"), view());
+        cancel->setFocusPolicy(Qt::NoFocus);
+        QObject::connect(cancel, &QPushButton::clicked, [this] { ++cancels; });
+        setEscapeKeyButton(cancel);
+    }
+};
+
+TEST_F(KeyboardConventionsTest, EscapePressesTheCancelButtonOfTheScreenInFrontWhileItShows)
+{
+    auto card = std::make_unique<CancelCardScreen>();
+    card->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+    QPointer<CancelCardScreen> shown = card.get();
+    screen->present(std::move(card), Animated::No);
+    drainEvents();
+    ASSERT_TRUE(shown);
+    // The focus stayed beneath, in a field that has no use for Escape.
+    screen->field->setFocus();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown->cancels, 1);
+
+    shown->cancel->hide();
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown->cancels, 1) << "a hidden cancel button is not pressed";
+    shown->cancel->show();
+    shown->cancel->setEnabled(false);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(shown->cancels, 1) << "nor a disabled one";
+}
+
+struct DesktopSheetCase
+{
+    const char* name;
+    std::function<std::unique_ptr<ViewController>(const QString& file)> make;
+};
+
+void PrintTo(const DesktopSheetCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DesktopSheetEscapeTest : public KeyboardConventionsTest,
+                               public ::testing::WithParamInterface<DesktopSheetCase>
+{ };
+
+TEST_P(DesktopSheetEscapeTest, EscapeClosesTheSheetWhereverTheFocusIs)
+{
+    const QString file = QDir(testDataFolder()).filePath(QStringLiteral("cover.png"));
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(file));
+    for (const bool focusBeneath : { true, false }) {
+        QPointer<ViewController> sheet = GetParam().make(file).release();
+        screen->present(sheet.data(), Animated::No);
+        drainEvents();
+        ASSERT_TRUE(sheet && sheet->hasAppeared());
+        if (focusBeneath)
+            screen->field->setFocus();
+        else
+            sheet->view()->setFocus();
+        press(Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            drainEvents();
+            return screen->presentedViewController() == nullptr;
+        })) << (focusBeneath ? "focus beneath the sheet" : "focus in the sheet");
+        EXPECT_EQ(screen->presses, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets,
+    DesktopSheetEscapeTest,
+    ::testing::Values(DesktopSheetCase { "share",
+                          [](const QString& file) -> std::unique_ptr<ViewController> {
+                              return std::make_unique<ShareSheet>(file);
+                          } },
+        DesktopSheetCase { "preview",
+            [](const QString& file) -> std::unique_ptr<ViewController> {
+                return std::make_unique<PreviewDialog>(file);
+            } }),
+    [](const ::testing::TestParamInfo<DesktopSheetCase>& info) { return info.param.name; });
 } // namespace

@@ -418,4 +418,28 @@ TEST_F(ImageSaverTest, ReturnDownloadsAndConfirmsTheSuccess)
     }));
     EXPECT_EQ(savedFiles().size(), 1);
 }
+// Escape closes what is in front, one sheet at a time: the share sheet (while the focus stays
+// on the share button beneath it), then the export sheet, saving nothing.
+TEST_F(ImageSaverTest, EscapeClosesTheShareSheetThenTheExportSheet)
+{
+    QPointer<SaveImageVC> sheet = presentSheet();
+    ASSERT_TRUE(sheet);
+    QTest::mouseClick(sheet->shareBtn(), Qt::LeftButton);
+    QPointer<ShareSheet> share = waitForTop<ShareSheet>();
+    ASSERT_TRUE(share);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !share;
+    }));
+    EXPECT_EQ(topScreen<SaveImageVC>(), sheet);
+
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return !sheet;
+    }));
+    EXPECT_EQ(currentPresenter(), home);
+    EXPECT_TRUE(savedFiles().isEmpty());
+}
 } // namespace

@@ -11,6 +11,7 @@
 #include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
 #include "projects/projectsfixture.h"
+#include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/logcapture.h"
 
@@ -167,6 +168,24 @@ TEST_F(MyProjectTest, DeleteThenCancelKeepsAndConfirmDeletesTheTappedItem)
     EXPECT_EQ(screen->itemCount(), 3);
 }
 
+TEST_F(MyProjectTest, EscapeCancelsTheDeleteConfirmation)
+{
+    const QString path = saveFile(QStringLiteral("A.png"), pngBytes(Qt::red));
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 1);
+    QTest::mouseClick(screen->cellForItem(0)->deleteBtn(), Qt::LeftButton);
+    ASSERT_TRUE(screen->deleteView()->isVisibleTo(screen->view()));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    drainEvents();
+    EXPECT_FALSE(screen->deleteView()->isVisibleTo(screen->view()));
+    EXPECT_TRUE(QFile::exists(path));
+    // With the popup gone, confirming later deletes nothing either.
+    QTest::mouseClick(
+        screen->deleteView()->findChild<QPushButton*>(QStringLiteral("deleteBtn")), Qt::LeftButton);
+    drainEvents();
+    EXPECT_TRUE(QFile::exists(path));
+}
+
 TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
 {
     Storyboard::main().registerClass<EditorStandIn>(QStringLiteral("EditVC"));
@@ -190,6 +209,65 @@ TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
     EXPECT_FALSE(editor->received->templateData);
     EXPECT_EQ(editor->received->draftObjectID, screen->draftData.at(1).second);
 }
+
+struct DamagedDraft
+{
+    const char* name;
+    const char* draftData;
+};
+
+void PrintTo(const DamagedDraft& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class DamagedDraftTable : public MyProjectTest, public ::testing::WithParamInterface<DamagedDraft>
+{
+protected:
+    void TearDown() override
+    {
+        ToastHook::install({});
+        MyProjectTest::TearDown();
+    }
+};
+
+// Opening such a draft as an empty canvas would let its first save overwrite it for good.
+TEST_P(DamagedDraftTable, SaysItCannotBeReadAndOpensNothing)
+{
+    Storyboard::main().registerClass<EditorStandIn>(QStringLiteral("EditVC"));
+    QStringList toasts;
+    ToastHook::install([&toasts](const ToastRequest& request) { toasts << request.message; });
+    QImage preview(80, 45, QImage::Format_ARGB32_Premultiplied);
+    preview.fill(Qt::darkGreen);
+    const QByteArray damaged(GetParam().draftData);
+    ASSERT_TRUE(DataManager::shared().saveDraft(preview, damaged, false));
+    const Drafts before = DataManager::shared().fetchAllDrafts().at(0).first;
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+
+    QTest::mouseClick(screen->cellForItem(0)->editBtn(), Qt::LeftButton);
+    drainEvents();
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtoopendraft")) });
+    EXPECT_EQ(topScreen<EditorStandIn>(), nullptr);
+    EXPECT_EQ(topScreen<MyProjectVC>(), screen);
+    const QList<std::pair<Drafts, ObjectID>> after = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(after.size(), 1);
+    EXPECT_EQ(after.at(0).first.draftData, before.draftData);
+    EXPECT_EQ(after.at(0).first.image, before.image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drafts,
+    DamagedDraftTable,
+    ::testing::Values(DamagedDraft { "notJson", "[{\"frame\": [[0, 0], [10" },
+        DamagedDraft { "notAList", "{\"frame\": [[0, 0], [10, 10]]}" },
+        DamagedDraft { "pictureWithoutAlpha",
+            "[{\"frame\":[[0,0],[10,10]],\"backgroundColor\":\"\",\"alpha\":1,"
+            "\"isHidden\":false,\"cornerRadius\":0,\"borderWidth\":0,\"shadowOpacity\":0,"
+            "\"shadowRadius\":0,\"shadowOffset\":[0,0],\"rotationAngle\":0,"
+            "\"transform\":[1,0,0,1,0,0],\"isBackgroundImage\":false,\"isImage\":true,"
+            "\"imageData\":{}}]" }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MyProjectTest, PreviewOfAMissingFilePrintsItsPath)
 {

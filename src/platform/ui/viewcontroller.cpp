@@ -62,6 +62,15 @@ QWidget* widgetOf(QObject* receiver)
     }
     return nullptr;
 }
+
+// What Return and Escape do with a screen's button for them.
+bool clickIfShown(QAbstractButton* button)
+{
+    if (!button || !button->isVisible() || !button->isEnabled())
+        return false;
+    button->click();
+    return true;
+}
 } // namespace
 
 // Watches the whole application rather than each widget: a child added during the transition,
@@ -238,13 +247,24 @@ QAbstractButton* ViewController::returnKeyButton() const
     return m_returnKeyButton.data();
 }
 
+void ViewController::setEscapeKeyButton(QAbstractButton* button)
+{
+    m_escapeKeyButton = button;
+}
+
+QAbstractButton* ViewController::escapeKeyButton() const
+{
+    return m_escapeKeyButton.data();
+}
+
 bool ViewController::returnKeyPressed()
 {
-    QAbstractButton* button = m_returnKeyButton.data();
-    if (!button || !button->isVisible() || !button->isEnabled())
-        return false;
-    button->click();
-    return true;
+    return clickIfShown(m_returnKeyButton.data());
+}
+
+bool ViewController::escapeKeyPressed()
+{
+    return clickIfShown(m_escapeKeyButton.data());
 }
 
 // -- Appearance

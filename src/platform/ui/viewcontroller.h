@@ -115,10 +115,15 @@ public:
     // pressed; a text field or editor that uses Return itself keeps it.
     void setReturnKeyButton(QAbstractButton* button);
     [[nodiscard]] QAbstractButton* returnKeyButton() const;
+    // The button that Escape presses while this screen is in front: its cancel, close or down
+    // button. Only a visible, enabled button is pressed, so the cancel button of a popup that
+    // is hidden leaves Escape alone.
+    void setEscapeKeyButton(QAbstractButton* button);
+    [[nodiscard]] QAbstractButton* escapeKeyButton() const;
     // Return and Escape that nothing inside the window used reach the screen in front (the
     // children it shows first). Answer true when the key did something.
     virtual bool returnKeyPressed();
-    virtual bool escapeKeyPressed() { return false; }
+    virtual bool escapeKeyPressed();
 
     // Appearance forwarding, used by containers and the window.
     void beginAppearanceTransition(bool appearing, Animated animated);
@@ -182,6 +187,7 @@ private:
 
     QPointer<QWidget> m_view;
     QPointer<QAbstractButton> m_returnKeyButton;
+    QPointer<QAbstractButton> m_escapeKeyButton;
     QString m_title;
     Appearance m_appearance = Appearance::Disappeared;
     Animated m_lastAnimated = Animated::No;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -224,18 +223,8 @@ void PreviewDialog::viewDidLoad()
 {
     ViewController::viewDidLoad();
     connect(m_closeBtn, &QPushButton::clicked, this, &PreviewDialog::close);
-    view()->installEventFilter(this);
+    setEscapeKeyButton(m_closeBtn);
     view()->setFocusPolicy(Qt::StrongFocus);
-}
-
-bool PreviewDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == viewIfLoaded() && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return ViewController::eventFilter(watched, event);
 }
 
 void PreviewDialog::close()

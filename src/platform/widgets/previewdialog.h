@@ -30,7 +30,6 @@ public:
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void addPages(QWidget* content);

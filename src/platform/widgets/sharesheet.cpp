@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMimeData>
@@ -143,6 +142,7 @@ void ShareSheet::viewDidLoad()
     connect(m_copyBtn, &QPushButton::clicked, this, &ShareSheet::copyToClipboard);
     connect(m_showBtn, &QPushButton::clicked, this, &ShareSheet::showInFileManager);
     connect(m_cancelBtn, &QPushButton::clicked, this, &ShareSheet::cancel);
+    setEscapeKeyButton(m_cancelBtn);
     view()->installEventFilter(this);
 }
 
@@ -153,10 +153,6 @@ bool ShareSheet::eventFilter(QObject* watched, QEvent* event)
             const auto* mouse = static_cast<QMouseEvent*>(event);
             if (!m_card->geometry().contains(mouse->position().toPoint()))
                 cancel();
-        } else if (event->type() == QEvent::KeyPress
-            && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
-            cancel();
-            return true;
         }
     }
     return ViewController::eventFilter(watched, event);
