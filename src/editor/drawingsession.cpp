@@ -98,7 +98,5 @@ std::optional<FinishedDrawing> DrawingSession::finish(
 
 QMarginsF DrawingSession::elementContentInset()
 {
-    // The element grows around its content by the handle size, half of it on each side.
-    const QSizeF pad = Configuration().buttonSize().value_or(QSizeF(12, 12));
-    return QMarginsF(pad.width() / 2, pad.height() / 2, pad.width() / 2, pad.height() / 2);
+    return Configuration().contentInset();
 }

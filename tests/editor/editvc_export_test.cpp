@@ -141,3 +141,82 @@ TEST_F(EditorExportTest, ASecondTapWhileTheCanvasIsDrawnOpensNoSecondSheet)
     settle();
     EXPECT_EQ(CountedSaveSheet::made, 1);
 }
+
+namespace {
+// A design whose one text box was measured to its text: at the design's scale, in Inter at
+// 48 pixels, "New account" is exactly as wide as its box and one line high.
+TemplateData designWithMeasuredText()
+{
+    const QString words = QStringLiteral("New account");
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(48);
+    const QFontMetricsF metrics(font);
+    TextInfo text;
+    text.type = QStringLiteral("TEXT");
+    text.textX = 100;
+    text.textY = 300;
+    text.textWidth = static_cast<float>(metrics.horizontalAdvance(words));
+    text.textHeight = static_cast<float>(metrics.height());
+    text.textCharacters = words;
+    text.fontSize = 48;
+    text.fontFamily = QStringLiteral("Inter");
+    text.color = Qt::black;
+    text.textAlignHorizontal = TextAlignment::Left;
+    TemplateData data;
+    data.templateInfo = { 0, 0, 1280, 720 };
+    data.texts.append(text);
+    return data;
+}
+
+// How many pixels two pictures of one size differ in; every pixel when the sizes differ.
+qsizetype differingPixels(const QImage& first, const QImage& second)
+{
+    if (first.size() != second.size())
+        return qsizetype(
+            std::max(first.width() * first.height(), second.width() * second.height()));
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+// Gives the element all the room it could want to the right, where the text reads on.
+void widenToTheRight(StickerView& element)
+{
+    element.setFrame(element.frame().adjusted(0, 0, 2000, 0));
+}
+} // namespace
+
+// Drawn whole, the text looks the same in its box as with unlimited room beside it; cut short
+// (wrapped, with the rest left out behind an ellipsis) it does not.
+TEST_F(EditorExportTest, DesignTextThatFitsItsBoxIsDrawnWholeAtEveryCanvasScale)
+{
+    for (const QSize windowSize : { QSize(320, 568), kWindowSize, QSize(1400, 900) }) {
+        SCOPED_TRACE(testing::Message() << windowSize.width() << "x" << windowSize.height());
+        window->resize(windowSize);
+        settle();
+        EditVC* screen = openEditor(designWithMeasuredText());
+        ASSERT_NE(screen, nullptr);
+        const std::shared_ptr<StickerView> element = elements(*screen).at(0);
+        ASSERT_EQ(dynamic_cast<Label*>(element->contentView().get())->font().family(),
+            QStringLiteral("Inter"));
+        const QImage shown = screen->canvasHost()->grab().toImage();
+        const QImage image = exported(*screen);
+        ASSERT_FALSE(image.isNull());
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+
+        widenToTheRight(*element);
+        settle();
+        EXPECT_EQ(differingPixels(screen->canvasHost()->grab().toImage(), shown), 0);
+        EXPECT_EQ(differingPixels(exported(*screen), image), 0);
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+        nav->popViewController(Animated::No);
+        settle();
+    }
+}
