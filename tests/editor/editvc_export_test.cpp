@@ -1,6 +1,7 @@
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
 #include "platform/view/button.h"
+#include "support/logcapture.h"
 
 class EditorExportTest : public EditorScreenTest
 {
@@ -217,6 +218,35 @@ TEST_F(EditorExportTest, DesignTextThatFitsItsBoxIsDrawnWholeAtEveryCanvasScale)
         screen->presentedViewController()->dismiss(Animated::No);
         settle();
         nav->popViewController(Animated::No);
+        settle();
+    }
+}
+
+// A template larger than an image can be opened again exports scaled down to fit, with its
+// proportions, and the console says so once.
+TEST_F(EditorExportTest, OversizedTemplateExportsScaledDownToWhatCanBeOpenedAgain)
+{
+    struct Case
+    {
+        QSizeF templateSize;
+        QSize pixels;
+    };
+    for (const Case& c : { Case { { 20000, 20000 }, { 6928, 6928 } },
+             Case { { 100000, 25000 }, { 12000, 3000 } } }) {
+        EditVC* screen = openEditor(
+            blankTemplate(c.templateSize.width(), c.templateSize.height()), false, {}, {}, true);
+        ASSERT_NE(screen, nullptr);
+        QImage photo(100, 100, QImage::Format_ARGB32);
+        photo.fill(Qt::red);
+        screen->addPickedImage(photo);
+        LogCapture log;
+        const QImage image = exported(*screen);
+        EXPECT_EQ(image.size(), c.pixels);
+        EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(Qt::red));
+        EXPECT_EQ(log.lines().filter(QStringLiteral("scaled down")).size(), 1);
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+        screen->dismiss(Animated::No);
         settle();
     }
 }
