@@ -42,15 +42,15 @@ void EditVC::updateTextElement(const TextData& settings)
 
 void EditVC::addPickedImage(const QImage& image)
 {
-    const QRectF frame =
-        CanvasLayout::pickedImageFrame(m_editorView->frame().size(), image.deviceIndependentSize());
+    const QRectF frame = CanvasLayout::pickedImageFrame(
+        m_editorView->bounds().size(), image.deviceIndependentSize());
     addImageElement(FirebaseManager::emptyFileURL(), true, false, image, frame);
 }
 
 void EditVC::addSticker(const QUrl& url)
 {
     addImageElement(
-        url, true, true, QImage(), CanvasLayout::stickerFrame(m_editorView->frame().size()));
+        url, true, true, QImage(), CanvasLayout::stickerFrame(m_editorView->bounds().size()));
 }
 
 void EditVC::applyBackground(const BackgroundImg& background)

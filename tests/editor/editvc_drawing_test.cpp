@@ -179,13 +179,24 @@ TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
     ASSERT_NE(surface, nullptr);
     mouseDrag(surface, { QPoint(40, 40), QPoint(140, 90) });
     const QPointF strokeStart = surface->drawing().strokes().first().points().first().location;
+    const QRectF shownBefore =
+        screen->editorView()->convert(screen->editorView()->bounds(), nullptr);
     window->resize(kWindowSize.width() + 200, kWindowSize.height() - 150);
     settle();
-    EXPECT_EQ(QRectF(surface->geometry()),
-        screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
+    // The canvas shows at another scale now; the surface lies over it, on whole pixels.
+    const QRectF shown = screen->editorView()->convert(screen->editorView()->bounds(), nullptr);
+    EXPECT_NE(shown.size(), shownBefore.size());
+    EXPECT_EQ(surface->geometry(), shown.toAlignedRect());
     // The strokes stay where they were on the canvas.
     EXPECT_EQ(surface->drawing().strokes().first().points().first().location, strokeStart);
-    EXPECT_EQ(surface->viewToDrawingTransform().map(QPointF(0, 0)), QPointF(0, 0));
+    const QPointF canvasOrigin = surface->viewToDrawingTransform().map(
+        shown.topLeft() - QPointF(surface->geometry().topLeft()));
+    EXPECT_NEAR(canvasOrigin.x(), 0, 1e-6);
+    EXPECT_NEAR(canvasOrigin.y(), 0, 1e-6);
+    const QPointF canvasEnd = surface->viewToDrawingTransform().map(
+        shown.bottomRight() - QPointF(surface->geometry().topLeft()));
+    EXPECT_NEAR(canvasEnd.x(), screen->editorView()->bounds().width(), 1e-6);
+    EXPECT_NEAR(canvasEnd.y(), screen->editorView()->bounds().height(), 1e-6);
 }
 
 // On the keyboard Return is the done button, but only while drawing.
