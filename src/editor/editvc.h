@@ -131,6 +131,9 @@ public:
     void renderExportImage(std::function<void(const QImage& image)> done);
     // The scale from canvas points to export pixels.
     [[nodiscard]] qreal exportScale() const;
+    // Pixels per canvas point for a picture made on the canvas (a drawing): as many as the
+    // export uses, or the screen when it shows more.
+    [[nodiscard]] qreal pictureScale() const;
 
     // --- EnableUndoRedoDelegate
     void updateUndoRedoButtons() override;

@@ -5,6 +5,7 @@
 #include "editor/canvasimages.h"
 #include "editor/canvaslayout.h"
 #include "editor/editvc.h"
+#include "editor/picturesize.h"
 #include "editor/stickerview.h"
 #include "editor/textattributes.h"
 #include "editor/textfit.h"
@@ -44,7 +45,10 @@ void EditVC::addPickedImage(const QImage& image)
 {
     const QRectF frame = CanvasLayout::pickedImageFrame(
         m_editorView->bounds().size(), image.deviceIndependentSize());
-    addImageElement(FirebaseManager::emptyFileURL(), true, false, image, frame);
+    // All the photo's pixels, for the export at the template's size, as long as a draft can
+    // read them back.
+    addImageElement(
+        FirebaseManager::emptyFileURL(), true, false, PictureSize::readable(image), frame);
 }
 
 void EditVC::addSticker(const QUrl& url)

@@ -2,7 +2,7 @@
 #include "app/vcroutes.h"
 #include "editor/canvashiddenbackground.h"
 #include "editor/editvc.h"
-#include "editor/exportsize.h"
+#include "editor/picturesize.h"
 #include "platform/device.h"
 #include "platform/imagedecoder.h"
 #include "platform/log.h"
@@ -21,6 +21,16 @@ qreal EditVC::exportScale() const
     return Device::screenScale();
 }
 
+qreal EditVC::pictureScale() const
+{
+    const qreal screen = Device::screenScale() * m_stage->displayScale();
+    const QSizeF points = m_editorView->bounds().size();
+    if (!(points.width() > 0))
+        return screen;
+    const QSize exported = PictureSize::fit(points, exportScale()).pixels;
+    return std::max(screen, exported.width() / points.width());
+}
+
 void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 {
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
@@ -28,7 +38,7 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
         root->layoutIfNeeded();
     const qreal scale = exportScale();
     const QSizeF points = m_editorView->bounds().size();
-    const ExportSize::Fitted fitted = ExportSize::fit(points, scale);
+    const PictureSize::Fitted fitted = PictureSize::fit(points, scale);
     if (fitted.reduced) {
         logLine(QStringLiteral("The export is %1 x %2 pixels: the template's %3 x %4 is scaled "
                                "down to %5 pixels a side and %6 megapixels at most, so that it "

@@ -231,3 +231,30 @@ TEST_F(EditorDrawingTest, TheDrawingBarButtonsTakeTheirClicks)
                                << (hit ? hit->objectName().toStdString() : "");
     }
 }
+
+using EditorDrawingScaleTest = EditorScreenTest;
+
+// A template five times the canvas's size exports at five pixels a point: a drawing keeps that
+// many, so it is as sharp in the export as the rest of the design.
+TEST_F(EditorDrawingScaleTest, DrawingIsKeptAtTheResolutionTheExportNeeds)
+{
+    EditVC* screen = openEditor(blankTemplate(1950, 3000), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_DOUBLE_EQ(screen->exportScale(), 5.0);
+    screen->selectTool(drawToolIndex(*screen));
+    settle();
+    DrawingSurface* surface = surfaceOf(*screen);
+    ASSERT_NE(surface, nullptr);
+    const QPoint from = surface->rect().center();
+    mouseDrag(surface, { from, from + QPoint(40, 30), from + QPoint(120, 10) });
+    QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
+    settle();
+    auto element = std::dynamic_pointer_cast<StickerView>(screen->editorView()->subviews().back());
+    ASSERT_NE(element, nullptr);
+    auto picture = std::dynamic_pointer_cast<ImageView>(element->contentView());
+    ASSERT_NE(picture, nullptr);
+    const QSizeF content = element->contentView()->bounds().size();
+    EXPECT_GE(picture->image().width(), content.width() * 5 - 1);
+    EXPECT_GE(picture->image().height(), content.height() * 5 - 1);
+    EXPECT_EQ(picture->image().deviceIndependentSize(), content);
+}

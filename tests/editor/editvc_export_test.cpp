@@ -250,3 +250,43 @@ TEST_F(EditorExportTest, OversizedTemplateExportsScaledDownToWhatCanBeOpenedAgai
         settle();
     }
 }
+
+// A photo keeps its own pixels, as many as a picture can have and still be read again: one
+// beyond that is scaled down to it, so that a draft of it opens with the photo in it.
+TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
+{
+    struct Case
+    {
+        QSize photo;
+        QSize kept;
+    };
+    for (const Case& c :
+        { Case { { 3000, 2000 }, { 3000, 2000 } }, Case { { 12500, 500 }, { 12000, 480 } } }) {
+        SCOPED_TRACE(testing::Message() << c.photo.width() << "x" << c.photo.height());
+        EditVC* screen = openEditor(coverTemplate());
+        ASSERT_NE(screen, nullptr);
+        QImage photo(c.photo, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        screen->addPickedImage(photo);
+        auto picture =
+            std::dynamic_pointer_cast<ImageView>(elements(*screen).back()->contentView());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->image().size(), c.kept);
+
+        screen->saveDraft();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+        const auto drafts = DataManager::shared().fetchAllDrafts();
+        ASSERT_FALSE(drafts.isEmpty());
+        const Expected<QList<ViewData>> layers =
+            decodeDraft(drafts.back().first.draftData.value_or(QString()).toUtf8());
+        ASSERT_TRUE(layers.has_value());
+        EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.back().second);
+        ASSERT_NE(reopened, nullptr);
+        auto restored =
+            std::dynamic_pointer_cast<ImageView>(elements(*reopened).back()->contentView());
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->image().size(), c.kept);
+        reopened->dismiss(Animated::No);
+        settle();
+    }
+}

@@ -1,4 +1,4 @@
-#include "editor/exportsize.h"
+#include "editor/picturesize.h"
 
 #include "platform/imagedecoder.h"
 
@@ -6,11 +6,11 @@
 #include <cmath>
 #include <limits>
 
-namespace ExportSize {
-Fitted fit(QSizeF canvas, qreal scale)
+namespace PictureSize {
+Fitted fit(QSizeF size, qreal scale)
 {
-    const qreal width = std::max(canvas.width(), 0.0);
-    const qreal height = std::max(canvas.height(), 0.0);
+    const qreal width = std::max(size.width(), 0.0);
+    const qreal height = std::max(size.height(), 0.0);
     // The largest scale at which both sides and the area stay within the decoder's limits.
     qreal largest = std::numeric_limits<qreal>::infinity();
     if (width > 0)
@@ -35,4 +35,15 @@ Fitted fit(QSizeF canvas, qreal scale)
         fitted.pixels = QSize(pixels(width, true), pixels(height, true));
     return fitted;
 }
-} // namespace ExportSize
+
+QImage readable(const QImage& image)
+{
+    const Fitted fitted = fit(QSizeF(image.size()), 1.0);
+    if (!fitted.reduced)
+        return image;
+    QImage scaled = image.scaled(fitted.pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    // The same size in points: it shows as large as it did, with fewer pixels.
+    scaled.setDevicePixelRatio(image.devicePixelRatio() * image.width() / scaled.width());
+    return scaled;
+}
+} // namespace PictureSize

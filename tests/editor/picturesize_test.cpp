@@ -1,4 +1,4 @@
-#include "editor/exportsize.h"
+#include "editor/picturesize.h"
 #include "platform/imagedecoder.h"
 
 #include <gtest/gtest.h>
@@ -20,15 +20,15 @@ void PrintTo(const SizeCase& c, std::ostream* out)
     *out << c.name;
 }
 
-class ExportSizeTest : public ::testing::TestWithParam<SizeCase>
+class PictureSizeTest : public ::testing::TestWithParam<SizeCase>
 { };
 } // namespace
 
 // Every export can be opened again: it stays within what the image decoder reads.
-TEST_P(ExportSizeTest, StaysWithinWhatTheDecoderReadsAndKeepsItsProportions)
+TEST_P(PictureSizeTest, StaysWithinWhatTheDecoderReadsAndKeepsItsProportions)
 {
     const SizeCase& c = GetParam();
-    const ExportSize::Fitted fitted = ExportSize::fit(c.canvas, c.scale);
+    const PictureSize::Fitted fitted = PictureSize::fit(c.canvas, c.scale);
     EXPECT_EQ(fitted.pixels, c.pixels);
     EXPECT_EQ(fitted.reduced, c.reduced);
     EXPECT_LE(fitted.pixels.width(), ImageDecoder::kMaxSide);
@@ -42,7 +42,7 @@ TEST_P(ExportSizeTest, StaysWithinWhatTheDecoderReadsAndKeepsItsProportions)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases,
-    ExportSizeTest,
+    PictureSizeTest,
     ::testing::Values(
         SizeCase { "TemplateSizeAsItIs", { 390, 219.375 }, 1280 / 390.0, { 1280, 720 }, false },
         SizeCase { "LargestSideExactlyAtTheLimit", { 400, 100 }, 30, { 12000, 3000 }, false },
