@@ -220,6 +220,18 @@ TEST_F(EditorExportTest, DesignTextThatFitsItsBoxIsDrawnWholeAtEveryCanvasScale)
         nav->popViewController(Animated::No);
         settle();
     }
+
+    // Built at one scale and shown at another once the window grows.
+    window->resize(kWindowSize);
+    settle();
+    EditVC* screen = openEditor(designWithMeasuredText());
+    ASSERT_NE(screen, nullptr);
+    window->resize(1400, 900);
+    settle();
+    const QImage shown = screen->canvasHost()->grab().toImage();
+    widenToTheRight(*elements(*screen).at(0));
+    settle();
+    EXPECT_EQ(differingPixels(screen->canvasHost()->grab().toImage(), shown), 0);
 }
 
 // A template larger than an image can be opened again exports scaled down to fit, with its
