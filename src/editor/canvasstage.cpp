@@ -1,8 +1,12 @@
 #include "editor/canvasstage.h"
 
+#include "editor/canvaslayout.h"
 #include "platform/view/gesturerecognizer.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 constexpr qreal kSquare = 10.0;
@@ -26,13 +30,28 @@ CanvasStage::CanvasStage(std::shared_ptr<View> canvas)
 void CanvasStage::setCanvasSize(QSizeF size)
 {
     m_canvasSize = size;
+    m_canvas->setTransform(QTransform());
     m_canvas->setBounds(QRectF(QPointF(0, 0), size));
-    m_canvas->setCenter(bounds().center());
+    setNeedsLayout();
+    layoutIfNeeded();
     setNeedsDisplay();
+}
+
+qreal CanvasStage::displayScale() const
+{
+    const QSizeF area(std::max(0.0, bounds().width() - 2 * kMargin),
+        std::max(0.0, bounds().height() - 2 * kMargin));
+    const qreal scale = CanvasLayout::fitRatio(m_canvasSize, area).value_or(1.0);
+    // The size a canvas is built at fits exactly; the rounding of that fit is no scale.
+    if (!(scale > 0) || std::abs(scale - 1.0) < 1e-9)
+        return 1.0;
+    return scale;
 }
 
 void CanvasStage::layoutSubviews()
 {
+    const qreal scale = displayScale();
+    m_canvas->setTransform(QTransform::fromScale(scale, scale));
     m_canvas->setCenter(bounds().center());
 }
 

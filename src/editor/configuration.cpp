@@ -30,6 +30,12 @@ void Configuration::setButtonSize(std::optional<QSizeF> size)
         minimumSize = size->width() * 4;
 }
 
+QMarginsF Configuration::contentInset() const
+{
+    const QSizeF pad = m_buttonSize.value_or(kDefaultButtonSize);
+    return QMarginsF(pad.width() / 2, pad.height() / 2, pad.width() / 2, pad.height() / 2);
+}
+
 std::vector<Configuration::Button> Configuration::defaultButtons()
 {
     const QSizeF corner(30, 30);

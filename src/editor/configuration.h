@@ -4,6 +4,7 @@
 #include "editor/buttontype.h"
 
 #include <QColor>
+#include <QMarginsF>
 #include <QSizeF>
 
 #include <memory>
@@ -27,6 +28,8 @@ public:
         std::optional<bool> isOverrideSize;
     };
 
+    static constexpr QSizeF kDefaultButtonSize { 12, 12 };
+
     // The defaults: eight handles, a dark grey border of 2 points, 12 x 12 handle insets.
     Configuration();
 
@@ -43,6 +46,8 @@ public:
 
     // How much larger than its content the element is.
     [[nodiscard]] std::optional<QSizeF> buttonSize() const { return m_buttonSize; }
+    // How far the content sits inside the element on each side: half the button size.
+    [[nodiscard]] QMarginsF contentInset() const;
     // Also sets minimumSize to four times the width; no value leaves minimumSize as it is.
     void setButtonSize(std::optional<QSizeF> size);
 
@@ -50,5 +55,5 @@ public:
     [[nodiscard]] static std::vector<Button> defaultButtons();
 
 private:
-    std::optional<QSizeF> m_buttonSize = QSizeF(12, 12);
+    std::optional<QSizeF> m_buttonSize = kDefaultButtonSize;
 };

@@ -1,11 +1,13 @@
 #include "editor/drawingsession.h"
 
 #include "editor/configuration.h"
-#include "platform/device.h"
+#include "editor/picturesize.h"
 #include "platform/view/view.h"
 #include "platform/widgets/drawingsurface.h"
 
 #include <QEvent>
+
+#include <algorithm>
 
 DrawingSession::DrawingSession(QObject* parent)
     : QObject(parent)
@@ -59,11 +61,11 @@ bool DrawingSession::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-std::optional<FinishedDrawing> DrawingSession::finishedDrawing() const
+std::optional<FinishedDrawing> DrawingSession::finishedDrawing(qreal scale) const
 {
     if (!m_surface)
         return std::nullopt;
-    return finish(m_surface->drawing(), Device::screenScale(), elementContentInset());
+    return finish(m_surface->drawing(), scale, elementContentInset());
 }
 
 void DrawingSession::end()
@@ -90,7 +92,14 @@ std::optional<FinishedDrawing> DrawingSession::finish(
     FinishedDrawing result;
     result.contentRect = painted.adjusted(-kMargin, -kMargin, kMargin, kMargin);
     result.elementFrame = result.contentRect + contentInset;
-    result.picture = drawing.image(result.contentRect, scale);
+    // As sharp as asked, within what a draft can read back. Half a pixel less per side keeps
+    // the rounding up of the picture's size from passing the limit.
+    const QSizeF box = result.contentRect.size();
+    const PictureSize::Fitted fitted = PictureSize::fit(box, scale);
+    const qreal used = fitted.reduced ? std::min((fitted.pixels.width() - 0.5) / box.width(),
+                           (fitted.pixels.height() - 0.5) / box.height())
+                                      : scale;
+    result.picture = drawing.image(result.contentRect, used);
     if (result.picture.isNull())
         return std::nullopt;
     return result;
@@ -98,7 +107,5 @@ std::optional<FinishedDrawing> DrawingSession::finish(
 
 QMarginsF DrawingSession::elementContentInset()
 {
-    // The element grows around its content by the handle size, half of it on each side.
-    const QSizeF pad = Configuration().buttonSize().value_or(QSizeF(12, 12));
-    return QMarginsF(pad.width() / 2, pad.height() / 2, pad.width() / 2, pad.height() / 2);
+    return Configuration().contentInset();
 }

@@ -45,13 +45,15 @@ public:
     [[nodiscard]] bool isActive() const { return !m_surface.isNull(); }
     [[nodiscard]] DrawingSurface* surface() const { return m_surface.data(); }
 
-    // The picture of the strokes so far; nothing while there are none. The surface stays.
-    [[nodiscard]] std::optional<FinishedDrawing> finishedDrawing() const;
+    // The picture of the strokes so far at `scale` pixels per canvas point; nothing while
+    // there are none. The surface stays.
+    [[nodiscard]] std::optional<FinishedDrawing> finishedDrawing(qreal scale) const;
     // Takes the surface and its palette away; the strokes are lost.
     void end();
 
-    // The picture of a drawing at `scale` pixels per point, with the element frame for
-    // elements whose content sits `contentInset` inside them. Nothing without strokes.
+    // The picture of a drawing at `scale` pixels per point (less where the picture would be
+    // too large to read again), with the element frame for elements whose content sits
+    // `contentInset` inside them. Nothing without strokes.
     [[nodiscard]] static std::optional<FinishedDrawing> finish(
         const Drawing& drawing, qreal scale, const QMarginsF& contentInset);
     // How far the editor's element views sit around their content.

@@ -1,5 +1,6 @@
 #include "editor/editorcell.h"
 
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -8,6 +9,9 @@ namespace {
 constexpr int kIconSide = 26;
 constexpr int kLabelHeight = 18;
 constexpr int kGap = 4;
+// A name too long for a narrow tool bar gets smaller, down to this size, before it is elided.
+constexpr int kNamePixels = 12;
+constexpr int kSmallestNamePixels = 9;
 const QColor kTextColor(0x1F, 0x1F, 0x29);
 const QColor kHoverColor(0xF1, 0xF0, 0xF7);
 } // namespace
@@ -25,7 +29,7 @@ EditorCell::EditorCell(QWidget* parent)
     m_lbl->setAlignment(Qt::AlignCenter);
     m_lbl->setTextFormat(Qt::PlainText);
     QFont font = m_lbl->font();
-    font.setPixelSize(12);
+    font.setPixelSize(kNamePixels);
     font.setWeight(QFont::Medium);
     m_lbl->setFont(font);
     QPalette palette = m_lbl->palette();
@@ -42,7 +46,23 @@ void EditorCell::setIcon(const QImage& icon)
 
 void EditorCell::setText(const QString& text)
 {
-    m_lbl->setText(text);
+    m_name = text;
+    fitName();
+}
+
+void EditorCell::fitName()
+{
+    QFont font = m_lbl->font();
+    const int room = m_lbl->contentsRect().width();
+    int pixels = kNamePixels;
+    for (; pixels > kSmallestNamePixels; --pixels) {
+        font.setPixelSize(pixels);
+        if (QFontMetricsF(font).horizontalAdvance(m_name) <= room)
+            break;
+    }
+    font.setPixelSize(pixels);
+    m_lbl->setFont(font);
+    m_lbl->setText(QFontMetricsF(font).elidedText(m_name, Qt::ElideRight, room));
 }
 
 void EditorCell::resizeEvent(QResizeEvent* event)
@@ -51,6 +71,7 @@ void EditorCell::resizeEvent(QResizeEvent* event)
     const int top = (height() - kIconSide - kGap - kLabelHeight) / 2;
     m_img->setGeometry(0, top, width(), kIconSide);
     m_lbl->setGeometry(0, top + kIconSide + kGap, width(), kLabelHeight);
+    fitName();
 }
 
 void EditorCell::paintEvent(QPaintEvent* event)

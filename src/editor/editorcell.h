@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QWidget>
 
 class QLabel;
@@ -25,6 +26,10 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    // The name at the largest size that fits the cell's width.
+    void fitName();
+
+    QString m_name;
     QLabel* m_img = nullptr;
     QLabel* m_lbl = nullptr;
     bool m_hovered = false;

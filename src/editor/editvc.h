@@ -2,6 +2,7 @@
 
 #include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
+#include "editor/canvasstage.h"
 #include "editor/canvastags.h"
 #include "editor/draftdelegate.h"
 #include "editor/enableundoredodelegate.h"
@@ -24,7 +25,6 @@
 #include <memory>
 #include <optional>
 
-class CanvasStage;
 class DrawingSession;
 class ImageView;
 class Label;
@@ -51,7 +51,7 @@ class EditVC final : public ViewController,
 public:
     static constexpr int kBackgroundTag = CanvasTags::kBackground;
     // The stage shows this much of itself around a template's canvas.
-    static constexpr qreal kCanvasMargin = 12;
+    static constexpr qreal kCanvasMargin = CanvasStage::kMargin;
 
     explicit EditVC(QObject* parent = nullptr);
     ~EditVC() override;
@@ -133,6 +133,9 @@ public:
     void renderExportImage(std::function<void(const QImage& image)> done);
     // The scale from canvas points to export pixels.
     [[nodiscard]] qreal exportScale() const;
+    // Pixels per canvas point for a picture made on the canvas (a drawing): as many as the
+    // export uses, or the screen when it shows more.
+    [[nodiscard]] qreal pictureScale() const;
 
     // --- EnableUndoRedoDelegate
     void updateUndoRedoButtons() override;

@@ -209,10 +209,13 @@ void EditVC::setupElements()
             QImage(),
             CanvasLayout::imageFrame(images.at(i), m_aspectRatio));
     }
+    // A design's text box is the text's own box: the element grows around it, so that the
+    // text gets all the room the design measured for it.
+    const QMarginsF inset = elementConfiguration()->contentInset();
     for (const TextInfo& text : std::as_const(m_templateData->texts)) {
         addTextElement(CanvasLayout::textSettings(text, m_aspectRatio),
             false,
-            CanvasLayout::textFrame(text, m_aspectRatio));
+            CanvasLayout::textFrame(text, m_aspectRatio) + inset);
     }
 }
 

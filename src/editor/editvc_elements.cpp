@@ -5,6 +5,7 @@
 #include "editor/canvasimages.h"
 #include "editor/canvaslayout.h"
 #include "editor/editvc.h"
+#include "editor/picturesize.h"
 #include "editor/stickerview.h"
 #include "editor/textattributes.h"
 #include "editor/textfit.h"
@@ -44,9 +45,12 @@ void EditVC::updateTextElement(const TextData& settings)
 
 void EditVC::addPickedImage(const QImage& image)
 {
-    const QRectF frame =
-        CanvasLayout::pickedImageFrame(m_editorView->frame().size(), image.deviceIndependentSize());
-    addImageElement(FirebaseManager::emptyFileURL(), true, false, image, frame);
+    const QRectF frame = CanvasLayout::pickedImageFrame(
+        m_editorView->bounds().size(), image.deviceIndependentSize());
+    // All the photo's pixels, for the export at the template's size, as long as a draft can
+    // read them back.
+    addImageElement(
+        FirebaseManager::emptyFileURL(), true, false, PictureSize::readable(image), frame);
 }
 
 void EditVC::addSticker(const QUrl& url)
@@ -54,7 +58,7 @@ void EditVC::addSticker(const QUrl& url)
     auto content = std::make_shared<ImageView>();
     content->setContentMode(ContentMode::ScaleToFill);
     const std::shared_ptr<StickerView> element =
-        addNewElement(content, true, CanvasLayout::stickerFrame(m_editorView->frame().size()));
+        addNewElement(content, true, CanvasLayout::stickerFrame(m_editorView->bounds().size()));
     std::weak_ptr<StickerView> added = element;
     CanvasImages::load(
         content, url, [editor = QPointer<EditVC>(this), added](const QImage&, bool ok) {

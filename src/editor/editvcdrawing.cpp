@@ -39,7 +39,7 @@ void EditVC::finishDrawing()
     if (!session.isActive())
         return;
     // Without strokes nothing happens: the user may go on drawing or cancel.
-    const std::optional<FinishedDrawing> finished = session.finishedDrawing();
+    const std::optional<FinishedDrawing> finished = session.finishedDrawing(pictureScale());
     if (!finished)
         return;
     addImageElement(

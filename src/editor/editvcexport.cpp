@@ -2,7 +2,10 @@
 #include "app/vcroutes.h"
 #include "editor/canvashiddenbackground.h"
 #include "editor/editvc.h"
+#include "editor/picturesize.h"
 #include "platform/device.h"
+#include "platform/imagedecoder.h"
+#include "platform/log.h"
 #include "platform/view/viewpainter.h"
 
 #include <algorithm>
@@ -18,6 +21,16 @@ qreal EditVC::exportScale() const
     return Device::screenScale();
 }
 
+qreal EditVC::pictureScale() const
+{
+    const qreal screen = Device::screenScale() * m_stage->displayScale();
+    const QSizeF points = m_editorView->bounds().size();
+    if (!(points.width() > 0))
+        return screen;
+    const QSize exported = PictureSize::fit(points, exportScale()).pixels;
+    return std::max(screen, exported.width() / points.width());
+}
+
 void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 {
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
@@ -25,12 +38,22 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
         root->layoutIfNeeded();
     const qreal scale = exportScale();
     const QSizeF points = m_editorView->bounds().size();
-    const QSize pixels(std::max(1, static_cast<int>(std::lround(points.width() * scale))),
-        std::max(1, static_cast<int>(std::lround(points.height() * scale))));
+    const PictureSize::Fitted fitted = PictureSize::fit(points, scale);
+    if (fitted.reduced) {
+        logLine(QStringLiteral("The export is %1 x %2 pixels: the template's %3 x %4 is scaled "
+                               "down to %5 pixels a side and %6 megapixels at most, so that it "
+                               "can be opened again.")
+                    .arg(fitted.pixels.width())
+                    .arg(fitted.pixels.height())
+                    .arg(points.width() * scale, 0, 'f', 0)
+                    .arg(points.height() * scale, 0, 'f', 0)
+                    .arg(ImageDecoder::kMaxSide)
+                    .arg(ImageDecoder::kMaxPixels / 1'000'000));
+    }
     // The tree is copied here, on the interface thread, and drawn on a pooled one; the image
     // comes back on this thread. Restoring the background afterwards does not reach the copy.
     ViewPainter(ViewPainter::Transient::Exclude)
-        .renderAsync(*m_editorView, pixels, this, std::move(done));
+        .renderAsync(*m_editorView, fitted.pixels, this, std::move(done));
 }
 
 void EditVC::downloadBtnTapped()

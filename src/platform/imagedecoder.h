@@ -15,10 +15,14 @@ class QIODevice;
 class ImageDecoder
 {
 public:
+    // What is read by default, and so the most an image made here may hold to be read again.
+    static constexpr int kMaxSide = 12'000; // pixels, either side
+    static constexpr qint64 kMaxPixels = 48'000'000; // width times height
+
     struct Limits
     {
-        int maxSide = 12'000; // pixels, either side
-        qint64 maxPixels = 48'000'000; // width times height
+        int maxSide = kMaxSide;
+        qint64 maxPixels = kMaxPixels;
         int allocationLimitMb = 256;
     };
 

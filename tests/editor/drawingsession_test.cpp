@@ -4,6 +4,7 @@
 #include "editor/drawingsession.h"
 #include "editor/editortestsupport.h"
 #include "mousedrag.h"
+#include "platform/imagedecoder.h"
 #include "platform/widgets/colorpicker.h"
 #include "platform/widgets/drawingsurface.h"
 #include "platform/widgets/drawingtoolpalette.h"
@@ -56,6 +57,28 @@ TEST(FinishedDrawingTest, DotBecomesItsBoxGrownByFiveAndTheElementKeepsThatConte
     element->setFrame(finished->elementFrame);
     View canvas(QRectF(0, 0, 400, 300));
     EXPECT_EQ(content->convert(content->bounds(), &canvas), finished->contentRect);
+}
+
+// However large the template, the picture stays one that a draft can read back.
+TEST(FinishedDrawingTest, PictureForAHugeTemplateStaysWithinWhatCanBeReadAgain)
+{
+    DrawingStroke line(DrawingStroke::Ink::Pen, Qt::black, 4.0);
+    line.addPoint({ QPointF(10, 10), 1.0 });
+    line.addPoint({ QPointF(390, 20), 1.0 });
+    Drawing drawing;
+    drawing.append(line);
+    const std::optional<FinishedDrawing> finished =
+        DrawingSession::finish(drawing, 1000.0, DrawingSession::elementContentInset());
+    ASSERT_TRUE(finished.has_value());
+    const QSize pixels = finished->picture.size();
+    EXPECT_LE(pixels.width(), ImageDecoder::kMaxSide);
+    EXPECT_LE(pixels.height(), ImageDecoder::kMaxSide);
+    EXPECT_LE(qint64(pixels.width()) * pixels.height(), ImageDecoder::kMaxPixels);
+    EXPECT_GE(pixels.width(), ImageDecoder::kMaxSide * 0.99); // as sharp as that allows
+    const qreal proportion = finished->contentRect.width() / finished->contentRect.height();
+    EXPECT_NEAR(pixels.width() / proportion, pixels.height(), 2.0);
+    EXPECT_NEAR(
+        finished->picture.deviceIndependentSize().width(), finished->contentRect.width(), 0.01);
 }
 
 TEST(FinishedDrawingTest, NoStrokesGiveNothingEvenGrownByTheMargin)
@@ -118,7 +141,7 @@ TEST_F(DrawingSessionTest, MouseStrokesLandInCanvasCoordinatesWhenTheCanvasIsSca
     EXPECT_EQ(stroke.points().last().location, QPointF(220, 40));
     EXPECT_EQ(stroke.points().first().pressure, 1.0); // a mouse has no pressure
 
-    const std::optional<FinishedDrawing> finished = session.finishedDrawing();
+    const std::optional<FinishedDrawing> finished = session.finishedDrawing(1.0);
     ASSERT_TRUE(finished.has_value());
     const qreal half = stroke.width() / 2 + DrawingSession::kMargin;
     EXPECT_EQ(finished->contentRect, QRectF(20 - half, 40 - half, 200 + 2 * half, 2 * half));

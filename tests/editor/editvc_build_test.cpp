@@ -12,6 +12,12 @@ void expectRect(const QRectF& actual, const QRectF& expected, double tolerance =
     EXPECT_NEAR(actual.height(), expected.height(), tolerance);
 }
 
+// Where a text element's label lies on the canvas.
+QRectF textBox(const StickerView& element)
+{
+    const View& label = *element.contentView();
+    return label.convert(label.bounds(), element.superview());
+}
 } // namespace
 
 using EditorBuildTest = EditorScreenTest;
@@ -36,8 +42,10 @@ TEST_F(EditorBuildTest, TemplateOpensScaledToTheCanvasArea)
     ASSERT_EQ(items.size(), 3);
     EXPECT_NE(dynamic_cast<ImageView*>(items.at(0)->contentView().get()), nullptr);
     // The worked example: (100, 50) 400 x 80 at size 48 becomes (30.469, 15.234)
-    // 121.875 x 29.375 (24.375 + 5) at size 14.625.
-    expectRect(items.at(1)->frame(), QRectF(30.46875, 15.234375, 121.875, 29.375));
+    // 121.875 x 29.375 (24.375 + 5) at size 14.625. That is the text's own box; the element
+    // lies around it by its handle inset.
+    expectRect(textBox(*items.at(1)), QRectF(30.46875, 15.234375, 121.875, 29.375));
+    expectRect(items.at(1)->frame(), QRectF(24.46875, 9.234375, 133.875, 41.375));
     const auto* title = dynamic_cast<Label*>(items.at(1)->contentView().get());
     ASSERT_NE(title, nullptr);
     EXPECT_DOUBLE_EQ(title->font().pointSizeF(), 14.625);
@@ -90,7 +98,7 @@ TEST_F(EditorBuildTest, ZeroTemplateSizePlacesTheDesignUnscaled)
     EXPECT_DOUBLE_EQ(screen->aspectRatio(), 1.0);
     EXPECT_EQ(screen->editorView()->bounds().size(), QSizeF(300, 300)); // its first size
     expectRect(screen->backgroundView()->frame(), QRectF(0, 0, 1280, 720));
-    expectRect(elements(*screen).at(1)->frame(), QRectF(100, 50, 400, 85));
+    expectRect(textBox(*elements(*screen).at(1)), QRectF(100, 50, 400, 85));
 }
 
 TEST_F(EditorBuildTest, SecondAppearanceKeepsOneCanvas)

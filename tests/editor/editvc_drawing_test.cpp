@@ -179,13 +179,24 @@ TEST_F(EditorDrawingTest, SurfaceFollowsTheCanvasWhenTheWindowChangesSize)
     ASSERT_NE(surface, nullptr);
     mouseDrag(surface, { QPoint(40, 40), QPoint(140, 90) });
     const QPointF strokeStart = surface->drawing().strokes().first().points().first().location;
+    const QRectF shownBefore =
+        screen->editorView()->convert(screen->editorView()->bounds(), nullptr);
     window->resize(kWindowSize.width() + 200, kWindowSize.height() - 150);
     settle();
-    EXPECT_EQ(QRectF(surface->geometry()),
-        screen->editorView()->convert(screen->editorView()->bounds(), nullptr));
+    // The canvas shows at another scale now; the surface lies over it, on whole pixels.
+    const QRectF shown = screen->editorView()->convert(screen->editorView()->bounds(), nullptr);
+    EXPECT_NE(shown.size(), shownBefore.size());
+    EXPECT_EQ(surface->geometry(), shown.toAlignedRect());
     // The strokes stay where they were on the canvas.
     EXPECT_EQ(surface->drawing().strokes().first().points().first().location, strokeStart);
-    EXPECT_EQ(surface->viewToDrawingTransform().map(QPointF(0, 0)), QPointF(0, 0));
+    const QPointF canvasOrigin = surface->viewToDrawingTransform().map(
+        shown.topLeft() - QPointF(surface->geometry().topLeft()));
+    EXPECT_NEAR(canvasOrigin.x(), 0, 1e-6);
+    EXPECT_NEAR(canvasOrigin.y(), 0, 1e-6);
+    const QPointF canvasEnd = surface->viewToDrawingTransform().map(
+        shown.bottomRight() - QPointF(surface->geometry().topLeft()));
+    EXPECT_NEAR(canvasEnd.x(), screen->editorView()->bounds().width(), 1e-6);
+    EXPECT_NEAR(canvasEnd.y(), screen->editorView()->bounds().height(), 1e-6);
 }
 
 // On the keyboard Return is the done button, but only while drawing.
@@ -219,4 +230,31 @@ TEST_F(EditorDrawingTest, TheDrawingBarButtonsTakeTheirClicks)
                                << (hit ? hit->metaObject()->className() : "nothing") << " "
                                << (hit ? hit->objectName().toStdString() : "");
     }
+}
+
+using EditorDrawingScaleTest = EditorScreenTest;
+
+// A template five times the canvas's size exports at five pixels a point: a drawing keeps that
+// many, so it is as sharp in the export as the rest of the design.
+TEST_F(EditorDrawingScaleTest, DrawingIsKeptAtTheResolutionTheExportNeeds)
+{
+    EditVC* screen = openEditor(blankTemplate(1950, 3000), false, {}, {}, true);
+    ASSERT_NE(screen, nullptr);
+    ASSERT_DOUBLE_EQ(screen->exportScale(), 5.0);
+    screen->selectTool(drawToolIndex(*screen));
+    settle();
+    DrawingSurface* surface = surfaceOf(*screen);
+    ASSERT_NE(surface, nullptr);
+    const QPoint from = surface->rect().center();
+    mouseDrag(surface, { from, from + QPoint(40, 30), from + QPoint(120, 10) });
+    QTest::mouseClick(screen->drawDoneBtn(), Qt::LeftButton);
+    settle();
+    auto element = std::dynamic_pointer_cast<StickerView>(screen->editorView()->subviews().back());
+    ASSERT_NE(element, nullptr);
+    auto picture = std::dynamic_pointer_cast<ImageView>(element->contentView());
+    ASSERT_NE(picture, nullptr);
+    const QSizeF content = element->contentView()->bounds().size();
+    EXPECT_GE(picture->image().width(), content.width() * 5 - 1);
+    EXPECT_GE(picture->image().height(), content.height() * 5 - 1);
+    EXPECT_EQ(picture->image().deviceIndependentSize(), content);
 }

@@ -1,6 +1,7 @@
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
 #include "platform/view/button.h"
+#include "support/logcapture.h"
 
 class EditorExportTest : public EditorScreenTest
 {
@@ -140,4 +141,164 @@ TEST_F(EditorExportTest, ASecondTapWhileTheCanvasIsDrawnOpensNoSecondSheet)
     ASSERT_TRUE(QTest::qWaitFor([&] { return CountedSaveSheet::made > 0; }, 10'000));
     settle();
     EXPECT_EQ(CountedSaveSheet::made, 1);
+}
+
+namespace {
+// A design whose one text box was measured to its text: at the design's scale, in Inter at
+// 48 pixels, "New account" is exactly as wide as its box and one line high.
+TemplateData designWithMeasuredText()
+{
+    const QString words = QStringLiteral("New account");
+    QFont font(QStringLiteral("Inter"));
+    font.setPixelSize(48);
+    const QFontMetricsF metrics(font);
+    TextInfo text;
+    text.type = QStringLiteral("TEXT");
+    text.textX = 100;
+    text.textY = 300;
+    text.textWidth = static_cast<float>(metrics.horizontalAdvance(words));
+    text.textHeight = static_cast<float>(metrics.height());
+    text.textCharacters = words;
+    text.fontSize = 48;
+    text.fontFamily = QStringLiteral("Inter");
+    text.color = Qt::black;
+    text.textAlignHorizontal = TextAlignment::Left;
+    TemplateData data;
+    data.templateInfo = { 0, 0, 1280, 720 };
+    data.texts.append(text);
+    return data;
+}
+
+// How many pixels two pictures of one size differ in; every pixel when the sizes differ.
+qsizetype differingPixels(const QImage& first, const QImage& second)
+{
+    if (first.size() != second.size())
+        return qsizetype(
+            std::max(first.width() * first.height(), second.width() * second.height()));
+    const QImage a = first.convertToFormat(QImage::Format_ARGB32);
+    const QImage b = second.convertToFormat(QImage::Format_ARGB32);
+    qsizetype count = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return count;
+}
+
+// Gives the element all the room it could want to the right, where the text reads on.
+void widenToTheRight(StickerView& element)
+{
+    element.setFrame(element.frame().adjusted(0, 0, 2000, 0));
+}
+} // namespace
+
+// Drawn whole, the text looks the same in its box as with unlimited room beside it; cut short
+// (wrapped, with the rest left out behind an ellipsis) it does not.
+TEST_F(EditorExportTest, DesignTextThatFitsItsBoxIsDrawnWholeAtEveryCanvasScale)
+{
+    for (const QSize windowSize : { QSize(320, 568), kWindowSize, QSize(1400, 900) }) {
+        SCOPED_TRACE(testing::Message() << windowSize.width() << "x" << windowSize.height());
+        window->resize(windowSize);
+        settle();
+        EditVC* screen = openEditor(designWithMeasuredText());
+        ASSERT_NE(screen, nullptr);
+        const std::shared_ptr<StickerView> element = elements(*screen).at(0);
+        ASSERT_EQ(dynamic_cast<Label*>(element->contentView().get())->font().family(),
+            QStringLiteral("Inter"));
+        const QImage shown = screen->canvasHost()->grab().toImage();
+        const QImage image = exported(*screen);
+        ASSERT_FALSE(image.isNull());
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+
+        widenToTheRight(*element);
+        settle();
+        EXPECT_EQ(differingPixels(screen->canvasHost()->grab().toImage(), shown), 0);
+        EXPECT_EQ(differingPixels(exported(*screen), image), 0);
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+        nav->popViewController(Animated::No);
+        settle();
+    }
+
+    // Built at one scale and shown at another once the window grows.
+    window->resize(kWindowSize);
+    settle();
+    EditVC* screen = openEditor(designWithMeasuredText());
+    ASSERT_NE(screen, nullptr);
+    window->resize(1400, 900);
+    settle();
+    const QImage shown = screen->canvasHost()->grab().toImage();
+    widenToTheRight(*elements(*screen).at(0));
+    settle();
+    EXPECT_EQ(differingPixels(screen->canvasHost()->grab().toImage(), shown), 0);
+}
+
+// A template larger than an image can be opened again exports scaled down to fit, with its
+// proportions, and the console says so once.
+TEST_F(EditorExportTest, OversizedTemplateExportsScaledDownToWhatCanBeOpenedAgain)
+{
+    struct Case
+    {
+        QSizeF templateSize;
+        QSize pixels;
+    };
+    for (const Case& c : { Case { { 20000, 20000 }, { 6928, 6928 } },
+             Case { { 100000, 25000 }, { 12000, 3000 } } }) {
+        EditVC* screen = openEditor(
+            blankTemplate(c.templateSize.width(), c.templateSize.height()), false, {}, {}, true);
+        ASSERT_NE(screen, nullptr);
+        QImage photo(100, 100, QImage::Format_ARGB32);
+        photo.fill(Qt::red);
+        screen->addPickedImage(photo);
+        LogCapture log;
+        const QImage image = exported(*screen);
+        EXPECT_EQ(image.size(), c.pixels);
+        EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(Qt::red));
+        EXPECT_EQ(log.lines().filter(QStringLiteral("scaled down")).size(), 1);
+        screen->presentedViewController()->dismiss(Animated::No);
+        settle();
+        screen->dismiss(Animated::No);
+        settle();
+    }
+}
+
+// A photo keeps its own pixels, as many as a picture can have and still be read again: one
+// beyond that is scaled down to it, so that a draft of it opens with the photo in it.
+TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
+{
+    struct Case
+    {
+        QSize photo;
+        QSize kept;
+    };
+    for (const Case& c :
+        { Case { { 3000, 2000 }, { 3000, 2000 } }, Case { { 12500, 500 }, { 12000, 480 } } }) {
+        SCOPED_TRACE(testing::Message() << c.photo.width() << "x" << c.photo.height());
+        EditVC* screen = openEditor(coverTemplate());
+        ASSERT_NE(screen, nullptr);
+        QImage photo(c.photo, QImage::Format_RGB32);
+        photo.fill(Qt::red);
+        screen->addPickedImage(photo);
+        auto picture =
+            std::dynamic_pointer_cast<ImageView>(elements(*screen).back()->contentView());
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->image().size(), c.kept);
+
+        screen->saveDraft();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+        const auto drafts = DataManager::shared().fetchAllDrafts();
+        ASSERT_FALSE(drafts.isEmpty());
+        const Expected<QList<ViewData>> layers =
+            decodeDraft(drafts.back().first.draftData.value_or(QString()).toUtf8());
+        ASSERT_TRUE(layers.has_value());
+        EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.back().second);
+        ASSERT_NE(reopened, nullptr);
+        auto restored =
+            std::dynamic_pointer_cast<ImageView>(elements(*reopened).back()->contentView());
+        ASSERT_NE(restored, nullptr);
+        EXPECT_EQ(restored->image().size(), c.kept);
+        reopened->dismiss(Animated::No);
+        settle();
+    }
 }

@@ -13,8 +13,32 @@
 
 namespace {
 
+// Qt draws a font only at whole pixel sizes: text asked for at 14.6 pixels comes out at 15,
+// wider than its size says, and breaks its lines where the same text at another size does
+// not. Text is therefore laid out and drawn at this one size and scaled to its own, which
+// keeps its proportions at every size.
+constexpr int kReferencePixels = 128;
+// A paragraph this little wider than the width still takes one line: measured to its box at
+// another size, a text lands a hair beyond it from the rounding of glyph advances.
+constexpr double kFitTolerance = 0.002;
+
+// The resolution at which Qt turns points into pixels, for text without a paint device.
+double logicalDpi()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
+    return dpi > 0 ? dpi : 96.0;
+}
+
+double pixelSizeOf(const QFont& font)
+{
+    if (font.pixelSize() > 0)
+        return font.pixelSize();
+    return font.pointSizeF() * logicalDpi() / 72.0;
+}
+
 // The text laid out paragraph by paragraph ("\n" ends one; the last line of each paragraph is
-// never justified).
+// never justified), in the units of the reference size: `scale` turns them into the font's.
 struct TextBlock
 {
     std::vector<std::unique_ptr<QTextLayout>> paragraphs;
@@ -24,8 +48,25 @@ struct TextBlock
         int index;
     };
     std::vector<Line> lines;
+    QFont font; // the reference font the lines were laid out in
+    double scale = 1.0;
     double width = 0.0; // of the widest line
 };
+
+// Lays the paragraph out in lines of `lineWidth` from `y` on; the height it took.
+double layoutParagraph(QTextLayout& layout, double lineWidth, double y)
+{
+    const double top = y;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLeadingIncluded(true);
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return y - top;
+}
 
 TextBlock layoutText(const QString& text,
     const QFont& font,
@@ -34,28 +75,38 @@ TextBlock layoutText(const QString& text,
     Qt::LayoutDirection direction = QGuiApplication::layoutDirection())
 {
     TextBlock block;
+    const double pixels = pixelSizeOf(font);
+    block.font = font;
+    if (pixels > 0 && std::isfinite(pixels)) {
+        block.font.setPixelSize(kReferencePixels);
+        block.scale = pixels / kReferencePixels;
+    }
     const bool unlimited = !(width > 0.0) || !std::isfinite(width);
-    const double lineWidth = unlimited ? 1e7 : width;
-    QTextOption option(qtAlignment(alignment));
-    option.setWrapMode(unlimited ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTextDirection(direction);
+    const double lineWidth = unlimited ? 1e7 : width / block.scale;
+    QTextOption wrapped(qtAlignment(alignment));
+    wrapped.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    wrapped.setTextDirection(direction);
+    QTextOption oneLine = wrapped;
+    oneLine.setWrapMode(QTextOption::NoWrap);
     QString plain = text;
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     const QStringList paragraphs = plain.split(QLatin1Char('\n'));
     double y = 0.0;
     for (const QString& paragraph : paragraphs) {
-        auto layout = std::make_unique<QTextLayout>(paragraph, font);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLeadingIncluded(true);
-            line.setLineWidth(lineWidth);
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-            block.width = std::max(block.width, line.naturalTextWidth());
-            block.lines.push_back({ layout.get(), line.lineNumber() });
+        auto layout = std::make_unique<QTextLayout>(paragraph, block.font);
+        layout->setTextOption(oneLine);
+        double height = layoutParagraph(*layout, lineWidth, y);
+        const bool tooWide = layout->lineCount() > 0
+            && layout->lineAt(0).naturalTextWidth() > lineWidth * (1 + kFitTolerance);
+        if (!unlimited && tooWide) {
+            layout->setTextOption(wrapped);
+            height = layoutParagraph(*layout, lineWidth, y);
         }
-        layout->endLayout();
+        y += height;
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            block.width = std::max(block.width, layout->lineAt(i).naturalTextWidth());
+            block.lines.push_back({ layout.get(), i });
+        }
         block.paragraphs.push_back(std::move(layout));
     }
     return block;
@@ -92,29 +143,32 @@ LabelDrawing drawingOf(const Label& label)
         QGuiApplication::layoutDirection() };
 }
 
-void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& area)
+void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& bounds)
 {
-    if (drawing.text.isEmpty() || !drawing.color.isValid() || area.width() <= 0)
+    if (drawing.text.isEmpty() || !drawing.color.isValid() || bounds.width() <= 0)
         return;
-    const QFont& font = drawing.font;
-    const TextBlock block =
-        layoutText(drawing.text, font, area.width(), drawing.alignment, drawing.direction);
+    const TextBlock block = layoutText(
+        drawing.text, drawing.font, bounds.width(), drawing.alignment, drawing.direction);
+    // From here on in the units of the reference size the text was laid out in.
+    const QRectF area(0, 0, bounds.width() / block.scale, bounds.height() / block.scale);
     // As many lines as the limit allows and the height holds (always the first).
     std::size_t shown = block.lines.size();
     if (drawing.numberOfLines > 0)
         shown = std::min(shown, static_cast<std::size_t>(drawing.numberOfLines));
-    while (shown > 1 && linesHeight(block, shown) > area.height() + 0.5)
+    while (shown > 1 && linesHeight(block, shown) > area.height() + 0.5 / block.scale)
         --shown;
     const double height = linesHeight(block, shown);
-    const double top = area.top() + (area.height() - height) / 2.0;
+    const double top = (area.height() - height) / 2.0;
     const bool truncated = shown < block.lines.size();
 
+    painter.save();
+    painter.translate(bounds.topLeft());
+    painter.scale(block.scale, block.scale);
     painter.setPen(drawing.color);
-    painter.setFont(font);
+    painter.setFont(block.font);
     for (std::size_t i = 0; i < shown; ++i) {
         const QTextLine line = block.lines[i].layout->lineAt(block.lines[i].index);
-        const QPointF origin(
-            area.left(), top - block.lines[0].layout->lineAt(block.lines[0].index).y());
+        const QPointF origin(0, top - block.lines[0].layout->lineAt(block.lines[0].index).y());
         if (!truncated || i + 1 < shown) {
             line.draw(&painter, origin);
             continue;
@@ -128,13 +182,15 @@ void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& are
                 tail += QLatin1Char(' ') + paragraph->text();
             after = after || paragraph.get() == block.lines[i].layout;
         }
-        const QString elided = QFontMetricsF(font).elidedText(tail, Qt::ElideRight, area.width());
-        const QRectF lineRect(area.left(), origin.y() + line.y(), area.width(), line.height());
+        const QString elided =
+            QFontMetricsF(block.font).elidedText(tail, Qt::ElideRight, area.width());
+        const QRectF lineRect(0, origin.y() + line.y(), area.width(), line.height());
         const Qt::Alignment horizontal = drawing.alignment == TextAlignment::Justified
             ? Qt::Alignment(Qt::AlignLeading)
             : qtAlignment(drawing.alignment);
         painter.drawText(lineRect, int(horizontal | Qt::AlignTop | Qt::TextSingleLine), elided);
     }
+    painter.restore();
 }
 
 } // namespace
@@ -209,10 +265,8 @@ QFont Label::canvasFont(const QFont& font)
         return font; // sized in pixels already
     // Qt turns points into pixels by the screen's logical dots per inch; the canvas wants one
     // pixel per point. Text without a paint device is laid out at that same resolution.
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     QFont result = font;
-    result.setPointSizeF(font.pointSizeF() * 72.0 / (dpi > 0 ? dpi : 96.0));
+    result.setPointSizeF(font.pointSizeF() * 72.0 / logicalDpi());
     return result;
 }
 
@@ -228,7 +282,7 @@ QSizeF Label::measureText(const QString& text, const QFont& font, double maxWidt
     if (text.isEmpty())
         return {};
     const TextBlock block = layoutText(text, canvasFont(font), maxWidth, TextAlignment::Left);
-    return { block.width, linesHeight(block, block.lines.size()) };
+    return QSizeF(block.width, linesHeight(block, block.lines.size())) * block.scale;
 }
 
 QSizeF Label::sizeThatFits(QSizeF size) const
@@ -239,7 +293,8 @@ QSizeF Label::sizeThatFits(QSizeF size) const
     std::size_t count = block.lines.size();
     if (m_numberOfLines > 0)
         count = std::min(count, static_cast<std::size_t>(m_numberOfLines));
-    return { std::ceil(block.width), std::ceil(linesHeight(block, count)) };
+    return { std::ceil(block.width * block.scale),
+        std::ceil(linesHeight(block, count) * block.scale) };
 }
 
 void Label::paint(QPainter& painter) const
