@@ -237,10 +237,34 @@ TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
         (QStringList { QStringLiteral("Font Broken already downloaded. Trying to install."),
             QStringLiteral("❌ Failed to create CGFont from data."),
             QStringLiteral("Font installation failed. Proceeding to download again."),
-            QStringLiteral("Font saved at: file://")
-                + fontPath(QStringLiteral("Broken-Regular.ttf")),
             QStringLiteral("❌ Failed to create CGFont from data.") }));
     EXPECT_EQ(records(QStringLiteral("Broken"), QStringLiteral("Regular")), 1);
+}
+
+// Only a body that reads as a font reaches the Fonts folder: an error page or an empty answer
+// is never saved, so the next install does not find it there.
+TEST_F(FontManagerTest, ABodyThatIsNoFontIsNotSaved)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        const char* line;
+    } cases[] = {
+        { "page", "<html>Service unavailable</html>", "❌ Failed to create CGFont from data." },
+        { "empty", "", "❌ Failed to create CGFont from data." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        server.route("GET", fontObject("Garbage-Regular.ttf"), ScriptedResponse::text(c.body));
+        const Answer answer =
+            install(frameOf({ textLayer(QStringLiteral("Garbage"), QStringLiteral("Regular")) }));
+        EXPECT_FALSE(answer.value);
+        EXPECT_EQ(log.lines(), QStringList { QString::fromUtf8(c.line) });
+        EXPECT_FALSE(QFile::exists(fontPath(QStringLiteral("Garbage-Regular.ttf"))));
+        EXPECT_EQ(records(QStringLiteral("Garbage"), QStringLiteral("Regular")), 0);
+    }
 }
 
 TEST_F(FontManagerTest, NamesThatWouldLeaveTheFontsFolderSendNoRequest)
