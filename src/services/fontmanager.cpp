@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
 
 #include <memory>
 
@@ -76,12 +78,16 @@ void FontManager::installTemplateFonts(const Frame& frame, const Completion& com
     auto join = std::make_shared<Join>();
     join->completion = completion;
     int started = 0;
+    QSet<QPair<QString, QString>> looked; // layers that share a font share its install
     for (const Child& child : frame.children) {
         if (!child.isText())
             continue;
         const QString familyName =
             child.fontName ? QString(child.fontName->family).remove(QLatin1Char(' ')) : QString();
         const QString style = child.fontName ? child.fontName->style : QString();
+        if (looked.contains({ familyName, style }))
+            continue;
+        looked.insert({ familyName, style });
         const QString fileName = DocumentPaths::fontFileName(familyName, style);
         if (DataManager::shared().fontExists(familyName, style)) {
             logLine(QStringLiteral("Font ") + familyName

@@ -208,19 +208,29 @@ TEST_F(FontManagerTest, OneFailingDownloadOfThreeAnswersFalseAfterAllFinished)
         QStringLiteral("Error downloading font: The server answered with HTTP status 404.")));
 }
 
-TEST_F(FontManagerTest, TheSameNewFontTwiceDownloadsTwiceAndRecordsTwice)
+// Layers that share a font share its download, its registration and its record; another style
+// of the same family is a font of its own.
+TEST_F(FontManagerTest, EachFontOfATemplateIsDownloadedAndRecordedOnce)
 {
-    QString name;
-    server.route(
-        "GET", fontObject("Twice-Regular.ttf"), ScriptedResponse::text(uninstalledFont(&name)));
-    const Answer answer =
-        install(frameOf({ textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")),
-            textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")) }));
-    EXPECT_TRUE(answer.value);
-    EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Regular")), 2);
-    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Font '") + name
-        + QStringLiteral("' is already registered. Skipping registration.")));
+    server.route("GET", fontObject("Twice-Regular.ttf"), ScriptedResponse::text(uninstalledFont()));
+    server.route("GET", fontObject("Twice-Bold.ttf"), ScriptedResponse::text(uninstalledFont()));
+    const Frame frame = frameOf({ textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")),
+        textLayer(QStringLiteral("Twice"), QStringLiteral("Bold")),
+        textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")) });
+    const Answer downloaded = install(frame);
+    EXPECT_TRUE(downloaded.value);
+    EXPECT_EQ(server.requestCount(fontObject("Twice-Regular.ttf")), 1);
+    EXPECT_EQ(server.requestCount(fontObject("Twice-Bold.ttf")), 1);
+    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Regular")), 1);
+    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Bold")), 1);
+
+    // Opened again, both are recorded and on disk: each is looked up once, nothing downloads.
+    server.clearRequests();
+    log.clear();
+    const Answer kept = install(frame, false);
+    EXPECT_TRUE(kept.inside && kept.value);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("already downloaded")).size(), 2);
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
