@@ -1,10 +1,13 @@
 #include "platform/imagedecoder.h"
+#include "support/paramname.h"
 
 #include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace {
 QByteArray littleEndian16(int value)
@@ -61,9 +64,11 @@ QByteArray pngWithOverlongChunk(quint32 declared, bool beforePixels = false)
 
 struct RefusedPicture
 {
-    const char* name;
+    std::string title;
     QByteArray bytes;
     QString error;
+
+    friend void PrintTo(const RefusedPicture& picture, std::ostream* out) { *out << picture.title; }
 };
 
 class ImageDecoderRefusalTest : public ::testing::TestWithParam<RefusedPicture>
@@ -78,25 +83,25 @@ TEST_P(ImageDecoderRefusalTest, IsRefusedBeforeItsPixelsAreDecoded)
 
 INSTANTIATE_TEST_SUITE_P(Pictures,
     ImageDecoderRefusalTest,
-    ::testing::Values(RefusedPicture { "gifScreenPastTheSideLimit",
+    ::testing::Values(RefusedPicture { "a GIF screen past the side limit",
                           gif(QSize(12'001, 16), QSize(16, 16)),
                           QStringLiteral("too large (12001x16)") },
-        RefusedPicture { "gifScreenPastThePixelLimit",
+        RefusedPicture { "a GIF screen past the pixel limit",
             gif(QSize(8000, 8000), QSize(16, 16)),
             QStringLiteral("too large (8000x8000)") },
-        RefusedPicture { "pngChunkOfTwoGigabytes",
+        RefusedPicture { "a PNG chunk of two gigabytes after the pixels",
             pngWithOverlongChunk(0x7FFF'FFF0u),
             QStringLiteral("damaged (a chunk is longer than the data)") },
-        RefusedPicture { "pngChunkOfTwoGigabytesBeforeThePixels",
+        RefusedPicture { "a PNG chunk of two gigabytes before the pixels",
             pngWithOverlongChunk(0x7FFF'FFF0u, true),
             QStringLiteral("damaged (a chunk is longer than the data)") },
-        RefusedPicture { "pngChunkOneByteTooLong",
+        RefusedPicture { "a PNG chunk one byte too long",
             pngWithOverlongChunk(8),
             QStringLiteral("damaged (a chunk is longer than the data)") },
-        RefusedPicture { "pngChunkPastTheFormatsLimit",
+        RefusedPicture { "a PNG chunk longer than the format allows",
             pngWithOverlongChunk(0x8000'0000u),
             QStringLiteral("damaged (a chunk is longer than the data)") }),
-    [](const auto& info) { return std::string(info.param.name); });
+    TitleName());
 
 TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
 {
