@@ -1,10 +1,11 @@
 #include "browse/catalogrows.h"
 
+#include "model/catalogbounds.h"
 #include "platform/documentpaths.h"
 
-namespace {
-constexpr qint64 kMaxListedTemplates = 10'000;
+#include <algorithm>
 
+namespace {
 template<typename Entry>
 QList<Entry> safeEntries(const QList<Entry>& entries)
 {
@@ -54,5 +55,5 @@ QStringList CatalogRows::remainingNames(
 
 int CatalogRows::listedTemplateCount(qint64 total)
 {
-    return static_cast<int>(qBound<qint64>(0, total, kMaxListedTemplates));
+    return static_cast<int>(std::clamp<qint64>(total, 0, CatalogBounds::kMaxTemplates));
 }

@@ -6,6 +6,7 @@
 #include "editor/sheetslide.h"
 #include "editor/weakdelegate.h"
 #include "model/appenums.h"
+#include "model/catalogbounds.h"
 #include "model/toolsdata.h"
 #include "platform/imagesourcetype.h"
 #include "platform/ui/viewcontroller.h"
@@ -34,7 +35,7 @@ class BackgroundVC final : public ViewController, public ScreenInputs<Background
     Q_OBJECT
 public:
     // A catalogue that claims more items than this is cut down to it.
-    static constexpr int kMostItems = 500;
+    static constexpr int kMostItems = CatalogBounds::kMaxToolItems;
     // Items of the colour tab: the colour dialog, then the palette.
     static constexpr int kColorItems = 40;
 

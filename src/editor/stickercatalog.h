@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/catalogbounds.h"
 #include "model/category.h"
 #include "model/toolsdata.h"
 
@@ -12,7 +13,7 @@
 // trusted to size a list on their own: they are clamped to 0..kMaximumCount, and a list of
 // categories never shows more entries than the catalogue really holds.
 namespace StickerCatalog {
-inline constexpr int kMaximumCount = 500;
+inline constexpr int kMaximumCount = CatalogBounds::kMaxToolItems;
 
 // A count from the catalogue, clamped to 0..kMaximumCount.
 [[nodiscard]] int clampedCount(qint64 count);

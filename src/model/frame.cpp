@@ -42,10 +42,18 @@ std::optional<Frame> parseTemplateFrame(const QString& text)
 
 std::optional<Frame> parseTemplateFrame(const QByteArray& utf8)
 {
+    Expected<Frame> frame = decodeTemplateFrame(utf8);
+    if (!frame)
+        return fail(frame.error());
+    return std::move(frame).value();
+}
+
+Expected<Frame> decodeTemplateFrame(const QByteArray& utf8)
+{
     if (utf8.size() > kMaxDesignFileBytes)
-        return fail(QStringLiteral("The design file is larger than 10 MiB."));
+        return Expected<Frame>::failure(QStringLiteral("The design file is larger than 10 MiB."));
     const Expected<QJsonObject> object = JsonFields::parseObject(utf8);
     if (!object)
-        return fail(object.error());
-    return Frame::decode(*object);
+        return Expected<Frame>::failure(object.error());
+    return *Frame::decode(*object); // an object always decodes
 }

@@ -2,6 +2,7 @@
 
 #include "model/child.h"
 #include "model/layerproperties.h"
+#include "platform/expected.h"
 
 #include <QByteArray>
 #include <QJsonValue>
@@ -30,3 +31,5 @@ inline constexpr qsizetype kMaxDesignFileBytes = 10 * 1024 * 1024;
 [[nodiscard]] std::optional<Frame> parseTemplateFrame(const QString& text);
 // The same for the file's bytes, which must be UTF-8.
 [[nodiscard]] std::optional<Frame> parseTemplateFrame(const QByteArray& utf8);
+// The frame of a design file's bytes, or the reason there is none; prints nothing.
+[[nodiscard]] Expected<Frame> decodeTemplateFrame(const QByteArray& utf8);

@@ -39,8 +39,6 @@ std::optional<QString> DocumentPaths::templateJSONPath(const QString& category, 
 
 bool DocumentPaths::canStoreCategory(const QString& category)
 {
-    // Linux file systems take at most 255 bytes for one name.
-    constexpr qsizetype kMaxNameBytes = 255;
     if (!isSafeName(category) || category.toUtf8().size() > kMaxNameBytes)
         return false;
     const std::optional<QString> documents = documentsFolder();

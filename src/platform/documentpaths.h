@@ -12,6 +12,9 @@ class DocumentPaths
 public:
     DocumentPaths() = delete;
 
+    // The longest name, in UTF-8 bytes, that Linux file systems take for one folder or file.
+    static constexpr qsizetype kMaxNameBytes = 255;
+
     // The documents folder, or nothing when it does not exist and cannot be made.
     [[nodiscard]] static std::optional<QString> documentsFolder();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/deploymentsettings.h"
+#include "platform/expected.h"
 #include "platform/fileurl.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <optional>
 
 struct Child;
+class QJsonObject;
 class FirebaseAuth;
 class FirebaseStorage;
 class HttpClient;
@@ -109,7 +111,8 @@ public:
     void storeUserID();
     // "templates.json", "background.json" and "sticker.json" into "templateJson",
     // "backgroundJson" and "stickerJson". A text is stored only when it is UTF-8 and a JSON
-    // object, so a broken file never replaces the last good catalogue.
+    // object that decodes as its catalogue within the catalogue's bounds, so a broken or
+    // absurd file never replaces the last good catalogue.
     void fetchIndexFiles();
     // Root index files larger than this are refused.
     static constexpr std::int64_t kMaxIndexFileBytes = 16 * 1024 * 1024;
@@ -154,7 +157,8 @@ private:
         const QString& bucket,
         const QString& escapedPrefix,
         const QString& objectPath);
-    void storeIndexFile(const QString& fileName, const QString& key);
+    using IndexFileCheck = Status (*)(const QJsonObject& catalogue);
+    void storeIndexFile(const QString& fileName, const QString& key, IndexFileCheck check);
 
     Dependencies m_dependencies;
     // Completions hold this weakly, so an answer that arrives after the manager is gone

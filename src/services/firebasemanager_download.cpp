@@ -7,12 +7,12 @@
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
+#include "platform/utf8.h"
 #include "services/firebasemanager.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QStorageInfo>
 #include <QUuid>
 
@@ -171,17 +171,17 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
         return fail(QStringLiteral("Error: Downloaded file does not exist at location"));
     if (downloaded.size() == 0)
         return fail(QStringLiteral("Error: Downloaded file is empty"));
+    // Read as the editor will open it, so that only a design file that opens replaces the
+    // copy there is.
     QFile file(*location);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Error: Invalid JSON content - ") + file.errorString());
-    QJsonParseError parseError;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    const QByteArray bytes = file.readAll();
     file.close();
-    if (parseError.error != QJsonParseError::NoError)
-        return fail(QStringLiteral("Error: Invalid JSON content - ") + parseError.errorString());
-    if (!document.isObject() && !document.isArray())
-        return fail(QStringLiteral("Error: Invalid JSON content - The data is not a JSON object "
-                                   "or array."));
+    if (!Utf8::decodeStrict(bytes))
+        return fail(QStringLiteral("Error: Invalid JSON content - The data is not UTF-8 text."));
+    if (const Expected<Frame> frame = decodeTemplateFrame(bytes); !frame)
+        return fail(QStringLiteral("Error: Invalid JSON content - ") + frame.error());
 
     if (!DocumentPaths::isSafeName(category))
         return fail(QStringLiteral("Error saving JSON file: The category name is not a plain "

@@ -1,3 +1,5 @@
+#include "model/catalogbounds.h"
+#include "model/jsonfields.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/firebase/firebaseauth.h"
 #include "platform/firebase/firebasestorage.h"
@@ -5,8 +7,6 @@
 #include "platform/log.h"
 #include "platform/utf8.h"
 #include "services/firebasemanager.h"
-
-#include <QJsonDocument>
 
 FirebaseAuth& FirebaseManager::auth() const
 {
@@ -61,23 +61,36 @@ void FirebaseManager::storeUserID()
 
 void FirebaseManager::fetchIndexFiles()
 {
-    storeIndexFile(QStringLiteral("templates.json"), UserDefaultsManager::kTemplateJson);
-    storeIndexFile(QStringLiteral("background.json"), UserDefaultsManager::kBackgroundJson);
-    storeIndexFile(QStringLiteral("sticker.json"), UserDefaultsManager::kStickerJson);
+    storeIndexFile(QStringLiteral("templates.json"),
+        UserDefaultsManager::kTemplateJson,
+        &CatalogBounds::checkHomeCatalog);
+    storeIndexFile(QStringLiteral("background.json"),
+        UserDefaultsManager::kBackgroundJson,
+        &CatalogBounds::checkToolsCatalog);
+    storeIndexFile(QStringLiteral("sticker.json"),
+        UserDefaultsManager::kStickerJson,
+        &CatalogBounds::checkToolsCatalog);
 }
 
-void FirebaseManager::storeIndexFile(const QString& fileName, const QString& key)
+void FirebaseManager::storeIndexFile(
+    const QString& fileName, const QString& key, IndexFileCheck check)
 {
     storage().getData(
-        fileName, kMaxIndexFileBytes, [fileName, key](const Expected<QByteArray>& data) {
+        fileName, kMaxIndexFileBytes, [fileName, key, check](const Expected<QByteArray>& data) {
             if (!data) {
                 logLine(QStringLiteral("Error downloading ") + fileName + QStringLiteral(": ")
                     + data.error());
                 return;
             }
             const std::optional<QString> text = Utf8::decodeStrict(*data);
-            if (!text || !QJsonDocument::fromJson(*data).isObject()) {
+            const Expected<QJsonObject> object = JsonFields::parseObject(*data);
+            if (!text || !object) {
                 logLine(QStringLiteral("Failed to process ") + fileName);
+                return;
+            }
+            if (const Status checked = check(*object); !checked) {
+                logLine(QStringLiteral("Failed to process ") + fileName + QStringLiteral(": ")
+                    + checked.error());
                 return;
             }
             UserDefaultsManager::shared().setString(key, *text);

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPair>
+#include <QSet>
 
 #include <memory>
 
@@ -24,6 +26,22 @@ bool isPlainNamePart(const QString& text)
 {
     return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
         && !text.contains(QLatin1String(".."));
+}
+
+QString unusableFontLine(FontRegistry::NameError error)
+{
+    return error == FontRegistry::NameError::NoPostScriptName
+        ? QStringLiteral("❌ Failed to get PostScript name.")
+        : QStringLiteral("❌ Failed to create CGFont from data.");
+}
+
+// Whether the data is a font the registry can name; the line says why not.
+bool isUsableFont(const QByteArray& data)
+{
+    const auto name = FontRegistry::postScriptName(data);
+    if (!name)
+        logLine(unusableFontLine(name.error()));
+    return name.has_value();
 }
 } // namespace
 
@@ -60,12 +78,16 @@ void FontManager::installTemplateFonts(const Frame& frame, const Completion& com
     auto join = std::make_shared<Join>();
     join->completion = completion;
     int started = 0;
+    QSet<QPair<QString, QString>> looked; // layers that share a font share its install
     for (const Child& child : frame.children) {
         if (!child.isText())
             continue;
         const QString familyName =
             child.fontName ? QString(child.fontName->family).remove(QLatin1Char(' ')) : QString();
         const QString style = child.fontName ? child.fontName->style : QString();
+        if (looked.contains({ familyName, style }))
+            continue;
+        looked.insert({ familyName, style });
         const QString fileName = DocumentPaths::fontFileName(familyName, style);
         if (DataManager::shared().fontExists(familyName, style)) {
             logLine(QStringLiteral("Font ") + familyName
@@ -123,6 +145,8 @@ void FontManager::download(const std::shared_ptr<Join>& join,
             logLine(QStringLiteral("Error downloading font: The server answered with HTTP "
                                    "status %1.")
                         .arg(result.response().status));
+        } else if (!isUsableFont(result.response().body)) {
+            // Not saved: a file that is no font would only be found and refused next time.
         } else if (const std::optional<QUrl> saved =
                        saveFontFile(result.response().body, fileName)) {
             installed = registerFont(*saved);
@@ -186,9 +210,7 @@ bool FontManager::registerFont(const QUrl& fileURL)
     }
     const auto name = FontRegistry::postScriptName(file.readAll());
     if (!name) {
-        logLine(name.error() == FontRegistry::NameError::NoPostScriptName
-                ? QStringLiteral("❌ Failed to get PostScript name.")
-                : QStringLiteral("❌ Failed to create CGFont from data."));
+        logLine(unusableFontLine(name.error()));
         return false;
     }
     if (m_registry.isAvailable(*name)) {

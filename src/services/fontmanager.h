@@ -32,7 +32,9 @@ public:
     [[nodiscard]] static FontManager& shared();
 
     // Answers once: before returning when nothing had to be downloaded, otherwise on the main
-    // thread after every download finished and its font was recorded.
+    // thread after every download finished and its font was recorded. A font that several
+    // layers name is looked up, downloaded and recorded once. A downloaded body is saved only
+    // when it reads as a font.
     void installTemplateFonts(const Frame& frame, const Completion& completion);
     // Writes Fonts/<file name>, replacing a file of that name; its URL, or nothing.
     virtual std::optional<QUrl> saveFontFile(const QByteArray& data, const QString& fileName);

@@ -4,6 +4,7 @@
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/firebase/remoteconfig.h"
 #include "platform/http/httpclient.h"
+#include "platform/imageloader.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "services/remoteconfigmanager.h"
@@ -92,6 +93,8 @@ void ImageGenerator::generateImage(const QString& prompt, Completion completion)
     const int timeout = DeploymentSettings::integer(kTimeoutKey);
     request.idleTimeoutMs = timeout;
     request.totalTimeoutMs = timeout;
+    // The answer names a picture; it may be no larger than a downloaded picture may be.
+    request.maxBodyBytes = ImageLoader::Limits {}.maxDownloadBytes;
     m_http.send(request, [completion](const HttpResult& result) { finish(result, completion); });
 }
 

@@ -10,6 +10,7 @@
 #include "ui/customloader.h"
 #include "ui/loader.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -268,29 +269,38 @@ struct DownloadFailure
 {
     const char* name;
     ScriptedResponse design;
-    bool fileStays;
 };
 
 class DownloadFailureTest : public ProgressTest,
                             public ::testing::WithParamInterface<DownloadFailure>
 { };
 
-TEST_P(DownloadFailureTest, EndsWithTheToastUnrecorded)
+// A copy kept from an earlier download stays as it was, whatever arrived instead.
+TEST_P(DownloadFailureTest, EndsWithTheToastUnrecordedAndTheKeptCopyUntouched)
 {
+    const QByteArray kept = R"({"name":"kept"})";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(designFilePath()).absolutePath()));
+    {
+        QFile file(designFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kept);
+    }
     cloud.route("GET", kDesignObject, GetParam().design);
     openTemplate();
     ASSERT_TRUE(finished());
     EXPECT_EQ(editor(), nullptr);
     EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtodownload")) });
     EXPECT_FALSE(DataManager::shared().templateExists());
-    EXPECT_EQ(QFileInfo::exists(designFilePath()), GetParam().fileStays);
+    QFile file(designFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(Progress,
     DownloadFailureTest,
-    ::testing::Values(DownloadFailure { "NotFound", ScriptedResponse::text("missing", 404), false },
-        DownloadFailure { "ServerError", ScriptedResponse::json("{}", 500), false },
-        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]"), true }),
+    ::testing::Values(DownloadFailure { "NotFound", ScriptedResponse::text("missing", 404) },
+        DownloadFailure { "ServerError", ScriptedResponse::json("{}", 500) },
+        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, ARefusedDownloadStillShowsTheOverlayAndThenTheToast)

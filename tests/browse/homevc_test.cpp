@@ -4,11 +4,17 @@
 #include "browse/templatemaincell.h"
 #include "browsetestsupport.h"
 #include "model/userdefaultsmanager.h"
+#include "platform/apppaths.h"
+#include "platform/firebase/firebaseauth.h"
+#include "platform/firebase/firebasestorage.h"
+#include "platform/http/httpclient.h"
 #include "platform/ui/collectionview.h"
+#include "services/firebasemanager.h"
 #include "support/logcapture.h"
 #include "ui/appconstants.h"
 
 #include <QLabel>
+#include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -119,6 +125,51 @@ TEST_F(HomeTest, AnUnreadableCatalogueShowsNoRowsAndThePromptStillWorks)
     home->generate();
     ASSERT_NE(download(), nullptr);
     EXPECT_TRUE(download()->received->isPrompt);
+}
+
+// Whatever goes wrong with a launch's refresh of the home catalogue, the home screen shows the
+// catalogue of the last good one.
+TEST_F(HomeTest, ARefreshThatFailsLeavesThePreviousCatalogueOnScreen)
+{
+    QNetworkAccessManager network;
+    HttpClient http(&network);
+    FirebaseAuth auth(
+        http,
+        [] { return QStringLiteral("key"); },
+        AppPaths::dataFolder() + QStringLiteral("/FirebaseUser.json"),
+        systemCloudClock());
+    FirebaseStorage storage(http, &auth, [] { return QStringLiteral("bucket"); });
+    FirebaseManager manager({ &auth, &storage, &http, {} });
+    const QByteArray path = "/v0/b/bucket/o/templates.json";
+    const QByteArray tooMany = R"({"allCategories":[{"name":"New","value":"new","total_item":)"
+                               R"(1000000000}]})";
+    const struct
+    {
+        const char* name;
+        ScriptedResponse answer;
+    } cases[] = {
+        { "server error", ScriptedResponse::json("{}", 500) },
+        { "not UTF-8", ScriptedResponse::json("{\"allCategories\":\"\xff\"}") },
+        { "not an object", ScriptedResponse::json("[1,2,3]") },
+        { "a broken entry",
+            ScriptedResponse::json(R"({"allCategories":[{"name":"New","value":"new"}]})") },
+        { "a billion templates", ScriptedResponse::json(tooMany) },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        cloud.route("GET", path, c.answer);
+        const int asked = cloud.requestCount(path);
+        manager.fetchIndexFiles();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return cloud.requestCount(path) > asked && http.activeRequestCount() == 0; },
+            30'000));
+        drainEvents();
+        showHome();
+        EXPECT_EQ(home->templateCollectionView()->numberOfItems(), 3);
+        EXPECT_NE(row(QStringLiteral("Cinema")), nullptr);
+        EXPECT_EQ(row(QStringLiteral("New")), nullptr);
+    }
 }
 
 struct PromptCase

@@ -112,9 +112,9 @@ TEST_F(TemplateDownloadTest, ASuccessfulTransferReplacesTheOldCopy)
 
 TEST_F(TemplateDownloadTest, AFirstDownloadCreatesTheFolders)
 {
-    server.route("GET", kObject, ScriptedResponse::json("[]"));
+    server.route("GET", kObject, ScriptedResponse::json("{}"));
     EXPECT_EQ(download(), true);
-    EXPECT_EQ(onDisk(), "[]");
+    EXPECT_EQ(onDisk(), "{}");
     EXPECT_EQ(log.lines(), QStringList { QStringLiteral("JSON successfully saved to: ") + target });
 }
 
@@ -136,6 +136,13 @@ TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
             ScriptedResponse::text("<html>oops</html>"),
             "Error: Invalid JSON content - " },
         { "bare string", ScriptedResponse::json(R"("text")"), "Error: Invalid JSON content - " },
+        // JSON, but no design file opens from it.
+        { "array",
+            ScriptedResponse::json(R"([{"name":"new"}])"),
+            "Error: Invalid JSON content - " },
+        { "not UTF-8",
+            ScriptedResponse::json("{\"name\":\"\xff\xfe\"}"),
+            "Error: Invalid JSON content - " },
         { "404",
             ScriptedResponse::json("{}", 404),
             "Error: Template not found (404) - File does not exist" },

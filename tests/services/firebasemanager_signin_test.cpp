@@ -233,3 +233,157 @@ TEST_F(SignInTest, OnlyUtf8JsonObjectsReplaceTheKeptIndexTexts)
     EXPECT_EQ(stored(UserDefaultsManager::kBackgroundJson), QStringLiteral("{\"b\":\"café\"}"));
 }
 } // namespace
+
+namespace {
+// The refresh without a sign-in: nobody is signed in, so the files are asked for without a
+// token and no Auth emulator is needed.
+class IndexRefreshTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, server.baseUrl());
+        for (const QString& key : { UserDefaultsManager::kTemplateJson,
+                 UserDefaultsManager::kBackgroundJson,
+                 UserDefaultsManager::kStickerJson })
+            UserDefaultsManager::shared().setString(key, kKept);
+        server.route("GET", kTemplates, ScriptedResponse::json(R"({"allCategories":[]})"));
+        server.route("GET", kBackground, ScriptedResponse::json(R"({"totalCatCount":0})"));
+        server.route("GET", kSticker, ScriptedResponse::json(R"({"totalCatCount":0})"));
+    }
+
+    void refresh()
+    {
+        server.clearRequests();
+        log.clear();
+        app->manager->fetchIndexFiles();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return server.requests().size() == 3 && http.activeRequestCount() == 0; },
+            30'000));
+        QCoreApplication::processEvents();
+    }
+
+    static std::optional<QString> stored(const QString& key)
+    {
+        return UserDefaultsManager::shared().string(key);
+    }
+
+    inline static const QString kKept = QStringLiteral(R"({"kept":true})");
+    QNetworkAccessManager network;
+    HttpClient http { &network };
+    ScriptedHttpServer server;
+    std::unique_ptr<Launch> app = std::make_unique<Launch>(http, QStringLiteral("key"));
+    LogCapture log;
+};
+
+QByteArray category(const QByteArray& name, const QByteArray& total)
+{
+    return R"({"name":")" + name + R"(","value":"v","total_item":)" + total + "}";
+}
+
+QByteArray homeWith(const QByteArray& categories)
+{
+    return R"({"featuredCategory":[],"allCategories":[)" + categories + "]}";
+}
+
+QByteArray toolsWith(const QByteArray& count, const QByteArray& categories)
+{
+    return R"({"totalCatCount":)" + count + R"(,"allCategories":[)" + categories + "]}";
+}
+
+// A catalogue replaces the kept one only when it decodes whole with the catalogue's own
+// decoders and keeps to the bounds the screens clamp to; otherwise the kept one stays and the
+// line says why.
+TEST_F(IndexRefreshTest, ACatalogueOutOfBoundsOrPartlyUnreadableKeepsTheKeptOne)
+{
+    const QByteArray longName(100'000, 'n');
+    const struct
+    {
+        const char* name;
+        QByteArray route;
+        QString key;
+        QByteArray body;
+        const char* line;
+    } cases[] = {
+        { "a 100 KB name",
+            kTemplates,
+            UserDefaultsManager::kTemplateJson,
+            homeWith(category(longName, "3")),
+            "Failed to process templates.json: Entry 1 of \"allCategories\" has a name or value "
+            "longer than 255 bytes." },
+        { "a negative count",
+            kTemplates,
+            UserDefaultsManager::kTemplateJson,
+            homeWith(category("A", "1") + "," + category("B", "-4")),
+            "Failed to process templates.json: Entry 2 of \"allCategories\" has -4 items, not 0 "
+            "to 10000." },
+        { "a billion templates",
+            kTemplates,
+            UserDefaultsManager::kTemplateJson,
+            homeWith(category("A", "1000000000")),
+            "Failed to process templates.json: Entry 1 of \"allCategories\" has 1000000000 "
+            "items, not 0 to 10000." },
+        { "a featured entry without its colour",
+            kTemplates,
+            UserDefaultsManager::kTemplateJson,
+            R"({"featuredCategory":[{"name":"F","value":"f","total_item":1,"featuredURL":"u"}]})",
+            "Failed to process templates.json: \"featuredCategory\" is not a list of complete "
+            "entries." },
+        { "a category count as text",
+            kTemplates,
+            UserDefaultsManager::kTemplateJson,
+            homeWith(category("A", "\"15\"")),
+            "Failed to process templates.json: \"allCategories\" is not a list of complete "
+            "entries." },
+        { "categories that are no list",
+            kBackground,
+            UserDefaultsManager::kBackgroundJson,
+            R"({"totalCatCount":1,"allCategories":{"name":"A"}})",
+            "Failed to process background.json: \"allCategories\" is not a list of complete "
+            "entries." },
+        { "501 backgrounds",
+            kBackground,
+            UserDefaultsManager::kBackgroundJson,
+            toolsWith("1", category("A", "501")),
+            "Failed to process background.json: Entry 1 of \"allCategories\" has 501 items, not "
+            "0 to 500." },
+        { "a billion sticker categories",
+            kSticker,
+            UserDefaultsManager::kStickerJson,
+            toolsWith("1000000000", category("A", "1")),
+            "Failed to process sticker.json: \"totalCatCount\" is not a count of 0 to 500." },
+        { "a negative sticker category count",
+            kSticker,
+            UserDefaultsManager::kStickerJson,
+            toolsWith("-1", ""),
+            "Failed to process sticker.json: \"totalCatCount\" is not a count of 0 to 500." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        UserDefaultsManager::shared().setString(c.key, kKept);
+        server.route("GET", c.route, ScriptedResponse::json(c.body));
+        refresh();
+        EXPECT_EQ(log.lines(), QStringList { QString::fromUtf8(c.line) });
+        EXPECT_EQ(stored(c.key), kKept);
+        server.route("GET", c.route, ScriptedResponse::json("{}"));
+    }
+}
+
+TEST_F(IndexRefreshTest, CataloguesAtTheirBoundsReplaceTheKeptOnes)
+{
+    const QByteArray name = QByteArray(253, 'n') + "\xC3\xA9"; // 255 bytes
+    const QByteArray home =
+        R"({"featuredCategory":[{"name":"F","value":"f","text_color":"#000000",)"
+        R"("total_item":10000,"featuredURL":"https://x"}],"allCategories":[)"
+        + category(name, "0") + "]}";
+    const QByteArray sticker = toolsWith("500", category("A", "500"));
+    server.route("GET", kTemplates, ScriptedResponse::json(home));
+    server.route("GET", kSticker, ScriptedResponse::json(sticker));
+    server.route("GET", kBackground, ScriptedResponse::json(R"({"unknown":[1,2]})"));
+    refresh();
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+    EXPECT_EQ(stored(UserDefaultsManager::kTemplateJson), QString::fromUtf8(home));
+    EXPECT_EQ(stored(UserDefaultsManager::kStickerJson), QString::fromUtf8(sticker));
+    EXPECT_EQ(stored(UserDefaultsManager::kBackgroundJson), QStringLiteral(R"({"unknown":[1,2]})"));
+}
+} // namespace

@@ -189,19 +189,29 @@ TEST_F(FontManagerTest, OneFailingDownloadOfThreeAnswersFalseAfterAllFinished)
         QStringLiteral("Error downloading font: The server answered with HTTP status 404.")));
 }
 
-TEST_F(FontManagerTest, TheSameNewFontTwiceDownloadsTwiceAndRecordsTwice)
+// Layers that share a font share its download, its registration and its record; another style
+// of the same family is a font of its own.
+TEST_F(FontManagerTest, EachFontOfATemplateIsDownloadedAndRecordedOnce)
 {
-    QString name;
-    server.route(
-        "GET", fontObject("Twice-Regular.ttf"), ScriptedResponse::text(uninstalledFont(&name)));
-    const Answer answer =
-        install(frameOf({ textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")),
-            textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")) }));
-    EXPECT_TRUE(answer.value);
-    EXPECT_EQ(server.requests().size(), 2);
-    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Regular")), 2);
-    EXPECT_TRUE(log.contains(QStringLiteral("⚠️ Font '") + name
-        + QStringLiteral("' is already registered. Skipping registration.")));
+    server.route("GET", fontObject("Twice-Regular.ttf"), ScriptedResponse::text(uninstalledFont()));
+    server.route("GET", fontObject("Twice-Bold.ttf"), ScriptedResponse::text(uninstalledFont()));
+    const Frame frame = frameOf({ textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")),
+        textLayer(QStringLiteral("Twice"), QStringLiteral("Bold")),
+        textLayer(QStringLiteral("Twice"), QStringLiteral("Regular")) });
+    const Answer downloaded = install(frame);
+    EXPECT_TRUE(downloaded.value);
+    EXPECT_EQ(server.requestCount(fontObject("Twice-Regular.ttf")), 1);
+    EXPECT_EQ(server.requestCount(fontObject("Twice-Bold.ttf")), 1);
+    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Regular")), 1);
+    EXPECT_EQ(records(QStringLiteral("Twice"), QStringLiteral("Bold")), 1);
+
+    // Opened again, both are recorded and on disk: each is looked up once, nothing downloads.
+    server.clearRequests();
+    log.clear();
+    const Answer kept = install(frame, false);
+    EXPECT_TRUE(kept.inside && kept.value);
+    EXPECT_EQ(log.lines().filter(QStringLiteral("already downloaded")).size(), 2);
+    EXPECT_TRUE(server.requests().isEmpty());
 }
 
 TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
@@ -218,10 +228,34 @@ TEST_F(FontManagerTest, BrokenFilesAndBodiesFailWithTheirLines)
         (QStringList { QStringLiteral("Font Broken already downloaded. Trying to install."),
             QStringLiteral("❌ Failed to create CGFont from data."),
             QStringLiteral("Font installation failed. Proceeding to download again."),
-            QStringLiteral("Font saved at: file://")
-                + fontPath(QStringLiteral("Broken-Regular.ttf")),
             QStringLiteral("❌ Failed to create CGFont from data.") }));
     EXPECT_EQ(records(QStringLiteral("Broken"), QStringLiteral("Regular")), 1);
+}
+
+// Only a body that reads as a font reaches the Fonts folder: an error page or an empty answer
+// is never saved, so the next install does not find it there.
+TEST_F(FontManagerTest, ABodyThatIsNoFontIsNotSaved)
+{
+    const struct
+    {
+        const char* name;
+        QByteArray body;
+        const char* line;
+    } cases[] = {
+        { "page", "<html>Service unavailable</html>", "❌ Failed to create CGFont from data." },
+        { "empty", "", "❌ Failed to create CGFont from data." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.clear();
+        server.route("GET", fontObject("Garbage-Regular.ttf"), ScriptedResponse::text(c.body));
+        const Answer answer =
+            install(frameOf({ textLayer(QStringLiteral("Garbage"), QStringLiteral("Regular")) }));
+        EXPECT_FALSE(answer.value);
+        EXPECT_EQ(log.lines(), QStringList { QString::fromUtf8(c.line) });
+        EXPECT_FALSE(QFile::exists(fontPath(QStringLiteral("Garbage-Regular.ttf"))));
+        EXPECT_EQ(records(QStringLiteral("Garbage"), QStringLiteral("Regular")), 0);
+    }
 }
 
 TEST_F(FontManagerTest, NamesThatWouldLeaveTheFontsFolderSendNoRequest)

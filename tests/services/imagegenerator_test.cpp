@@ -2,6 +2,7 @@
 #include "platform/appsettings.h"
 #include "platform/firebase/remoteconfig.h"
 #include "platform/http/httpclient.h"
+#include "platform/imageloader.h"
 #include "services/imagegenerator.h"
 #include "services/remoteconfigmanager.h"
 #include "support/logcapture.h"
@@ -166,6 +167,24 @@ TEST_F(ImageGeneratorTest, TransportFailuresPrintAnErrorAndGiveNothing)
     EXPECT_EQ(generate(), std::nullopt);
     EXPECT_EQ(
         log.lines(), QStringList { QStringLiteral("Error: Could not connect to the server.") });
+}
+
+// The answer is only a small JSON object, but a server may send any amount: it is held to the
+// limit of every other picture download, however good the JSON it would have made.
+TEST_F(ImageGeneratorTest, AnAnswerOverThePictureDownloadLimitGivesNothing)
+{
+    AppSettings::store().setInteger(ImageGenerator::kTimeoutKey, 120'000);
+    const qint64 limit = ImageLoader::Limits {}.maxDownloadBytes;
+    const QByteArray head = R"({"url":"https://cdn.example/i.png","padding":")";
+    const QByteArray tail = "\"}";
+    QByteArray body = head + QByteArray(limit + 1 - head.size() - tail.size(), 'x') + tail;
+    ASSERT_EQ(body.size(), limit + 1);
+    server.route("POST", "/api-premium", ScriptedResponse::json(body));
+    body.clear();
+
+    EXPECT_EQ(generate(), std::nullopt);
+    EXPECT_EQ(
+        log.lines(), QStringList { QStringLiteral("Error: The answer is larger than allowed.") });
 }
 
 TEST_F(ImageGeneratorTest, AnUnsafeAccessHeaderIsLeftOutWithoutShowingIt)
