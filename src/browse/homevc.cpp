@@ -166,6 +166,7 @@ void HomeVC::viewDidLoad()
     m_searchViewHeight = 50;
     m_filterCollectionViewHeight = 0;
     setCornerRadius(m_searchView, 15);
+    setCornerRadius(m_filterNoView, m_filterNoView->height() / 2.0);
     m_searchContainerView->hide();
     setSearchTranslation(view()->height());
 

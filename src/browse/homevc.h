@@ -5,6 +5,7 @@
 #include "platform/ui/viewcontroller.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -111,4 +112,5 @@ private:
     int m_searchViewHeight = 50;
     int m_filterCollectionViewHeight = 0;
     qreal m_searchTranslation = 0; // the panel's downward shift; the view's height hides it
+    QPointer<QObject> m_searchSlide; // the running slide's animations live and die with it
 };
