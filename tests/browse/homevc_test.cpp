@@ -4,7 +4,9 @@
 #include "browse/templatemaincell.h"
 #include "browsetestsupport.h"
 #include "model/userdefaultsmanager.h"
+#include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/layoutdirection.h"
 #include "support/logcapture.h"
 #include "ui/appconstants.h"
 
@@ -178,4 +180,51 @@ TEST_F(HomeTest, ChangeAndClearSetTheTextAndThePlaceholder)
     EXPECT_EQ(home->promptTextView()->toPlainText(), samplePrompts().last());
     EXPECT_TRUE(home->promptTextViewPlaceholder()->isHidden());
 }
+// Switches the language the way the language screen does.
+void switchLanguage(const QString& code)
+{
+    Localizer::shared().setCurrentLanguage(code);
+    LayoutDirection::shared().applyForLanguage(code);
+    drainEvents();
+}
+
+class HomeDirectionTest : public HomeTest
+{
+protected:
+    void TearDown() override
+    {
+        switchLanguage(QStringLiteral("en"));
+        LayoutDirection::shared().resetForTests();
+        HomeTest::TearDown();
+    }
+
+    // Where the row's first thumbnail sits in the row: its distance from the left and from
+    // the right edge of the row's list (thumbnails are a fraction of the width, so these are
+    // exact to a point).
+    [[nodiscard]] std::pair<qreal, qreal> firstThumbnail(const QString& name) const
+    {
+        CollectionView* list = row(name)->collectionView();
+        const QRectF frame = list->frameForItem(0);
+        return { frame.left(), list->viewport()->width() - frame.right() };
+    }
+};
+
+TEST_F(HomeDirectionTest, EachRowStartsAtItsFirstTemplateOnTheReadingSide)
+{
+    showHome();
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1) << "left to right";
+
+    switchLanguage(QStringLiteral("ar")); // while the rows are on screen
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).second, 20, 1);
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Abstract")).second, 20, 1);
+
+    showHome(); // the interface built again in the new language
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).second, 20, 1);
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Abstract")).second, 20, 1);
+    EXPECT_NE(row(QStringLiteral("Cinema"))->collectionView()->cellForItem(0), nullptr);
+
+    switchLanguage(QStringLiteral("en"));
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1);
+}
+
 } // namespace

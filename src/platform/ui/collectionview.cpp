@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -38,6 +39,15 @@ CollectionView::CollectionView(QWidget* parent)
         placeCells();
         emit didScroll();
     };
+    watchParentDirection();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_keepingLeadingOffset)
+            m_leadingOffset = leadingOffset();
+    });
+    // A range that changes (a resize, a new content width) keeps the reading side in view:
+    // right to left that is the right end, which moves with the range.
+    connect(
+        horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { restoreLeadingOffset(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
@@ -96,10 +106,10 @@ void CollectionView::reloadData()
     m_cells.resize(m_count);
     if (m_selected >= m_count)
         m_selected = -1;
-    relayout();
     // Right to left, a horizontal list begins at its right end, where its first item is.
     if (mirrored() && m_layout->scrollDirection == ScrollDirection::Horizontal)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+        m_leadingOffset = 0;
+    relayout();
 }
 
 void CollectionView::reloadItems(const QList<int>& indices)
@@ -130,7 +140,22 @@ void CollectionView::relayout()
     m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
         static_cast<int>(std::ceil(content.height()))));
     updateScrollRange();
+    restoreLeadingOffset(); // also when only the direction changed
     placeCells();
+}
+
+int CollectionView::leadingOffset() const
+{
+    const QScrollBar* bar = horizontalScrollBar();
+    return mirrored() ? bar->maximum() - bar->value() : bar->value();
+}
+
+void CollectionView::restoreLeadingOffset()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const QScopedValueRollback keeping(m_keepingLeadingOffset, true);
+    const int leading = std::clamp(m_leadingOffset, 0, bar->maximum());
+    bar->setValue(mirrored() ? bar->maximum() - leading : leading);
 }
 
 void CollectionView::updateScrollRange()
@@ -326,30 +351,71 @@ void CollectionView::resizeEvent(QResizeEvent* event)
 void CollectionView::changeEvent(QEvent* event)
 {
     QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        watchParentDirection();
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::LayoutDirectionChange)
         relayout();
+}
+
+void CollectionView::watchParentDirection()
+{
+    // The list keeps its own left-to-right direction, so a direction change of the parent it
+    // mirrors (a language switch) does not reach it by itself.
+    if (m_directionSource)
+        m_directionSource->removeEventFilter(this);
+    m_directionSource = parentWidget();
+    if (m_directionSource)
+        m_directionSource->installEventFilter(this);
 }
 
 void CollectionView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
-    const int amount = delta.y() != 0 ? delta.y() : delta.x();
-    if (m_layout->scrollDirection == ScrollDirection::Horizontal) {
-        if (m_paging) {
-            const int step = amount > 0 ? -1 : 1;
-            setContentOffset(
-                QPointF((currentPage() + step) * visibleSize().width(), 0), Animated::Yes);
-        } else {
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
+    const bool shifted = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (m_layout->scrollDirection == ScrollDirection::Vertical) {
+        if (delta.y() == 0 || shifted) {
+            event->ignore(); // sideways: for a row that scrolls that way, if there is one
+            return;
         }
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y() / 2);
+        event->accept();
+        return;
+    }
+    // A row: a sideways wheel or Shift with the wheel scrolls it. A plain wheel belongs to the
+    // page the row sits in, so that the page scrolls wherever the pointer is; a row on its own
+    // takes that one too.
+    int amount = delta.x();
+    if (amount == 0 && (shifted || !insideVerticalList()))
+        amount = delta.y();
+    if (amount == 0) {
+        event->ignore();
+        return;
+    }
+    if (m_paging) {
+        const int step = amount > 0 ? -1 : 1;
+        setContentOffset(QPointF((currentPage() + step) * visibleSize().width(), 0), Animated::Yes);
     } else {
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - amount / 2);
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
     }
     event->accept();
 }
 
+bool CollectionView::insideVerticalList() const
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* list = qobject_cast<const CollectionView*>(up))
+            return list->scrollDirection() == ScrollDirection::Vertical;
+    }
+    return false;
+}
+
 bool CollectionView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_directionSource && watched != m_content) {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            relayout();
+        return QScrollArea::eventFilter(watched, event);
+    }
     if (watched != m_content)
         return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {

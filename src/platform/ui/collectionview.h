@@ -87,6 +87,12 @@ protected:
 private:
     void relayout();
     void updateScrollRange();
+    // How far the list is scrolled from its reading start: the left end, or right to left the
+    // right end. Kept across resizes and direction changes.
+    [[nodiscard]] int leadingOffset() const;
+    void restoreLeadingOffset();
+    void watchParentDirection();
+    [[nodiscard]] bool insideVerticalList() const;
     [[nodiscard]] QSize visibleSize() const;
     void buildCell(int index);
     void placeCells();
@@ -101,6 +107,7 @@ private:
     CellBuilder m_builder;
     SelectHandler m_onSelect;
     QWidget* m_content = nullptr;
+    QPointer<QWidget> m_directionSource; // the parent whose direction the list mirrors
     QList<QPointer<QWidget>> m_cells;
     QHash<int, QRectF> m_frames;
     int m_count = 0;
@@ -108,6 +115,8 @@ private:
     bool m_paging = false;
     QPoint m_pressPos;
     QPointF m_pressOffset;
+    int m_leadingOffset = 0;
+    bool m_keepingLeadingOffset = false; // the offset follows the list, not the other way
     bool m_dragging = false;
     bool m_dragged = false;
 };
