@@ -64,6 +64,8 @@ public:
     [[nodiscard]] int filterCollectionViewHeight() const { return m_filterCollectionViewHeight; }
     [[nodiscard]] SearchVC* searchPanel() const;
 
+    bool returnKeyPressed() override;
+
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
@@ -77,6 +79,7 @@ private:
     void embedSearchPanel(QWidget* root);
     void setupRows();
     void setupChips();
+    void makeKeyboardReachable();
     [[nodiscard]] QWidget* makeRow(int row);
     [[nodiscard]] QWidget* makeChip(int item);
     void updatePlaceholder();

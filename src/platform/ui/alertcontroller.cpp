@@ -1,6 +1,7 @@
 #include "platform/ui/alertcontroller.h"
 
 #include "platform/assets.h"
+#include "platform/ui/focusring.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -144,6 +145,7 @@ void AlertController::buildCard()
         button->setFixedHeight(44);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::setDrawsOwnRing(button);
         const QColor color =
             action.style == ActionStyle::Destructive ? QColor(255, 59, 48) : m_tint;
         const bool bold = action.style == ActionStyle::Cancel || m_actions.size() == 1;

@@ -1,8 +1,10 @@
 #include "platform/ui/collectionview.h"
 
 #include "platform/ui/animator.h"
+#include "platform/ui/focusring.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScopedValueRollback>
 #include <QScrollBar>
@@ -21,6 +23,8 @@ CollectionView::CollectionView(QWidget* parent)
     , m_layout(std::make_unique<CollectionViewFlowLayout>())
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    FocusRing::setRingAround(this, nullptr, true); // the current item, once there is one
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
@@ -72,6 +76,67 @@ void CollectionView::setCellBuilder(CellBuilder builder)
 void CollectionView::setOnSelect(SelectHandler handler)
 {
     m_onSelect = std::move(handler);
+    updateFocusPolicy();
+}
+
+void CollectionView::updateFocusPolicy()
+{
+    // A list with items to pick is a Tab stop; an empty one or one that only shows is not.
+    setFocusPolicy(m_onSelect && m_count > 0 ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void CollectionView::setCurrentItem(int index)
+{
+    if (m_count <= 0)
+        return;
+    m_current = std::clamp(index, 0, m_count - 1);
+    scrollToItem(m_current, ScrollPosition::None, Animated::No);
+    placeCells(); // the item is built before it is ringed
+    FocusRing::setRingAround(this, cellForItem(m_current), true);
+    FocusRing::refresh();
+}
+
+void CollectionView::focusInEvent(QFocusEvent* event)
+{
+    QScrollArea::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return; // a window coming to the front does not move the list
+    // The keyboard starts at the first item in view (or the one picked before).
+    const QList<int> visible = indexesForVisibleItems();
+    int start = visible.isEmpty() ? 0 : visible.first();
+    if (m_current >= 0 && visible.contains(m_current))
+        start = m_current;
+    setCurrentItem(start);
+}
+
+void CollectionView::keyPressEvent(QKeyEvent* event)
+{
+    const bool horizontal = m_layout->scrollDirection == ScrollDirection::Horizontal;
+    // Right to left, the next item lies to the left.
+    const int forward = horizontal && mirrored() ? Qt::Key_Left : Qt::Key_Right;
+    const int backward = forward == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+    const int key = event->key();
+    if (m_count > 0 && (key == forward || key == (horizontal ? 0 : Qt::Key_Down))) {
+        setCurrentItem(m_current + 1);
+        return;
+    }
+    if (m_count > 0 && (key == backward || key == (horizontal ? 0 : Qt::Key_Up))) {
+        setCurrentItem(m_current - 1);
+        return;
+    }
+    const bool press = key == Qt::Key_Space
+        || ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && event->modifiers() == Qt::NoModifier);
+    if (press && m_current >= 0 && m_current < m_count) {
+        const int index = m_current;
+        m_selected = index;
+        if (m_onSelect)
+            m_onSelect(index);
+        emit didSelectItem(index);
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 void CollectionView::setLayout(std::unique_ptr<CollectionViewFlowLayout> layout)
@@ -106,6 +171,9 @@ void CollectionView::reloadData()
     m_cells.resize(m_count);
     if (m_selected >= m_count)
         m_selected = -1;
+    if (m_current >= m_count)
+        m_current = -1;
+    updateFocusPolicy();
     // Right to left, a horizontal list begins at its right end, where its first item is.
     if (mirrored() && m_layout->scrollDirection == ScrollDirection::Horizontal)
         m_leadingOffset = 0;

@@ -60,6 +60,9 @@ public:
 
     // Selection: a click on a cell selects it and calls the handler. selectItem() does not.
     void selectItem(int index);
+    // The item the keyboard is on while the list has the focus: the arrow keys move it, Return
+    // or Space picks it. -1: none yet.
+    [[nodiscard]] int currentItem() const { return m_current; }
     [[nodiscard]] int selectedItem() const { return m_selected; }
 
     [[nodiscard]] bool isPagingEnabled() const { return m_paging; }
@@ -83,6 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void relayout();
@@ -92,6 +97,8 @@ private:
     [[nodiscard]] int leadingOffset() const;
     void restoreLeadingOffset();
     void watchParentDirection();
+    void setCurrentItem(int index);
+    void updateFocusPolicy();
     [[nodiscard]] bool insideVerticalList() const;
     [[nodiscard]] QSize visibleSize() const;
     void buildCell(int index);
@@ -112,6 +119,7 @@ private:
     QHash<int, QRectF> m_frames;
     int m_count = 0;
     int m_selected = -1;
+    int m_current = -1;
     bool m_paging = false;
     QPoint m_pressPos;
     QPointF m_pressOffset;
