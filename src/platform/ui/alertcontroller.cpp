@@ -221,7 +221,10 @@ bool AlertController::returnKeyPressed()
 
 bool AlertController::escapeKeyPressed()
 {
-    trigger(cancelActionIndex());
+    if (m_escapeHandler)
+        close(m_escapeHandler);
+    else
+        trigger(cancelActionIndex());
     return true;
 }
 
@@ -247,8 +250,14 @@ void AlertController::trigger(int index)
 {
     if (m_triggered || index < 0 || index >= m_actions.size())
         return;
+    close(m_actions.at(index).handler);
+}
+
+void AlertController::close(std::function<void()> handler)
+{
+    if (m_triggered)
+        return;
     m_triggered = true; // one tap closes the alert; a second one does nothing
-    std::function<void()> handler = m_actions.at(index).handler;
     dismiss(Animated::Yes, [handler] {
         if (handler)
             handler();
