@@ -31,8 +31,10 @@ private:
     void pump();
     void pumpSoon(int delayMilliseconds = 0);
     [[nodiscard]] bool isBusy() const;
+    void waitForTransition();
 
     std::deque<std::unique_ptr<ViewController>> m_pending;
     QPointer<ViewController> m_current;
     bool m_pumpScheduled = false;
+    QMetaObject::Connection m_waiting; // set while the queue waits for a transition to end
 };
