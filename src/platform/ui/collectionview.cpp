@@ -56,7 +56,11 @@ CollectionView::CollectionView(QWidget* parent)
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
 
-CollectionView::~CollectionView() = default;
+CollectionView::~CollectionView()
+{
+    if (m_directionSource)
+        m_directionSource->removeEventFilter(this);
+}
 
 void CollectionView::setItemCount(CountProvider count)
 {
