@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>لا يمكن الكتابة فيه</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>لا يمكن الكتابة فيه (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>حذف</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>in ihn kann nichts geschrieben werden</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>in ihn kann nichts geschrieben werden (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Löschen</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>nothing can be written into it</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>nothing can be written into it (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Delete</translation>

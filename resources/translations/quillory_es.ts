@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>no se puede escribir en ella</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>no se puede escribir en ella (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>rien ne peut y être écrit</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>rien ne peut y être écrit (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Supprimer</translation>

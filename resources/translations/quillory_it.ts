@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>non è possibile scriverci</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>non è possibile scriverci (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Elimina</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>フォルダーに書き込めません</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>フォルダーに書き込めません（%1）</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>削除</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>폴더에 쓸 수 없습니다</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>폴더에 쓸 수 없습니다 (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>삭제</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>tiada apa boleh ditulis ke dalamnya</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>tiada apa boleh ditulis ke dalamnya (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Padam</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>não é possível gravar nela</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>não é possível gravar nela (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Excluir</translation>

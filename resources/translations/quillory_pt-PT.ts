@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>não é possível escrever nela</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>não é possível escrever nela (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Eliminar</translation>

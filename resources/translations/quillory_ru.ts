@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>в неё невозможно записывать</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>в неё невозможно записывать (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Удалить</translation>

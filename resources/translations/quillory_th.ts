@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>ไม่สามารถเขียนข้อมูลลงในโฟลเดอร์ได้</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>ไม่สามารถเขียนข้อมูลลงในโฟลเดอร์ได้ (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>ลบ</translation>

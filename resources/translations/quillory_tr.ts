@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>içine yazılamıyor</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>içine yazılamıyor (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Sil</translation>

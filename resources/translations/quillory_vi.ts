@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>không thể ghi vào thư mục</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>không thể ghi vào thư mục (%1)</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>Xóa</translation>

@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>无法写入该文件夹</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>无法写入该文件夹（%1）</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>删除</translation>

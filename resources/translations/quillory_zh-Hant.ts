@@ -199,6 +199,10 @@
       <source>datafoldernotwritable</source>
       <translation>無法寫入該資料夾</translation>
     </message>
+    <message id="datafoldernotwritablereason">
+      <source>datafoldernotwritablereason</source>
+      <translation>無法寫入該資料夾（%1）</translation>
+    </message>
     <message id="delete">
       <source>delete</source>
       <translation>刪除</translation>

@@ -7,6 +7,7 @@
 #include "browse/browsescreens.h"
 #include "editor/editorscreens.h"
 #include "platform/privatetempfiles.h"
+#include "platform/ui/focusring.h"
 #include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
 #include "ui/uihooks.h"
@@ -18,6 +19,7 @@ std::unique_ptr<SceneDelegate> launchApp()
     // Shared and previewed copies never outlive a run, even one that ended in a crash.
     PrivateTempFiles::clear();
     installUiHooks();
+    FocusRing::install();
     registerAppScreens();
     registerSettingsScreens();
     registerEditorScreens();

@@ -13,14 +13,16 @@
 #include <cstdio>
 
 namespace {
-QString problemText(DataFolderProblem problem)
+QString problemText(const DataFolderFault& fault)
 {
-    switch (problem) {
+    switch (fault.problem) {
     case DataFolderProblem::NotAFolder:
         return localized(QStringLiteral("datafoldernotafolder"));
     case DataFolderProblem::CannotCreate:
         return localized(QStringLiteral("datafoldercannotcreate"));
     case DataFolderProblem::NotWritable:
+        if (!fault.reason.isEmpty()) // "No space left on device" tells the user what to do
+            return localized(QStringLiteral("datafoldernotwritablereason")).arg(fault.reason);
         return localized(QStringLiteral("datafoldernotwritable"));
     }
     return {};
@@ -42,13 +44,13 @@ QString displayPath(const QString& path)
 namespace StartupChecks {
 bool checkDataFolder(const QString& path, const Reporter& report)
 {
-    const std::optional<DataFolderProblem> problem = DataFolder::problem(path);
-    if (!problem) {
+    const std::optional<DataFolderFault> fault = DataFolder::fault(path);
+    if (!fault) {
         DataFolder::warnIfShared(path);
         return true;
     }
     report(
-        localized(QStringLiteral("datafoldererror")).arg(displayPath(path), problemText(*problem)));
+        localized(QStringLiteral("datafoldererror")).arg(displayPath(path), problemText(*fault)));
     return false;
 }
 

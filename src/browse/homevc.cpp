@@ -10,6 +10,7 @@
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "platform/ui/storyboard.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
@@ -96,6 +97,7 @@ void HomeVC::buildPromptBox(QWidget* root)
     m_promptTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_promptTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_promptTextView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_promptTextView->setTabChangesFocus(true); // a prompt has no use for tab characters
 
     m_promptPlaceholder = new QLabel(localized(QStringLiteral("promptplaceholder")), m_promptBox);
     m_promptPlaceholder->setObjectName(QStringLiteral("promptTextViewPlaceholder"));
@@ -166,6 +168,7 @@ void HomeVC::viewDidLoad()
     m_searchViewHeight = 50;
     m_filterCollectionViewHeight = 0;
     setCornerRadius(m_searchView, 15);
+    setCornerRadius(m_filterNoView, m_filterNoView->height() / 2.0);
     m_searchContainerView->hide();
     setSearchTranslation(view()->height());
 
@@ -184,6 +187,39 @@ void HomeVC::viewDidLoad()
     m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
     setupRows();
     setupChips();
+    makeKeyboardReachable();
+}
+
+void HomeVC::makeKeyboardReachable()
+{
+    // Tab reaches every button (a click still leaves the focus where it was); Return or Space
+    // presses the focused one, also those whose clicks go through a tap gesture.
+    for (QPushButton* button : { m_sideBarBtn, m_filterBtn, m_clearBtn, m_promptChangeBtn }) {
+        button->setFocusPolicy(Qt::TabFocus);
+        FocusRing::setRingRadius(button, button->height() / 2.0);
+    }
+    m_searchTxtFieldView->setFocusPolicy(Qt::TabFocus); // Return opens the panel
+    FocusRing::setRingAround(m_searchTxtFieldView, m_searchView);
+    FocusRing::setRingRadius(m_searchTxtFieldView, 15);
+    m_generateBtn->setFocusPolicy(Qt::TabFocus);
+    FocusRing::setRingRadius(m_generateBtn, 22);
+    connect(m_generateBtn, &QPushButton::clicked, this, &HomeVC::generate);
+    connect(m_promptChangeBtn, &QPushButton::clicked, this, &HomeVC::changePrompt);
+    QWidget::setTabOrder(m_sideBarBtn, m_searchTxtFieldView);
+    QWidget::setTabOrder(m_searchTxtFieldView, m_filterBtn);
+    QWidget::setTabOrder(m_filterBtn, m_clearBtn);
+    QWidget::setTabOrder(m_clearBtn, m_promptTextView);
+    QWidget::setTabOrder(m_promptTextView, m_promptChangeBtn);
+    QWidget::setTabOrder(m_promptChangeBtn, m_generateBtn);
+}
+
+bool HomeVC::returnKeyPressed()
+{
+    if (m_searchTxtFieldView->hasFocus()) {
+        showSearch();
+        return true;
+    }
+    return ViewController::returnKeyPressed();
 }
 
 void HomeVC::viewWillAppear(Animated animated)

@@ -5,6 +5,7 @@
 #include "platform/ui/viewcontroller.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
@@ -63,6 +64,8 @@ public:
     [[nodiscard]] int filterCollectionViewHeight() const { return m_filterCollectionViewHeight; }
     [[nodiscard]] SearchVC* searchPanel() const;
 
+    bool returnKeyPressed() override;
+
 protected:
     std::unique_ptr<QWidget> loadView() override;
     void viewDidLoad() override;
@@ -76,6 +79,7 @@ private:
     void embedSearchPanel(QWidget* root);
     void setupRows();
     void setupChips();
+    void makeKeyboardReachable();
     [[nodiscard]] QWidget* makeRow(int row);
     [[nodiscard]] QWidget* makeChip(int item);
     void updatePlaceholder();
@@ -111,4 +115,5 @@ private:
     int m_searchViewHeight = 50;
     int m_filterCollectionViewHeight = 0;
     qreal m_searchTranslation = 0; // the panel's downward shift; the view's height hides it
+    QPointer<QObject> m_searchSlide; // the running slide's animations live and die with it
 };

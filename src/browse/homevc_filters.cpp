@@ -153,18 +153,22 @@ void HomeVC::slideSearchPanel(bool in)
     Animator::Options options;
     options.duration = 0.3;
     options.curve = in ? AnimationCurve::EaseOut : AnimationCurve::EaseIn;
+    // A new slide takes over from one still running: the old one's steps and completion stop,
+    // so a slide-out that ends late cannot hide a panel that has been opened again.
+    delete m_searchSlide.data();
+    m_searchSlide = new QObject(this);
     if (in) {
         setSearchTranslation(distance);
         m_searchContainerView->show();
         m_searchContainerView->raise();
-        Animator::animate(this, options, [this, distance](qreal progress) {
+        Animator::animate(m_searchSlide, options, [this, distance](qreal progress) {
             setSearchTranslation(distance * (1 - progress));
         });
         return;
     }
     const qreal from = m_searchTranslation;
     Animator::animate(
-        this,
+        m_searchSlide,
         options,
         [this, from, distance](
             qreal progress) { setSearchTranslation(from + (distance - from) * progress); },

@@ -11,6 +11,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
@@ -59,6 +60,9 @@ std::unique_ptr<QWidget> SearchVC::loadView()
     m_searchTxtField->setFrame(false);
     m_searchTxtField->setFont(SettingsStyle::font(15));
     m_searchTxtField->setClearButtonEnabled(true);
+    // The field fills its box, which would cut a ring of its own: the box is ringed instead.
+    FocusRing::setRingAround(m_searchTxtField, m_fieldBox);
+    FocusRing::setRingRadius(m_searchTxtField, 15);
     m_searchTxtField->addAction(
         QIcon(QPixmap::fromImage(SettingsStyle::tintedIcon(
             QStringLiteral("search"), QSize(20, 20), SettingsStyle::ink()))),

@@ -62,7 +62,7 @@ void ImagePicker::requestAndPresent(MediaKind kind, ImageSourceType sourceType)
         return;
     }
     if (status != AuthorizationStatus::notDetermined) {
-        showAccessAlert(kind);
+        showAccessAlert(kind, sourceType);
         return;
     }
     const int request = m_request;
@@ -72,8 +72,9 @@ void ImagePicker::requestAndPresent(MediaKind kind, ImageSourceType sourceType)
                 return; // a newer request took over
             if (MediaAuthorization::allowsAccess(answer))
                 presentPicker(sourceType);
-            else
-                showAccessAlert(kind);
+            else if (answer != AuthorizationStatus::notDetermined)
+                showAccessAlert(kind, sourceType);
+            // Still undecided: the question was closed unanswered, and nothing happens.
         });
 }
 
@@ -110,7 +111,7 @@ void ImagePicker::finishPicking(std::optional<PickedMedia> media)
     pickerController().dismiss();
 }
 
-void ImagePicker::showAccessAlert(MediaKind kind)
+void ImagePicker::showAccessAlert(MediaKind kind, ImageSourceType sourceType)
 {
     ViewController* screen = m_viewController.data();
     if (!screen) {
@@ -132,11 +133,20 @@ void ImagePicker::showAccessAlert(MediaKind kind)
     alert->setObjectName(QStringLiteral("accessAlert"));
     alert->addAction(
         { localized(QStringLiteral("cancel")), AlertController::ActionStyle::Cancel, alertClosed });
+    // Settings asks again: no failure yet; the picker opens once access is given.
     alert->addAction({ localized(QStringLiteral("settings")),
         AlertController::ActionStyle::Default,
-        [alertClosed, kind] {
-            alertClosed();
-            MediaAuthorization::shared().openSettings(kind);
+        [this, closed, request, kind, sourceType] {
+            *closed = true;
+            MediaAuthorization::shared().openSettings(
+                kind, this, [this, request, sourceType](AuthorizationStatus answer) {
+                    if (request != m_request)
+                        return;
+                    if (MediaAuthorization::allowsAccess(answer))
+                        presentPicker(sourceType);
+                    else
+                        complete(std::nullopt);
+                });
         } });
     connect(alert.get(), &QObject::destroyed, this, alertClosed);
     screen->present(std::move(alert), Animated::Yes);

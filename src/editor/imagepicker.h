@@ -22,7 +22,9 @@ struct PickedMedia;
 // One request is served at a time: a new request replaces the screen and the completion of
 // the previous one, and a permission answer that belongs to a replaced request is dropped.
 // A refused permission shows the access alert and, when the alert closes, calls the
-// completion once with nothing. Main thread.
+// completion once with nothing; its Settings asks again and opens the picker once access is
+// given. A permission question closed unanswered (Escape) ends the request quietly. Main
+// thread.
 class ImagePicker final : public QObject
 {
     Q_OBJECT
@@ -47,7 +49,7 @@ private:
     void requestAndPresent(MediaKind kind, ImageSourceType sourceType);
     void presentPicker(ImageSourceType sourceType);
     void finishPicking(std::optional<PickedMedia> media);
-    void showAccessAlert(MediaKind kind);
+    void showAccessAlert(MediaKind kind, ImageSourceType sourceType);
     void complete(std::optional<QImage> image);
 
     std::unique_ptr<ImagePickerController> m_desktopPicker;

@@ -7,17 +7,25 @@
 #include <QTemporaryFile>
 
 namespace DataFolder {
-std::optional<DataFolderProblem> problem(const QString& path)
+std::optional<DataFolderFault> fault(const QString& path)
 {
     const QFileInfo info(path);
     if (info.exists() && !info.isDir())
-        return DataFolderProblem::NotAFolder;
+        return DataFolderFault { DataFolderProblem::NotAFolder, {} };
     if (!info.exists() && !AppPaths::ensurePrivateFolder(path))
-        return DataFolderProblem::CannotCreate;
-    // Permissions alone do not tell (root, read-only mounts, full disks): try a real write.
+        return DataFolderFault { DataFolderProblem::CannotCreate, {} };
+    // Permissions alone do not tell (root, read-only mounts, full disks): try a real write,
+    // and keep what the system said when it failed.
     QTemporaryFile probe(path + QStringLiteral("/.write-check-XXXXXX"));
     if (!probe.open() || probe.write("ok", 2) != 2 || !probe.flush())
-        return DataFolderProblem::NotWritable;
+        return DataFolderFault { DataFolderProblem::NotWritable, probe.errorString() };
+    return std::nullopt;
+}
+
+std::optional<DataFolderProblem> problem(const QString& path)
+{
+    if (const std::optional<DataFolderFault> found = fault(path))
+        return found->problem;
     return std::nullopt;
 }
 

@@ -45,14 +45,14 @@ AuthorizationStatus MediaAuthorization::status(MediaKind kind) const
     return backend().status(kind);
 }
 
-void MediaAuthorization::requestAccess(MediaKind kind, QObject* context, Answer done)
+MediaAuthorization::Answer MediaAuthorization::deliveredLater(QObject* context, Answer done)
 {
     const bool guarded = context != nullptr;
     QPointer<QObject> guard(context);
     // The backend may answer on any thread and, if it is faulty, more than once: only the
     // first answer counts, and it always reaches the caller later, on the main thread.
     auto answered = std::make_shared<std::atomic_bool>(false);
-    auto deliver = [guarded, guard, answered, done = std::move(done)](AuthorizationStatus status) {
+    return [guarded, guard, answered, done = std::move(done)](AuthorizationStatus status) {
         if (answered->exchange(true))
             return;
         QMetaObject::invokeMethod(
@@ -65,7 +65,11 @@ void MediaAuthorization::requestAccess(MediaKind kind, QObject* context, Answer 
             },
             Qt::QueuedConnection);
     };
-    backend().request(kind, std::move(deliver));
+}
+
+void MediaAuthorization::requestAccess(MediaKind kind, QObject* context, Answer done)
+{
+    backend().request(kind, deliveredLater(context, std::move(done)));
 }
 
 void MediaAuthorization::setConsentPrompt(ConsentPrompt prompt)
@@ -73,15 +77,22 @@ void MediaAuthorization::setConsentPrompt(ConsentPrompt prompt)
     m_consentPrompt = std::move(prompt);
 }
 
-void MediaAuthorization::openSettings(MediaKind kind)
+void MediaAuthorization::openSettings(MediaKind kind, QObject* context, Answer done)
 {
+    Answer answer = done ? deliveredLater(context, std::move(done)) : Answer {};
     if (m_testOpenSettings) {
         m_testOpenSettings(kind);
+        if (answer)
+            answer(status(kind));
         return;
     }
-    if (desktopStatus(kind) == AuthorizationStatus::restricted)
-        return; // the deployment decides, not the user
-    askConsent(kind, {});
+    if (desktopStatus(kind) == AuthorizationStatus::restricted) {
+        // The deployment decides, not the user.
+        if (answer)
+            answer(AuthorizationStatus::restricted);
+        return;
+    }
+    askConsent(kind, std::move(answer));
 }
 
 void MediaAuthorization::setBackendForTests(Backend backend)
@@ -135,10 +146,14 @@ void MediaAuthorization::askConsent(MediaKind kind, Answer answer)
             answer(AuthorizationStatus::denied);
         return;
     }
-    m_consentPrompt(kind, [kind, answer = std::move(answer)](bool granted) {
-        AppSettings::store().setString(settingsKey(kind), granted ? kGranted : kRefused);
-        AppSettings::store().synchronize();
+    m_consentPrompt(kind, [kind, answer = std::move(answer)](std::optional<bool> granted) {
+        // Closed without a choice: whatever was kept stays, and an open question is asked
+        // again next time.
+        if (granted) {
+            AppSettings::store().setString(settingsKey(kind), *granted ? kGranted : kRefused);
+            AppSettings::store().synchronize();
+        }
         if (answer)
-            answer(granted ? AuthorizationStatus::authorized : AuthorizationStatus::denied);
+            answer(desktopStatus(kind));
     });
 }

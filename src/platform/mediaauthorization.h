@@ -24,8 +24,11 @@ class MediaAuthorization
 {
 public:
     using Answer = std::function<void(AuthorizationStatus status)>;
-    // Asks the user for one kind; the answer is true when the user allows it. Main thread.
-    using ConsentPrompt = std::function<void(MediaKind kind, std::function<void(bool granted)>)>;
+    // Asks the user for one kind; the answer is true when the user allows it, false when they
+    // refuse, nothing when they close the question without choosing (it is asked again next
+    // time). Main thread.
+    using ConsentAnswer = std::function<void(std::optional<bool> granted)>;
+    using ConsentPrompt = std::function<void(MediaKind kind, ConsentAnswer)>;
 
     // Where the statuses come from. `request` must call its answer exactly once, on any
     // thread, at once or later.
@@ -49,8 +52,10 @@ public:
     // The interface layer's consent dialog for the desktop backend.
     void setConsentPrompt(ConsentPrompt prompt);
     // The app's settings page of one kind: on the desktop, the consent dialog again, whose
-    // answer replaces the one kept. Tests see the call through setOpenSettingsForTests.
-    void openSettings(MediaKind kind);
+    // answer replaces the one kept. `done` (optional) hears the status once the page is
+    // left, later than the call, on the main thread, unless `context` has gone by then.
+    // Tests see the call through setOpenSettingsForTests.
+    void openSettings(MediaKind kind, QObject* context = nullptr, Answer done = {});
 
     // Tests only: answers of their own; an empty backend puts the desktop one back.
     void setBackendForTests(Backend backend);
@@ -68,6 +73,8 @@ private:
     [[nodiscard]] static AuthorizationStatus desktopStatus(MediaKind kind);
     void desktopRequest(MediaKind kind, Answer answer);
     void askConsent(MediaKind kind, Answer answer);
+    // `done` made to answer once, later, on the main thread, while `context` lives.
+    [[nodiscard]] static Answer deliveredLater(QObject* context, Answer done);
 
     Backend m_testBackend;
     std::function<void(MediaKind kind)> m_testOpenSettings;

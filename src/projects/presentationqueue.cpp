@@ -2,13 +2,11 @@
 
 #include "platform/mainqueue.h"
 #include "platform/ui/alertcontroller.h"
+#include "platform/ui/presentationevents.h"
 #include "platform/ui/viewcontroller.h"
 #include "ui/keywindow.h"
 
 namespace {
-// How often a waiting screen looks again while a transition runs.
-constexpr int kRetryMilliseconds = 16;
-
 bool isInTransition(const ViewController* screen)
 {
     return screen && (screen->isBeingPresented() || screen->isBeingDismissed());
@@ -23,6 +21,8 @@ PresentationQueue& PresentationQueue::shared()
 
 void PresentationQueue::resetForTests()
 {
+    disconnect(m_waiting);
+    m_waiting = {};
     m_pending.clear();
     m_current = nullptr;
 }
@@ -62,6 +62,20 @@ void PresentationQueue::pumpSoon(int delayMilliseconds)
     });
 }
 
+void PresentationQueue::waitForTransition()
+{
+    // Whatever keeps the queue waiting ends with a transition (or with the queue's own screen
+    // going, watched below), so the queue sleeps until one ends instead of looking again.
+    if (m_waiting)
+        return;
+    m_waiting =
+        connect(&PresentationEvents::shared(), &PresentationEvents::transitionEnded, this, [this] {
+            disconnect(m_waiting);
+            m_waiting = {};
+            pumpSoon();
+        });
+}
+
 void PresentationQueue::pump()
 {
     if (m_pending.empty())
@@ -72,7 +86,7 @@ void PresentationQueue::pump()
         return;
     }
     if (isBusy()) {
-        pumpSoon(kRetryMilliseconds);
+        waitForTransition();
         return;
     }
     Pending next = std::move(m_pending.front());

@@ -33,6 +33,7 @@ private:
     void pump();
     void pumpSoon(int delayMilliseconds = 0);
     [[nodiscard]] bool isBusy() const;
+    void waitForTransition();
 
     struct Pending
     {
@@ -42,4 +43,5 @@ private:
     std::deque<Pending> m_pending;
     QPointer<ViewController> m_current;
     bool m_pumpScheduled = false;
+    QMetaObject::Connection m_waiting; // set while the queue waits for a transition to end
 };

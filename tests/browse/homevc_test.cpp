@@ -8,11 +8,15 @@
 #include "platform/firebase/firebaseauth.h"
 #include "platform/firebase/firebasestorage.h"
 #include "platform/http/httpclient.h"
+#include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
+#include "platform/ui/layoutdirection.h"
 #include "services/firebasemanager.h"
 #include "support/logcapture.h"
 #include "ui/appconstants.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
@@ -229,4 +233,132 @@ TEST_F(HomeTest, ChangeAndClearSetTheTextAndThePlaceholder)
     EXPECT_EQ(home->promptTextView()->toPlainText(), samplePrompts().last());
     EXPECT_TRUE(home->promptTextViewPlaceholder()->isHidden());
 }
+TEST_F(HomeTest, TabLeavesThePromptAndEveryStopShowsAFocusRing)
+{
+    FocusRing::install();
+    showHome();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QPlainTextEdit* prompt = home->promptTextView();
+    const QString text = prompt->toPlainText();
+    prompt->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(prompt->toPlainText(), text) << "no tab character in the prompt";
+    EXPECT_NE(QApplication::focusWidget(), prompt) << "Tab moved the focus on";
+
+    // Round the whole chain from the side bar button: each stop is ringed where it is.
+    home->view()
+        ->findChild<QPushButton*>(QStringLiteral("sideBarBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    QStringList stops;
+    for (int press = 0; press < 8; ++press) {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        stops << focused->objectName();
+        QWidget* ring = FocusRing::visibleRing();
+        ASSERT_NE(ring, nullptr) << focused->objectName().toStdString();
+        // Around the control, or inside the item of a list it rings.
+        const QRect ringBox(ring->mapTo(window.get(), QPoint()), ring->size());
+        const QRect controlBox(focused->mapTo(window.get(), QPoint()), focused->size());
+        EXPECT_TRUE(ringBox.intersects(controlBox)) << focused->objectName().toStdString();
+        const QImage shot = window->grab().toImage();
+        const QPoint top = ring->mapTo(window.get(), QPoint(ring->width() / 2, 1));
+        EXPECT_GT(shot.pixelColor(top).blue(), shot.pixelColor(top).red() + 60)
+            << "a blue ring above " << focused->objectName().toStdString();
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    }
+    for (const char* stop :
+        { "searchTxtFieldView", "clearBtn", "promptTextView", "promptChangeBtn", "generateBtn" })
+        EXPECT_TRUE(stops.contains(QLatin1String(stop))) << stop;
+
+    // A click leaves no ring on a button.
+    auto* clear = home->view()->findChild<QPushButton*>(QStringLiteral("clearBtn"));
+    QTest::mouseClick(clear, Qt::LeftButton);
+    QWidget* ring = FocusRing::visibleRing();
+    EXPECT_TRUE(!ring || !ring->geometry().contains(clear->geometry()));
+}
+
+TEST_F(HomeTest, ReturnPressesTheFocusedControl)
+{
+    FocusRing::install();
+    showHome();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    home->view()
+        ->findChild<QWidget*>(QStringLiteral("searchTxtFieldView"))
+        ->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return home->searchContainerView()->isVisible(); }));
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return home->searchContainerView()->isHidden(); }));
+
+    // A row: the arrows move along its templates, Return opens the one the ring is on.
+    CollectionView* cinema = row(QStringLiteral("Cinema"))->collectionView();
+    cinema->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(cinema->currentItem(), 0);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    EXPECT_EQ(cinema->currentItem(), 1);
+    ASSERT_NE(FocusRing::visibleRing(), nullptr);
+    EXPECT_EQ(FocusRing::visibleRing()->parentWidget(), cinema->cellForItem(1)->parentWidget());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return download() != nullptr; }));
+    EXPECT_FALSE(download()->received->isPrompt);
+    EXPECT_EQ(GlobalVariableManager::shared().selectedTemplateName, QStringLiteral("Cinema"));
+    EXPECT_EQ(GlobalVariableManager::shared().selectedTemplateNo, 2);
+    download()->dismiss(Animated::No);
+    drainEvents();
+
+    home->view()
+        ->findChild<QPushButton*>(QStringLiteral("generateBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return download() != nullptr; }));
+    EXPECT_TRUE(download()->received->isPrompt);
+}
+
+// Switches the language the way the language screen does.
+void switchLanguage(const QString& code)
+{
+    Localizer::shared().setCurrentLanguage(code);
+    LayoutDirection::shared().applyForLanguage(code);
+    drainEvents();
+}
+
+class HomeDirectionTest : public HomeTest
+{
+protected:
+    void TearDown() override
+    {
+        switchLanguage(QStringLiteral("en"));
+        LayoutDirection::shared().resetForTests();
+        HomeTest::TearDown();
+    }
+
+    // Where the row's first thumbnail sits in the row: its distance from the left and from
+    // the right edge of the row's list (thumbnails are a fraction of the width, so these are
+    // exact to a point).
+    [[nodiscard]] std::pair<qreal, qreal> firstThumbnail(const QString& name) const
+    {
+        CollectionView* list = row(name)->collectionView();
+        const QRectF frame = list->frameForItem(0);
+        return { frame.left(), list->viewport()->width() - frame.right() };
+    }
+};
+
+TEST_F(HomeDirectionTest, EachRowStartsAtItsFirstTemplateOnTheReadingSide)
+{
+    showHome();
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1) << "left to right";
+
+    switchLanguage(QStringLiteral("ar")); // while the rows are on screen
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).second, 20, 1);
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Abstract")).second, 20, 1);
+
+    showHome(); // the interface built again in the new language
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).second, 20, 1);
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Abstract")).second, 20, 1);
+    EXPECT_NE(row(QStringLiteral("Cinema"))->collectionView()->cellForItem(0), nullptr);
+
+    switchLanguage(QStringLiteral("en"));
+    EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1);
+}
+
 } // namespace

@@ -12,9 +12,13 @@
 #include "browse/searchvc.h"
 #include "browse/seeallvc.h"
 #include "browse/templateinnercell.h"
+#include "browse/templatemaincell.h"
 #include "browsetestsupport.h"
 #include "platform/device.h"
+#include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
+#include "platform/ui/layoutdirection.h"
 #include "services/firebasemanager.h"
 #include "ui/imagewidget.h"
 #include "ui/loader.h"
@@ -107,9 +111,24 @@ protected:
 
 TEST_F(ScreenshotsTest, GrabEveryScreen)
 {
+    FocusRing::install();
     showShell();
     ASSERT_NE(home(), nullptr);
     grab(QStringLiteral("home"));
+    home()
+        ->view()
+        ->findChild<QPushButton*>(QStringLiteral("generateBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("home-focus-generate"));
+    home()
+        ->view()
+        ->findChild<QWidget*>(QStringLiteral("searchTxtFieldView"))
+        ->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("home-focus-search"));
+    TemplateMainCell* firstRow = home()->view()->findChild<TemplateMainCell*>();
+    ASSERT_NE(firstRow, nullptr);
+    firstRow->collectionView()->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("home-focus-row"));
 
     home()->showSearch();
     drainEvents();
@@ -128,6 +147,20 @@ TEST_F(ScreenshotsTest, GrabEveryScreen)
     grab(QStringLiteral("home-chips"));
     home()->removeFilter(2);
     home()->removeFilter(1);
+    drainEvents();
+
+    // The interface in Arabic, built again as a language pick does.
+    Localizer::shared().setCurrentLanguage(QStringLiteral("ar"));
+    LayoutDirection::shared().applyForLanguage(QStringLiteral("ar"));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    grab(QStringLiteral("home-ar"));
+    home()->showSearch();
+    drainEvents();
+    grab(QStringLiteral("search-ar"));
+    Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
+    VCRoutes::shared().setRootTabBar();
     drainEvents();
 
     VCRoutes::shared().openSeeAll(false, QStringLiteral("Food Thumbnail Cards"));

@@ -7,7 +7,9 @@
 #include "platform/keyboard.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
+#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
+#include "ui/viewextensions.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -267,4 +269,56 @@ TEST_F(SearchTest, TheSuggestionListKeepsClearOfTheKeyboard)
     Keyboard::hide();
     ASSERT_TRUE(QTest::qWaitFor([this] { return panel->suggestionCollectionViewBottom() == 0; }));
 }
+TEST_F(SearchTest, TheFadedBadgeLetsClicksThroughToTheFilterButton)
+{
+    showHome(kCatalog);
+    receive({ "Bag" });
+    QTest::mouseClick(home->filterBtn(), Qt::LeftButton);
+    ASSERT_TRUE(home->showFilters);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return widgetOpacity(home->filterNoView()) == 0; }));
+
+    // The top-right quarter of the button, where the unseen badge lies.
+    QPushButton* button = home->filterBtn();
+    const QPoint quarter(button->width() * 3 / 4, button->height() / 4);
+    const QPoint inBar = button->mapTo(home->searchView(), quarter);
+    ASSERT_TRUE(home->filterNoView()->geometry().contains(inBar));
+    QTest::mouseClick(
+        window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window.get(), quarter));
+    drainEvents();
+    EXPECT_FALSE(home->showFilters) << "the click collapsed the bar";
+    EXPECT_TRUE(home->searchContainerView()->isHidden()) << "the panel stayed closed";
+
+    // Seen again, the badge takes its clicks again: it opens the panel.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return widgetOpacity(home->filterNoView()) == 1; }));
+    QTest::mouseClick(
+        window->windowHandle(), Qt::LeftButton, {}, button->mapTo(window.get(), quarter));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return home->searchContainerView()->isVisible(); }));
+}
+
+TEST_F(SearchTest, TheBadgeIsRound)
+{
+    showHome(kCatalog);
+    receive({ "Bag" });
+    QWidget* badge = home->filterNoView();
+    EXPECT_EQ(cornerRadius(badge), badge->height() / 2.0);
+    EXPECT_TRUE(masksToBounds(badge));
+    const QImage bar = home->searchView()->grab().toImage();
+    const QPoint centre = badge->geometry().center();
+    const QPoint corner = badge->geometry().topLeft() + QPoint(1, 1);
+    EXPECT_EQ(bar.pixelColor(centre + QPoint(-6, 0)), SettingsStyle::accent()) << "the badge";
+    EXPECT_NE(bar.pixelColor(corner), SettingsStyle::accent()) << "its corner is cut away";
+}
+
+TEST_F(SearchTest, ReopeningThePanelWhileItSlidesOutKeepsItOpen)
+{
+    showHome(kCatalog);
+    openPanel();
+    NotificationCenter::defaultCenter().post(QString(NotificationName::hideSearchTemplate),
+        { { QString(NotificationKey::selectedFilters), QStringList() } });
+    home->showSearch(); // before the slide-out has ended
+    drainEvents();
+    EXPECT_TRUE(home->searchContainerView()->isVisible());
+    EXPECT_EQ(home->searchContainerView()->y(), 0);
+}
+
 } // namespace

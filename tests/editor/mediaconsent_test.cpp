@@ -1,10 +1,16 @@
 #include "../ui/uitest_support.h"
+#include "app/vcroutes.h"
+#include "editor/editorscreens.h"
+#include "editor/imagedelegate.h"
 #include "editor/imagepicker.h"
+#include "editor/imagevc.h"
 #include "mediafakes.h"
 #include "platform/appsettings.h"
 #include "platform/ui/alertcontroller.h"
 #include "support/screengrab.h"
+#include "ui/toastview.h"
 #include "ui/uihooks.h"
+#include "ui/viewextensions.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -77,4 +83,84 @@ TEST_F(MediaConsentTest, RefusingShowsTheAccessAlertAndHandsBackNothing)
     EXPECT_FALSE(results.front().has_value());
     EXPECT_EQ(fake.picker.presented, 0);
 }
+class NoImageEditor final : public QObject, public ImageDelegate
+{
+public:
+    void addPickedImage(const QImage&) override { }
+};
+
+// The same consent asked from the photo sheet of the editor, as the user meets it.
+class SheetConsentTest : public MediaConsentTest
+{
+protected:
+    void SetUp() override
+    {
+        MediaConsentTest::SetUp();
+        registerEditorScreens();
+        VCRoutes::shared().openImageSource(&editor);
+        sheet = qobject_cast<ImageVC*>(host->screen->presentedViewController());
+        ASSERT_NE(sheet, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet->hasAppeared(); }, 5000));
+        drainUiEvents();
+    }
+
+    [[nodiscard]] AlertController* sheetAlert(const char* name) const
+    {
+        auto* shown = qobject_cast<AlertController*>(sheet->presentedViewController());
+        return shown && shown->objectName() == QLatin1String(name) ? shown : nullptr;
+    }
+    void tapPhotos() { handleTapGesture(sheet->view()->findChild<QWidget*>("photosView")); }
+    [[nodiscard]] bool toastShown() const { return host->window->findChild<ToastView*>(); }
+    [[nodiscard]] static QString kept()
+    {
+        return AppSettings::string(
+            MediaAuthorization::settingsKey(MediaKind::photoLibraryRead), {});
+    }
+
+    NoImageEditor editor;
+    QPointer<ImageVC> sheet;
+};
+
+TEST_F(SheetConsentTest, AllowOpensTheChooserAtOnce)
+{
+    tapPhotos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetAlert("mediaConsentAlert") != nullptr; }));
+    tap(sheetAlert("mediaConsentAlert"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fake.picker.presented == 1; }, 5000));
+    EXPECT_EQ(fake.picker.lastSource, ImageSourceType::photoLibrary);
+    EXPECT_EQ(kept(), QStringLiteral("granted"));
+}
+
+TEST_F(SheetConsentTest, SettingsAsksAgainWithoutAnErrorAndAllowThenOpensTheChooser)
+{
+    AppSettings::store().setString(
+        MediaAuthorization::settingsKey(MediaKind::photoLibraryRead), QStringLiteral("refused"));
+    tapPhotos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetAlert("accessAlert") != nullptr; }));
+    tap(sheetAlert("accessAlert"), 1); // Settings
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetAlert("mediaConsentAlert") != nullptr; }));
+    drainUiEvents();
+    EXPECT_FALSE(toastShown()) << "asking again is no failure";
+    tap(sheetAlert("mediaConsentAlert"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fake.picker.presented == 1; }, 5000));
+    EXPECT_FALSE(toastShown());
+    EXPECT_EQ(kept(), QStringLiteral("granted"));
+}
+
+TEST_F(SheetConsentTest, EscapeLeavesTheQuestionOpenForNextTime)
+{
+    tapPhotos();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetAlert("mediaConsentAlert") != nullptr; }));
+    QTest::keyClick(host->window->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return sheetAlert("mediaConsentAlert") == nullptr; }));
+    drainUiEvents();
+    EXPECT_EQ(kept(), QString()) << "nothing decided";
+    EXPECT_EQ(sheetAlert("accessAlert"), nullptr) << "no refusal to explain";
+    EXPECT_EQ(fake.picker.presented, 0);
+
+    tapPhotos();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheetAlert("mediaConsentAlert") != nullptr; }))
+        << "asked again";
+}
+
 } // namespace

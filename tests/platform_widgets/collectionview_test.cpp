@@ -1,9 +1,12 @@
 #include "platform/ui/collectionview.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -232,6 +235,125 @@ TEST_F(UnshownCollectionViewTest, WhatLiesBehindShowsThroughTheEmptyParts)
     const QImage shot = host.grab().toImage();
     EXPECT_EQ(shot.pixelColor(shot.width() - 20, 60), PaintedScreen::kColor);
     EXPECT_EQ(shot.pixelColor(150, 10), PaintedScreen::kColor) << "above the row of cells";
+}
+
+TEST_F(UnshownCollectionViewTest, ARightToLeftRowOpensAtItsFirstItemAlsoAfterASwitch)
+{
+    host.setLayoutDirection(Qt::RightToLeft);
+    // Loaded before it has a size, as a row is while its cell is being made.
+    auto* list = new CollectionView(&host);
+    list->setScrollDirection(ScrollDirection::Horizontal);
+    list->layout().minimumLineSpacing = 0;
+    list->setItemCount([] { return 10; });
+    list->setItemSize([](int) { return QSizeF(100, 60); });
+    list->setCellBuilder([](int index) { return new QLabel(QString::number(index)); });
+    list->reloadData();
+    list->setGeometry(host.rect());
+    host.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->frameForItem(0), QRectF(200, 30, 100, 60)) << "item 0 at the right end";
+
+    // The language switches while the row is on screen: it starts on the new reading side.
+    for (const Qt::LayoutDirection direction : { Qt::LeftToRight, Qt::RightToLeft }) {
+        host.setLayoutDirection(direction);
+        QCoreApplication::processEvents();
+        const qreal firstLeft = direction == Qt::RightToLeft ? 200 : 0;
+        EXPECT_EQ(list->frameForItem(0), QRectF(firstLeft, 30, 100, 60)) << direction;
+        EXPECT_NE(list->cellForItem(0), nullptr);
+    }
+
+    // Scrolled by the user and then made narrower, it keeps what it showed at its reading side.
+    list->setContentOffset(QPointF(list->contentOffset().x() - 100, 0), Animated::No);
+    EXPECT_EQ(list->frameForItem(1), QRectF(200, 30, 100, 60));
+    list->setGeometry(0, 0, 250, 120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->frameForItem(1), QRectF(150, 30, 100, 60));
+}
+
+// A page of rows: a vertical list whose items each hold a horizontal row.
+class WheelTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        window.resize(300, 400);
+        page = new CollectionView(&window);
+        page->setGeometry(window.rect());
+        page->layout().minimumLineSpacing = 0;
+        page->setItemCount([] { return 10; });
+        page->setItemSize([](int) { return QSizeF(300, 100); });
+        page->setCellBuilder([this](int index) {
+            auto* cell = new QWidget;
+            auto* row = new CollectionView(cell);
+            row->setObjectName(QStringLiteral("row%1").arg(index));
+            row->setGeometry(0, 0, 300, 100);
+            row->setScrollDirection(ScrollDirection::Horizontal);
+            row->setItemCount([] { return 10; });
+            row->setItemSize([](int) { return QSizeF(120, 100); });
+            row->setCellBuilder([](int item) { return new QLabel(QString::number(item)); });
+            row->reloadData();
+            return cell;
+        });
+        page->reloadData();
+        window.show();
+        QCoreApplication::processEvents();
+        row = page->findChild<CollectionView*>(QStringLiteral("row0"));
+        ASSERT_NE(row, nullptr);
+    }
+
+    // A wheel turn over a point of the window, delivered the way the window system does: to
+    // the widget under the pointer, then up its parents while nobody takes it.
+    static void turnWheel(QWidget* window, QPoint at, QPoint angle, Qt::KeyboardModifiers mods)
+    {
+        QWidget* target = window->childAt(at);
+        ASSERT_NE(target, nullptr);
+        QWheelEvent wheel(QPointF(target->mapFrom(window, at)),
+            QPointF(window->mapToGlobal(at)),
+            QPoint(),
+            angle,
+            Qt::NoButton,
+            mods,
+            Qt::NoScrollPhase,
+            false);
+        QSpontaneKeyEvent::setSpontaneous(&wheel);
+        QApplication::instance()->notify(target, &wheel);
+    }
+
+    QWidget window;
+    CollectionView* page = nullptr;
+    CollectionView* row = nullptr;
+};
+
+TEST_F(WheelTest, APlainWheelScrollsThePageAndASidewaysOneTheRow)
+{
+    const QPoint overRow(150, 50);
+    turnWheel(&window, overRow, QPoint(0, -120), Qt::NoModifier);
+    EXPECT_EQ(page->contentOffset(), QPointF(0, 60)) << "the page moves under the pointer";
+    EXPECT_EQ(row->contentOffset(), QPointF(0, 0));
+
+    page->setContentOffset(QPointF(0, 0), Animated::No);
+    turnWheel(&window, overRow, QPoint(-120, 0), Qt::NoModifier);
+    EXPECT_EQ(row->contentOffset(), QPointF(60, 0));
+    turnWheel(&window, overRow, QPoint(0, -120), Qt::ShiftModifier);
+    EXPECT_EQ(row->contentOffset(), QPointF(120, 0)) << "Shift turns the wheel sideways";
+    EXPECT_EQ(page->contentOffset(), QPointF(0, 0));
+}
+
+TEST_F(WheelTest, ARowOnItsOwnTakesThePlainWheel)
+{
+    QWidget strip;
+    strip.resize(300, 100);
+    auto* alone = new CollectionView(&strip);
+    alone->setGeometry(strip.rect());
+    alone->setScrollDirection(ScrollDirection::Horizontal);
+    alone->setItemCount([] { return 10; });
+    alone->setItemSize([](int) { return QSizeF(120, 100); });
+    alone->setCellBuilder([](int item) { return new QLabel(QString::number(item)); });
+    alone->reloadData();
+    strip.show();
+    QCoreApplication::processEvents();
+    turnWheel(&strip, QPoint(150, 50), QPoint(0, -120), Qt::NoModifier);
+    EXPECT_EQ(alone->contentOffset(), QPointF(60, 0));
 }
 
 } // namespace

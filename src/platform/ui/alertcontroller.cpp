@@ -1,6 +1,7 @@
 #include "platform/ui/alertcontroller.h"
 
 #include "platform/assets.h"
+#include "platform/ui/focusring.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -144,6 +145,7 @@ void AlertController::buildCard()
         button->setFixedHeight(44);
         button->setCursor(Qt::PointingHandCursor);
         button->setFocusPolicy(Qt::StrongFocus);
+        FocusRing::setDrawsOwnRing(button);
         const QColor color =
             action.style == ActionStyle::Destructive ? QColor(255, 59, 48) : m_tint;
         const bool bold = action.style == ActionStyle::Cancel || m_actions.size() == 1;
@@ -219,7 +221,10 @@ bool AlertController::returnKeyPressed()
 
 bool AlertController::escapeKeyPressed()
 {
-    trigger(cancelActionIndex());
+    if (m_escapeHandler)
+        close(m_escapeHandler);
+    else
+        trigger(cancelActionIndex());
     return true;
 }
 
@@ -245,8 +250,14 @@ void AlertController::trigger(int index)
 {
     if (m_triggered || index < 0 || index >= m_actions.size())
         return;
+    close(m_actions.at(index).handler);
+}
+
+void AlertController::close(std::function<void()> handler)
+{
+    if (m_triggered)
+        return;
     m_triggered = true; // one tap closes the alert; a second one does nothing
-    std::function<void()> handler = m_actions.at(index).handler;
     dismiss(Animated::Yes, [handler] {
         if (handler)
             handler();

@@ -45,6 +45,9 @@ public:
     [[nodiscard]] int defaultActionIndex() const;
     // What Escape presses: the cancel action, else the only action. -1: none.
     [[nodiscard]] int cancelActionIndex() const;
+    // Escape closes the alert and runs this instead of pressing a button: for a question that
+    // Escape leaves open rather than answers.
+    void setEscapeHandler(std::function<void()> handler) { m_escapeHandler = std::move(handler); }
 
     bool returnKeyPressed() override;
     bool escapeKeyPressed() override;
@@ -61,10 +64,12 @@ private:
     // Two buttons sit side by side when both titles fit half the card, else one above the other.
     [[nodiscard]] bool titlesFitSideBySide() const;
     void trigger(int index);
+    void close(std::function<void()> handler);
 
     QString m_alertTitle;
     QString m_message;
     QList<Action> m_actions;
+    std::function<void()> m_escapeHandler;
     QColor m_tint;
     QWidget* m_card = nullptr;
     QList<QPushButton*> m_buttons;

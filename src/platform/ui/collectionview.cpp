@@ -1,9 +1,12 @@
 #include "platform/ui/collectionview.h"
 
 #include "platform/ui/animator.h"
+#include "platform/ui/focusring.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -20,6 +23,8 @@ CollectionView::CollectionView(QWidget* parent)
     , m_layout(std::make_unique<CollectionViewFlowLayout>())
 {
     setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::NoFocus);
+    FocusRing::setRingAround(this, nullptr, true); // the current item, once there is one
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setWidgetResizable(false);
@@ -38,11 +43,24 @@ CollectionView::CollectionView(QWidget* parent)
         placeCells();
         emit didScroll();
     };
+    watchParentDirection();
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
+        if (!m_keepingLeadingOffset)
+            m_leadingOffset = leadingOffset();
+    });
+    // A range that changes (a resize, a new content width) keeps the reading side in view:
+    // right to left that is the right end, which moves with the range.
+    connect(
+        horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { restoreLeadingOffset(); });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, scrolled);
 }
 
-CollectionView::~CollectionView() = default;
+CollectionView::~CollectionView()
+{
+    if (m_directionSource)
+        m_directionSource->removeEventFilter(this);
+}
 
 void CollectionView::setItemCount(CountProvider count)
 {
@@ -62,6 +80,67 @@ void CollectionView::setCellBuilder(CellBuilder builder)
 void CollectionView::setOnSelect(SelectHandler handler)
 {
     m_onSelect = std::move(handler);
+    updateFocusPolicy();
+}
+
+void CollectionView::updateFocusPolicy()
+{
+    // A list with items to pick is a Tab stop; an empty one or one that only shows is not.
+    setFocusPolicy(m_onSelect && m_count > 0 ? Qt::TabFocus : Qt::NoFocus);
+}
+
+void CollectionView::setCurrentItem(int index)
+{
+    if (m_count <= 0)
+        return;
+    m_current = std::clamp(index, 0, m_count - 1);
+    scrollToItem(m_current, ScrollPosition::None, Animated::No);
+    placeCells(); // the item is built before it is ringed
+    FocusRing::setRingAround(this, cellForItem(m_current), true);
+    FocusRing::refresh();
+}
+
+void CollectionView::focusInEvent(QFocusEvent* event)
+{
+    QScrollArea::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        return; // a window coming to the front does not move the list
+    // The keyboard starts at the first item in view (or the one picked before).
+    const QList<int> visible = indexesForVisibleItems();
+    int start = visible.isEmpty() ? 0 : visible.first();
+    if (m_current >= 0 && visible.contains(m_current))
+        start = m_current;
+    setCurrentItem(start);
+}
+
+void CollectionView::keyPressEvent(QKeyEvent* event)
+{
+    const bool horizontal = m_layout->scrollDirection == ScrollDirection::Horizontal;
+    // Right to left, the next item lies to the left.
+    const int forward = horizontal && mirrored() ? Qt::Key_Left : Qt::Key_Right;
+    const int backward = forward == Qt::Key_Right ? Qt::Key_Left : Qt::Key_Right;
+    const int key = event->key();
+    if (m_count > 0 && (key == forward || key == (horizontal ? 0 : Qt::Key_Down))) {
+        setCurrentItem(m_current + 1);
+        return;
+    }
+    if (m_count > 0 && (key == backward || key == (horizontal ? 0 : Qt::Key_Up))) {
+        setCurrentItem(m_current - 1);
+        return;
+    }
+    const bool press = key == Qt::Key_Space
+        || ((key == Qt::Key_Return || key == Qt::Key_Enter)
+            && event->modifiers() == Qt::NoModifier);
+    if (press && m_current >= 0 && m_current < m_count) {
+        const int index = m_current;
+        m_selected = index;
+        if (m_onSelect)
+            m_onSelect(index);
+        emit didSelectItem(index);
+        return;
+    }
+    QScrollArea::keyPressEvent(event);
 }
 
 void CollectionView::setLayout(std::unique_ptr<CollectionViewFlowLayout> layout)
@@ -96,10 +175,13 @@ void CollectionView::reloadData()
     m_cells.resize(m_count);
     if (m_selected >= m_count)
         m_selected = -1;
-    relayout();
+    if (m_current >= m_count)
+        m_current = -1;
+    updateFocusPolicy();
     // Right to left, a horizontal list begins at its right end, where its first item is.
     if (mirrored() && m_layout->scrollDirection == ScrollDirection::Horizontal)
-        horizontalScrollBar()->setValue(horizontalScrollBar()->maximum());
+        m_leadingOffset = 0;
+    relayout();
 }
 
 void CollectionView::reloadItems(const QList<int>& indices)
@@ -130,7 +212,22 @@ void CollectionView::relayout()
     m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
         static_cast<int>(std::ceil(content.height()))));
     updateScrollRange();
+    restoreLeadingOffset(); // also when only the direction changed
     placeCells();
+}
+
+int CollectionView::leadingOffset() const
+{
+    const QScrollBar* bar = horizontalScrollBar();
+    return mirrored() ? bar->maximum() - bar->value() : bar->value();
+}
+
+void CollectionView::restoreLeadingOffset()
+{
+    QScrollBar* bar = horizontalScrollBar();
+    const QScopedValueRollback keeping(m_keepingLeadingOffset, true);
+    const int leading = std::clamp(m_leadingOffset, 0, bar->maximum());
+    bar->setValue(mirrored() ? bar->maximum() - leading : leading);
 }
 
 void CollectionView::updateScrollRange()
@@ -326,30 +423,71 @@ void CollectionView::resizeEvent(QResizeEvent* event)
 void CollectionView::changeEvent(QEvent* event)
 {
     QScrollArea::changeEvent(event);
+    if (event->type() == QEvent::ParentChange)
+        watchParentDirection();
     if (event->type() == QEvent::ParentChange || event->type() == QEvent::LayoutDirectionChange)
         relayout();
+}
+
+void CollectionView::watchParentDirection()
+{
+    // The list keeps its own left-to-right direction, so a direction change of the parent it
+    // mirrors (a language switch) does not reach it by itself.
+    if (m_directionSource)
+        m_directionSource->removeEventFilter(this);
+    m_directionSource = parentWidget();
+    if (m_directionSource)
+        m_directionSource->installEventFilter(this);
 }
 
 void CollectionView::wheelEvent(QWheelEvent* event)
 {
     const QPoint delta = event->angleDelta();
-    const int amount = delta.y() != 0 ? delta.y() : delta.x();
-    if (m_layout->scrollDirection == ScrollDirection::Horizontal) {
-        if (m_paging) {
-            const int step = amount > 0 ? -1 : 1;
-            setContentOffset(
-                QPointF((currentPage() + step) * visibleSize().width(), 0), Animated::Yes);
-        } else {
-            horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
+    const bool shifted = event->modifiers().testFlag(Qt::ShiftModifier);
+    if (m_layout->scrollDirection == ScrollDirection::Vertical) {
+        if (delta.y() == 0 || shifted) {
+            event->ignore(); // sideways: for a row that scrolls that way, if there is one
+            return;
         }
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y() / 2);
+        event->accept();
+        return;
+    }
+    // A row: a sideways wheel or Shift with the wheel scrolls it. A plain wheel belongs to the
+    // page the row sits in, so that the page scrolls wherever the pointer is; a row on its own
+    // takes that one too.
+    int amount = delta.x();
+    if (amount == 0 && (shifted || !insideVerticalList()))
+        amount = delta.y();
+    if (amount == 0) {
+        event->ignore();
+        return;
+    }
+    if (m_paging) {
+        const int step = amount > 0 ? -1 : 1;
+        setContentOffset(QPointF((currentPage() + step) * visibleSize().width(), 0), Animated::Yes);
     } else {
-        verticalScrollBar()->setValue(verticalScrollBar()->value() - amount / 2);
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - amount / 2);
     }
     event->accept();
 }
 
+bool CollectionView::insideVerticalList() const
+{
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
+        if (const auto* list = qobject_cast<const CollectionView*>(up))
+            return list->scrollDirection() == ScrollDirection::Vertical;
+    }
+    return false;
+}
+
 bool CollectionView::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_directionSource && watched != m_content) {
+        if (event->type() == QEvent::LayoutDirectionChange)
+            relayout();
+        return QScrollArea::eventFilter(watched, event);
+    }
     if (watched != m_content)
         return QScrollArea::eventFilter(watched, event);
     switch (event->type()) {

@@ -60,6 +60,9 @@ public:
 
     // Selection: a click on a cell selects it and calls the handler. selectItem() does not.
     void selectItem(int index);
+    // The item the keyboard is on while the list has the focus: the arrow keys move it, Return
+    // or Space picks it. -1: none yet.
+    [[nodiscard]] int currentItem() const { return m_current; }
     [[nodiscard]] int selectedItem() const { return m_selected; }
 
     [[nodiscard]] bool isPagingEnabled() const { return m_paging; }
@@ -83,10 +86,20 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void relayout();
     void updateScrollRange();
+    // How far the list is scrolled from its reading start: the left end, or right to left the
+    // right end. Kept across resizes and direction changes.
+    [[nodiscard]] int leadingOffset() const;
+    void restoreLeadingOffset();
+    void watchParentDirection();
+    void setCurrentItem(int index);
+    void updateFocusPolicy();
+    [[nodiscard]] bool insideVerticalList() const;
     [[nodiscard]] QSize visibleSize() const;
     void buildCell(int index);
     void placeCells();
@@ -101,13 +114,17 @@ private:
     CellBuilder m_builder;
     SelectHandler m_onSelect;
     QWidget* m_content = nullptr;
+    QPointer<QWidget> m_directionSource; // the parent whose direction the list mirrors
     QList<QPointer<QWidget>> m_cells;
     QHash<int, QRectF> m_frames;
     int m_count = 0;
     int m_selected = -1;
+    int m_current = -1;
     bool m_paging = false;
     QPoint m_pressPos;
     QPointF m_pressOffset;
+    int m_leadingOffset = 0;
+    bool m_keepingLeadingOffset = false; // the offset follows the list, not the other way
     bool m_dragging = false;
     bool m_dragged = false;
 };

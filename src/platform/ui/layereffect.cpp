@@ -104,6 +104,12 @@ void LayerEffect::setShadowRadius(qreal radius)
     changed();
 }
 
+void LayerEffect::setOpacity(qreal opacity)
+{
+    m_opacity = std::clamp<qreal>(opacity, 0, 1);
+    changed();
+}
+
 QRectF LayerEffect::boundingRectFor(const QRectF& rect) const
 {
     if (m_shadowOpacity <= 0)
@@ -189,13 +195,28 @@ void LayerEffect::drawShadow(QPainter* painter, const QRectF& bounds) const
 
 void LayerEffect::draw(QPainter* painter)
 {
+    if (m_opacity <= 0)
+        return;
+    painter->save();
+    painter->setOpacity(painter->opacity() * m_opacity);
+    drawLayer(painter);
+    painter->restore();
+}
+
+void LayerEffect::drawLayer(QPainter* painter)
+{
     const QRectF bounds = sourceBoundingRect(Qt::LogicalCoordinates);
     if (m_shadowOpacity > 0 && m_shadowColor.alpha() > 0)
         drawShadow(painter, bounds);
 
     const QPainterPath clip = clipPath(bounds);
-    if (clip.isEmpty()) {
+    if (clip.isEmpty() && m_opacity >= 1) {
         drawSource(painter);
+    } else if (clip.isEmpty()) {
+        // A widget drawn straight onto the painter ignores its opacity: go through a pixmap.
+        QPoint offset;
+        const QPixmap source = sourcePixmap(Qt::LogicalCoordinates, &offset, NoPad);
+        painter->drawPixmap(offset, source);
     } else {
         // The source is masked through an antialiased shape, not a hard clip region.
         QPoint offset;

@@ -67,6 +67,10 @@ public:
     [[nodiscard]] qreal shadowRadius() const { return m_shadowRadius; }
     void setShadowRadius(qreal radius);
 
+    // The whole layer's alpha (0 to 1): the content, the border and the shadow fade together.
+    [[nodiscard]] qreal opacity() const { return m_opacity; }
+    void setOpacity(qreal opacity);
+
     [[nodiscard]] QRectF boundingRectFor(const QRectF& rect) const override;
 
 protected:
@@ -76,6 +80,7 @@ private:
     [[nodiscard]] QPainterPath clipPath(const QRectF& bounds) const;
     [[nodiscard]] QPainterPath roundedShape(const QRectF& bounds) const;
     [[nodiscard]] static QPainterPath roundedShape(const QRectF& bounds, qreal radius, int corners);
+    void drawLayer(QPainter* painter);
     void drawShadow(QPainter* painter, const QRectF& bounds) const;
     void changed();
 
@@ -90,4 +95,5 @@ private:
     qreal m_shadowOpacity = 0;
     QPointF m_shadowOffset { 0, -3 };
     qreal m_shadowRadius = 3;
+    qreal m_opacity = 1;
 };

@@ -5,6 +5,7 @@
 #include "platform/ui/animationspeed.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/presentationcontainer.h"
+#include "platform/ui/presentationevents.h"
 #include "platform/ui/tabbarcontroller.h"
 
 #include <QAbstractButton>
@@ -545,6 +546,7 @@ void ViewController::present(ViewController* screen, Animated animated, Completi
                 presented->m_beingPresented = false;
                 presented->endAppearanceTransition();
             }
+            emit PresentationEvents::shared().transitionEnded();
             if (completion)
                 completion();
         });
@@ -623,6 +625,7 @@ void ViewController::finishDismissal()
     }
     if (presenter && parent() == presenter)
         deleteLater();
+    emit PresentationEvents::shared().transitionEnded();
 }
 
 void ViewController::tearDownPresentation()

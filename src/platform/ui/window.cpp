@@ -2,6 +2,7 @@
 
 #include "platform/ui/viewcontroller.h"
 
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QResizeEvent>
 
@@ -195,6 +196,14 @@ ViewController* Window::frontScreen() const
 void Window::keyPressEvent(QKeyEvent* event)
 {
     const std::optional<KeyCommand> command = keyCommand(event);
+    // Return presses the button the keyboard focus is on, as Space does, before the screen's
+    // main button.
+    auto* focused = qobject_cast<QAbstractButton*>(focusWidget());
+    if (command == KeyCommand::Return && focused && focused->isVisible() && focused->isEnabled()) {
+        focused->click();
+        event->accept();
+        return;
+    }
     if (command && sendKeyCommand(frontScreen(), *command)) {
         event->accept();
         return;

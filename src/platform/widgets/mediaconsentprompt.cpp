@@ -6,6 +6,7 @@
 #include "platform/ui/alertcontroller.h"
 
 #include <memory>
+#include <optional>
 
 namespace {
 struct ConsentTexts
@@ -30,38 +31,40 @@ ConsentTexts textsOf(MediaKind kind)
 
 void installMediaConsentPrompt(std::function<ViewController*()> presenter)
 {
-    MediaAuthorization::shared().setConsentPrompt(
-        [presenter = std::move(presenter)](MediaKind kind, std::function<void(bool)> answer) {
-            ViewController* screen = presenter ? presenter() : nullptr;
-            if (!screen) {
-                logLine(QStringLiteral("Media access refused: no screen to ask on"));
-                answer(false);
+    MediaAuthorization::shared().setConsentPrompt([presenter = std::move(presenter)](MediaKind kind,
+                                                      MediaAuthorization::ConsentAnswer answer) {
+        ViewController* screen = presenter ? presenter() : nullptr;
+        if (!screen) {
+            logLine(QStringLiteral("Media access refused: no screen to ask on"));
+            answer(false);
+            return;
+        }
+        // One answer, whatever happens to the alert: closed by a button, refused by the
+        // presenter or torn down with its screen (which counts as "no").
+        auto answered = std::make_shared<bool>(false);
+        auto answerOnce = [answered, answer = std::move(answer)](std::optional<bool> granted) {
+            if (*answered)
                 return;
-            }
-            // One answer, whatever happens to the alert: closed by a button, refused by the
-            // presenter or torn down with its screen (which counts as "no").
-            auto answered = std::make_shared<bool>(false);
-            auto answerOnce = [answered, answer = std::move(answer)](bool granted) {
-                if (*answered)
-                    return;
-                *answered = true;
-                answer(granted);
-            };
-            const ConsentTexts texts = textsOf(kind);
-            auto alert = std::make_unique<AlertController>(
-                localized(texts.titleKey), localized(texts.messageKey));
-            alert->setObjectName(QStringLiteral("mediaConsentAlert"));
-            alert->addAction({ localized(QStringLiteral("dontallow")),
-                AlertController::ActionStyle::Cancel,
-                [answerOnce] {
-                    answerOnce(false);
-                } });
-            alert->addAction({ localized(QStringLiteral("allow")),
-                AlertController::ActionStyle::Default,
-                [answerOnce] {
-                    answerOnce(true);
-                } });
-            QObject::connect(alert.get(), &QObject::destroyed, [answerOnce] { answerOnce(false); });
-            screen->present(std::move(alert), Animated::Yes);
-        });
+            *answered = true;
+            answer(granted);
+        };
+        const ConsentTexts texts = textsOf(kind);
+        auto alert = std::make_unique<AlertController>(
+            localized(texts.titleKey), localized(texts.messageKey));
+        alert->setObjectName(QStringLiteral("mediaConsentAlert"));
+        alert->addAction({ localized(QStringLiteral("dontallow")),
+            AlertController::ActionStyle::Cancel,
+            [answerOnce] {
+                answerOnce(false);
+            } });
+        alert->addAction({ localized(QStringLiteral("allow")),
+            AlertController::ActionStyle::Default,
+            [answerOnce] {
+                answerOnce(true);
+            } });
+        // Escape closes the question without answering it.
+        alert->setEscapeHandler([answerOnce] { answerOnce(std::nullopt); });
+        QObject::connect(alert.get(), &QObject::destroyed, [answerOnce] { answerOnce(false); });
+        screen->present(std::move(alert), Animated::Yes);
+    });
 }
