@@ -93,7 +93,8 @@ void answerExportPrompts(bool expectRatePopup)
     const bool settled = QTest::qWaitFor(
         [&] {
             ViewController* top = currentPresenter();
-            if (!top || answered.contains(top) || top->isBeingDismissed())
+            if (!top || answered.contains(top) || top->isBeingPresented()
+                || top->isBeingDismissed())
                 return false;
             if (auto* alert = dynamic_cast<AlertController*>(top)) {
                 answered.insert(top);

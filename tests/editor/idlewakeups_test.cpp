@@ -75,6 +75,9 @@ TEST_F(IdleWakeupsTest, NothingWakesTheAppWhileTheSaveQuestionWaits)
         return title != nullptr;
     }));
     settle();
+    // The file's alert is up with the save question over it; something else waits behind.
+    PresentationQueue::shared().enqueue(
+        std::make_unique<AlertController>(QStringLiteral("Next"), QStringLiteral("Waits")));
 
     // Half a second with the question up and the next alert waiting behind it.
     int wakeups = 0;
@@ -88,8 +91,12 @@ TEST_F(IdleWakeupsTest, NothingWakesTheAppWhileTheSaveQuestionWaits)
     EXPECT_LE(wakeups, 2) << "only the test's own timer";
     EXPECT_GE(PresentationQueue::shared().pendingCount(), 1);
 
-    // The answer still brings up what waited.
+    // The answers still bring up what waited.
     static_cast<QPushButton*>(visibleWidget(QStringLiteral("alertAction1")))->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([] { return visibleWidget(QStringLiteral("alertAction1")) == nullptr; }));
+    settle();
+    static_cast<QPushButton*>(visibleWidget(QStringLiteral("alertAction0")))->click();
     EXPECT_TRUE(QTest::qWaitFor([] { return PresentationQueue::shared().pendingCount() == 0; }));
 }
 } // namespace

@@ -68,6 +68,19 @@ TEST_F(MediaConsentTest, AllowingOpensThePickerAndIsNotAskedAgain)
     EXPECT_EQ(fake.picker.presented, 2); // decided: straight to the picker
 }
 
+TEST_F(MediaConsentTest, AQuestionTornDownWithItsScreenIsAskedAgainNextTime)
+{
+    pickFromCamera();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return alert("mediaConsentAlert") != nullptr; }, 5000));
+    delete alert("mediaConsentAlert"); // as when the screen under it goes
+    drainUiEvents();
+    EXPECT_EQ(
+        MediaAuthorization::shared().status(MediaKind::camera), AuthorizationStatus::notDetermined);
+
+    pickFromCamera();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return alert("mediaConsentAlert") != nullptr; }, 5000));
+}
+
 TEST_F(MediaConsentTest, RefusingShowsTheAccessAlertAndHandsBackNothing)
 {
     pickFromCamera();

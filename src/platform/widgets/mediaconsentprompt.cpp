@@ -39,8 +39,8 @@ void installMediaConsentPrompt(std::function<ViewController*()> presenter)
             answer(false);
             return;
         }
-        // One answer, whatever happens to the alert: closed by a button, refused by the
-        // presenter or torn down with its screen (which counts as "no").
+        // One answer, whatever happens to the alert: closed by a button, or refused by the
+        // presenter or torn down with its screen, which leaves the question open for next time.
         auto answered = std::make_shared<bool>(false);
         auto answerOnce = [answered, answer = std::move(answer)](std::optional<bool> granted) {
             if (*answered)
@@ -64,7 +64,8 @@ void installMediaConsentPrompt(std::function<ViewController*()> presenter)
             } });
         // Escape closes the question without answering it.
         alert->setEscapeHandler([answerOnce] { answerOnce(std::nullopt); });
-        QObject::connect(alert.get(), &QObject::destroyed, [answerOnce] { answerOnce(false); });
+        QObject::connect(
+            alert.get(), &QObject::destroyed, [answerOnce] { answerOnce(std::nullopt); });
         screen->present(std::move(alert), Animated::Yes);
     });
 }
