@@ -4,8 +4,8 @@
 #include "editor/canvastags.h"
 #include "editor/configuration.h"
 #include "editor/draftcapture.h"
+#include "editor/draftsave.h"
 #include "editor/stickerview.h"
-#include "model/draftcoding.h"
 #include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
@@ -414,13 +414,27 @@ void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
     }
     double interfaceMs = 0;
     for (auto _ : state) {
+        // What the save button does on the interface thread: the records and the canvas's
+        // drawing taken, then (once the pooled threads are done) the commit.
         const double start = bench::threadCpuMilliseconds();
-        const QImage preview =
-            ViewPainter(ViewPainter::Transient::Exclude).render(*canvas.canvas, 0.5);
-        const Expected<QByteArray> json = encodeDraft(captureCanvasLayers(*canvas.canvas));
-        const bool saved = DataManager::shared().saveDraft(preview, json, false);
+        bool committed = false;
+        QObject context;
+        CapturedCanvas records = captureCanvasRecords(*canvas.canvas);
+        encodeDraftOffThread(*canvas.canvas,
+            QSize(1280, 720),
+            std::move(records),
+            &context,
+            [&](const EncodedDraft& draft) {
+                const double commitStart = bench::threadCpuMilliseconds();
+                const bool saved =
+                    DataManager::shared().saveDraft(draft.preview, draft.layers, false);
+                benchmark::DoNotOptimize(saved);
+                interfaceMs += bench::threadCpuMilliseconds() - commitStart;
+                committed = true;
+            });
         interfaceMs += bench::threadCpuMilliseconds() - start;
-        benchmark::DoNotOptimize(saved);
+        while (!committed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         state.PauseTiming();
         DataManager::shared().deleteAllDrafts();
         state.ResumeTiming();
