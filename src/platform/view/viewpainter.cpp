@@ -121,6 +121,12 @@ public:
     // Whether drawn layers are kept (store() is called); otherwise each is drawn in scratch
     // space, put on the target and forgotten.
     [[nodiscard]] virtual bool keeps() const = 0;
+    // Whether a layer of `bytes` drawn whole would still be kept when keeps() is false.
+    [[nodiscard]] virtual bool wouldKeep(qint64 bytes) const
+    {
+        Q_UNUSED(bytes);
+        return false;
+    }
     virtual void store(const Node& node, const ViewLayer& layer) = 0;
 
     // Scratch space for layers that are not kept: one buffer for the whole pass, so that no
@@ -173,18 +179,37 @@ private:
     bool m_enabled;
 };
 
-// Layers of a frozen snapshot: the ones its views already had for this drawing. New ones are
-// not kept: a drawing at an image's own scale is seldom asked for twice, and kept for every view
-// it would hold several times the image's own memory.
+// Layers of a frozen snapshot: the ones its views already had for this drawing. A first drawing
+// keeps none of its own: kept for every view they would hold several times the image's memory.
+// A later one, which draws only where views changed, draws whole and keeps the layers it needs
+// (the moved view and those it overlaps, which the next export most often needs again) while
+// they fit `budget`; they are handed back to their views on the main thread.
 class FrozenStore final : public LayerStore
 {
 public:
+    struct Produced
+    {
+        std::weak_ptr<const View> owner;
+        ViewLayer layer;
+    };
+
     const ViewLayer* find(const Node& node, const ViewLayerKey& key) override
     {
         return node.prefetched.valid && node.prefetched.key == key ? &node.prefetched : nullptr;
     }
     bool keeps() const override { return false; }
-    void store(const Node&, const ViewLayer&) override { }
+    bool wouldKeep(qint64 bytes) const override { return bytes <= budget; }
+    void store(const Node& node, const ViewLayer& layer) override
+    {
+        const qint64 bytes = layer.image.sizeInBytes();
+        if (!wouldKeep(bytes))
+            return;
+        budget -= bytes;
+        produced.push_back({ node.owner, layer });
+    }
+
+    qint64 budget = 0;
+    std::vector<Produced> produced;
 };
 
 // The layer cut to the pixels it covers; an opaque one is marked as such (its pixels are
@@ -302,17 +327,21 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
 // below 1, an opaque layer blends by another rule.
 // When the pass redraws only an area, only the part of the layer inside it is drawn.
 ViewLayer drawScratchLayer(
-    const Node& node, const ViewLayerKey& key, LayerStore& store, QPoint placed)
+    const Node& node, const ViewLayerKey& key, LayerStore& store, QPoint placed, bool& ownImage)
 {
     if (node.opacity < 1.0)
         return drawLayer(node, key);
     QRect pixels = layerPixels(node, key);
     if (!isKeepable(pixels))
         return {};
+    const QRect area = store.area.toAlignedRect().translated(-placed);
+    if (store.wouldKeep(qint64(pixels.width()) * pixels.height() * 4))
+        return drawLayer(node, key); // whole, in its own image, to be kept
     if (!store.area.isNull())
-        pixels &= store.area.toAlignedRect().translated(-placed);
+        pixels &= area;
     if (pixels.isEmpty())
         return { key, QImage(), QPoint(), true };
+    ownImage = false; // the scratch space is drawn over by the next layer
     QImage image = LayerStore::scratch(pixels.size());
     paintLayerInto(image, node, key, pixels);
     return { key, std::move(image), pixels.topLeft(), true };
@@ -380,14 +409,17 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
         return true;
     ViewLayer drawn;
     if (!found) {
+        bool ownImage = true;
         drawn = store.keeps()
             ? drawLayer(node, key)
-            : drawScratchLayer(node, key, store, QPoint(qRound(device.dx()), qRound(device.dy())));
+            : drawScratchLayer(
+                node, key, store, QPoint(qRound(device.dx()), qRound(device.dy())), ownImage);
         if (!drawn.valid)
             return false; // too large to keep: drawn directly
         if (!drawn.image.isNull())
             drawn.image.setDevicePixelRatio(ratio);
-        store.store(node, drawn);
+        if (ownImage)
+            store.store(node, drawn);
         found = &drawn;
     }
     if (found->image.isNull())
@@ -551,7 +583,17 @@ struct RenderJob
     QSize pixelSize;
     bool excludeTransient = false;
     bool keep = false;
+    qint64 layerBudget = 0; // for the layers a later drawing keeps
+    std::vector<FrozenStore::Produced> produced;
 };
+
+qint64 prefetchedBytes(const std::vector<Node>& nodes)
+{
+    qint64 bytes = 0;
+    for (const Node& node : nodes)
+        bytes += node.prefetched.image.sizeInBytes() + prefetchedBytes(node.children);
+    return bytes;
+}
 
 std::shared_ptr<RenderJob> prepareRender(
     const View& view, QSize pixelSize, bool excludeTransient, bool keep)
@@ -574,6 +616,9 @@ std::shared_ptr<RenderJob> prepareRender(
                 changedArea(previous.get(), pixelSize, excludeTransient, job->records)) {
             job->previous = std::move(previous);
             job->changed = *area;
+            // Layers of this scale are kept up to half the image's own memory.
+            const qint64 imageBytes = qint64(pixelSize.width()) * pixelSize.height() * 4;
+            job->layerBudget = imageBytes / 2 - prefetchedBytes(job->nodes);
         }
     }
     return job;
@@ -582,8 +627,12 @@ std::shared_ptr<RenderJob> prepareRender(
 QImage drawRender(RenderJob& job)
 {
     FrozenStore store;
-    if (job.previous)
-        return redrawChanged(*job.previous, job.changed, job.nodes, store);
+    if (job.previous) {
+        store.budget = job.layerBudget;
+        QImage image = redrawChanged(*job.previous, job.changed, job.nodes, store);
+        job.produced = std::move(store.produced);
+        return image;
+    }
     // Not filled here: the pass clears it unless its first drawing covers every pixel.
     QImage image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
     store.clearPending = true;
@@ -598,6 +647,12 @@ void keepRender(RenderJob& job, const QImage& image)
 {
     if (!job.keep)
         return;
+    for (FrozenStore::Produced& produced : job.produced) {
+        const std::shared_ptr<const View> owner = produced.owner.lock();
+        if (owner && owner->contentVersion() == produced.layer.key.version)
+            owner->layerCache().store(std::move(produced.layer));
+    }
+    job.produced.clear();
     if (const std::shared_ptr<const View> tree = job.root.lock()) {
         tree->layerCache().composite = std::make_shared<ViewComposite>(
             ViewComposite { job.pixelSize, job.excludeTransient, std::move(job.records), image });
