@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
@@ -442,4 +443,40 @@ void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
     state.counters["interface_ms"] = interfaceMs / double(state.iterations());
 }
 BENCHMARK(BM_SaveDraftBlocksTheInterface)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+namespace {
+// The first export's peak memory above the opened canvas, read from the resident high-water
+// mark. Large blocks are given back to the system as soon as they are freed here, so that the
+// mark shows what the export holds rather than what the allocator kept from earlier work (it
+// changes the timing of what follows, so this runs last and reports memory only).
+void BM_FirstExportPeakMemory(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownCanvas>(int(state.range(0)));
+        malloc_trim(0);
+        const qint64 resident = bench::statusBytes("VmRSS");
+        bench::resetPeakResident();
+        state.ResumeTiming();
+        QImage pixels = exportImage(*shown->canvas.canvas);
+        QByteArray bytes = bench::jpegOf(pixels, 70);
+        benchmark::DoNotOptimize(bytes.data());
+        state.PauseTiming();
+        peak += double(bench::statusBytes("VmHWM") - resident) / kCanvasBytes;
+        pixels = QImage();
+        shown.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_x_canvas"] = peak / double(state.iterations());
+}
+BENCHMARK(BM_FirstExportPeakMemory)
+    ->Arg(30)
+    ->Arg(300)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 } // namespace
