@@ -1,11 +1,16 @@
 // The editor's canvas at work: repainting while an element is dragged, exporting, and opening
 // a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
 // thread counts too.
+#include "editor/canvastags.h"
 #include "editor/configuration.h"
+#include "editor/draftcapture.h"
+#include "editor/draftsave.h"
 #include "editor/stickerview.h"
 #include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
+#include "store/datamanager.h"
+#include "support/measures.h"
 #include "support/realisticcanvas.h"
 
 #include <QApplication>
@@ -16,8 +21,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 namespace {
 constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
@@ -138,15 +145,6 @@ BENCHMARK(BM_FullRepaintNothingKept)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-QByteArray jpeg(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPEG", 90);
-    return bytes;
-}
-
 QImage exportImage(const View& canvas)
 {
     QImage result;
@@ -160,24 +158,100 @@ QImage exportImage(const View& canvas)
     return result;
 }
 
-// The export hand-off: the canvas rendered at the template's size off the interface thread,
-// then encoded, after the user moved one element (the usual case: a later export draws again
-// only the boxes that changed and reuses the layers of the rest).
+// The canvas's pixels in bytes: what the export's memory is measured in.
+constexpr double kCanvasBytes = 2560.0 * 1440.0 * 4.0;
+
+// An export's process CPU time (render and JPEG) beside the bare JPEG of the same pixels.
+struct ExportTimes
+{
+    double exportMs = 0;
+    double bareMs = 0;
+
+    void report(benchmark::State& state) const
+    {
+        const auto runs = double(state.iterations());
+        state.counters["export_ms"] = exportMs / runs;
+        state.counters["bare_ms"] = bareMs / runs;
+        state.counters["ratio"] = bareMs > 0 ? exportMs / bareMs : 0;
+    }
+};
+
+// Renders and encodes at `quality`, then (untimed) encodes the same pixels bare.
+void exportAndEncode(benchmark::State& state, const View& canvas, int quality, ExportTimes& times)
+{
+    const double start = bench::processCpuMilliseconds();
+    const QImage pixels = exportImage(canvas);
+    QByteArray bytes = bench::jpegOf(pixels, quality);
+    times.exportMs += bench::processCpuMilliseconds() - start;
+    benchmark::DoNotOptimize(bytes.data());
+    state.PauseTiming();
+    const double bareStart = bench::processCpuMilliseconds();
+    bytes = bench::jpegOf(pixels, quality);
+    times.bareMs += bench::processCpuMilliseconds() - bareStart;
+    benchmark::DoNotOptimize(bytes.data());
+    state.ResumeTiming();
+}
+
+// The export every user makes: the first one after opening a canvas (shown once at half size,
+// as the editor shows it), at the sheet's qualities. Besides the times it reports the export's
+// peak resident memory above the opened canvas and the drawings the views keep afterwards
+// (beyond those of the screen), both in canvas pixels (2560 x 1440 x 4 bytes).
+void BM_FirstExportAfterOpen(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    const int layers = int(state.range(0));
+    const int quality = int(state.range(1));
+    ExportTimes times;
+    double peak = 0;
+    double kept = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownCanvas>(layers);
+        const View& canvas = *shown->canvas.canvas;
+        const qint64 keptBefore = bench::keptDrawingBytes(canvas);
+        const qint64 resident = bench::statusBytes("VmRSS");
+        bench::resetPeakResident();
+        state.ResumeTiming();
+        exportAndEncode(state, canvas, quality, times);
+        state.PauseTiming();
+        peak += double(bench::statusBytes("VmHWM") - resident) / kCanvasBytes;
+        kept += double(bench::keptDrawingBytes(canvas) - keptBefore) / kCanvasBytes;
+        shown.reset();
+        state.ResumeTiming();
+    }
+    times.report(state);
+    state.counters["peak_x_canvas"] = peak / double(state.iterations());
+    state.counters["kept_x_canvas"] = kept / double(state.iterations());
+}
+BENCHMARK(BM_FirstExportAfterOpen)
+    ->ArgsProduct({ { 30 }, { 50, 70, 100 } })
+    ->ArgsProduct({ { 10, 100, 300 }, { 70 } })
+    ->ArgNames({ "layers", "q" })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A later export after the user moved one element: it draws again only the boxes that changed.
 void BM_ExportAfterAMove(benchmark::State& state)
 {
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    const int quality = int(state.range(1));
     benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits()); // the first export
     const auto& moving = canvas.elements[canvas.elements.size() / 2];
+    ExportTimes times;
     int step = 0;
     for (auto _ : state) {
         const double dx = (step++ % 2 == 0) ? 37.3 : -37.3;
         moving->setCenter(moving->center() + QPointF(dx, dx / 3));
-        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
-        benchmark::DoNotOptimize(bytes.data());
+        exportAndEncode(state, *canvas.canvas, quality, times);
     }
+    times.report(state);
 }
-BENCHMARK(BM_ExportAfterAMove)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportAfterAMove)
+    ->ArgsProduct({ { 30 }, { 50, 70, 100 } })
+    ->ArgNames({ "layers", "q" })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Exporting again with nothing changed.
 void BM_ExportUnchanged(benchmark::State& state)
@@ -185,10 +259,10 @@ void BM_ExportUnchanged(benchmark::State& state)
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     benchmark::DoNotOptimize(exportImage(*canvas.canvas).constBits());
-    for (auto _ : state) {
-        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
-        benchmark::DoNotOptimize(bytes.data());
-    }
+    ExportTimes times;
+    for (auto _ : state)
+        exportAndEncode(state, *canvas.canvas, 70, times);
+    times.report(state);
 }
 BENCHMARK(BM_ExportUnchanged)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
 
@@ -197,6 +271,7 @@ void BM_ExportAfterEveryElementChanged(benchmark::State& state)
 {
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    ExportTimes times;
     for (auto _ : state) {
         state.PauseTiming();
         for (const auto& element : canvas.canvas->subviews()) {
@@ -205,27 +280,31 @@ void BM_ExportAfterEveryElementChanged(benchmark::State& state)
                 content->setNeedsDisplay();
         }
         state.ResumeTiming();
-        QByteArray bytes = jpeg(exportImage(*canvas.canvas));
-        benchmark::DoNotOptimize(bytes.data());
+        exportAndEncode(state, *canvas.canvas, 70, times);
     }
+    times.report(state);
 }
 BENCHMARK(BM_ExportAfterEveryElementChanged)
     ->Arg(30)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// The bare encode of the same pixels: what the export is measured against.
+// The bare encode of the same pixels at the sheet's qualities.
 void BM_BareJpegOfTheExport(benchmark::State& state)
 {
     ensureWidgetApplication();
     const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
     const QImage pixels = exportImage(*canvas.canvas);
     for (auto _ : state) {
-        QByteArray bytes = jpeg(pixels);
+        QByteArray bytes = bench::jpegOf(pixels, int(state.range(1)));
         benchmark::DoNotOptimize(bytes.data());
     }
 }
-BENCHMARK(BM_BareJpegOfTheExport)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BareJpegOfTheExport)
+    ->ArgsProduct({ { 30 }, { 50, 70, 100 } })
+    ->ArgNames({ "layers", "q" })
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 
 // A design file of the canvas's layers: titles and pictures in turn.
 QByteArray designFile(int layers)
@@ -313,5 +392,91 @@ void BM_DecodeAndBuildTemplate(benchmark::State& state)
 BENCHMARK(BM_DecodeAndBuildTemplate)
     ->Arg(30)
     ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
+} // namespace
+
+namespace {
+// Saving a draft of the realistic canvas as the editor's save button does: the preview at the
+// screen's size (1280 x 720 pixels of the photo-like canvas), the layer records (the background
+// by its picture, template pictures by their URLs) and the store. Reports the interface
+// thread's CPU time until the draft is committed.
+void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    static QTemporaryDir home;
+    qputenv("QUILLORY_HOME", home.path().toUtf8());
+    DataManager::resetForTests();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
+    canvas.canvas->subviews().front()->setTag(CanvasTags::kBackground);
+    for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
+        auto* element = static_cast<StickerView*>(canvas.elements[i].get());
+        if (auto* picture = dynamic_cast<ImageView*>(element->contentView().get()))
+            picture->setImageUrl(QUrl(QStringLiteral("https://example.com/picture%1.png").arg(i)));
+    }
+    double interfaceMs = 0;
+    for (auto _ : state) {
+        // What the save button does on the interface thread: the records and the canvas's
+        // drawing taken, then (once the pooled threads are done) the commit.
+        const double start = bench::threadCpuMilliseconds();
+        bool committed = false;
+        QObject context;
+        CapturedCanvas records = captureCanvasRecords(*canvas.canvas);
+        encodeDraftOffThread(*canvas.canvas,
+            QSize(1280, 720),
+            std::move(records),
+            &context,
+            [&](const EncodedDraft& draft) {
+                const double commitStart = bench::threadCpuMilliseconds();
+                const bool saved =
+                    DataManager::shared().saveDraft(draft.preview, draft.layers, false);
+                benchmark::DoNotOptimize(saved);
+                interfaceMs += bench::threadCpuMilliseconds() - commitStart;
+                committed = true;
+            });
+        interfaceMs += bench::threadCpuMilliseconds() - start;
+        while (!committed)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        state.PauseTiming();
+        DataManager::shared().deleteAllDrafts();
+        state.ResumeTiming();
+    }
+    state.counters["interface_ms"] = interfaceMs / double(state.iterations());
+}
+BENCHMARK(BM_SaveDraftBlocksTheInterface)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
+} // namespace
+
+namespace {
+// The first export's peak memory above the opened canvas, read from the resident high-water
+// mark. Large blocks are given back to the system as soon as they are freed here, so that the
+// mark shows what the export holds rather than what the allocator kept from earlier work (it
+// changes the timing of what follows, so this runs last and reports memory only).
+void BM_FirstExportPeakMemory(benchmark::State& state)
+{
+    ensureWidgetApplication();
+    mallopt(M_MMAP_THRESHOLD, 64 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024);
+    double peak = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto shown = std::make_unique<ShownCanvas>(int(state.range(0)));
+        malloc_trim(0);
+        const qint64 resident = bench::statusBytes("VmRSS");
+        bench::resetPeakResident();
+        state.ResumeTiming();
+        QImage pixels = exportImage(*shown->canvas.canvas);
+        QByteArray bytes = bench::jpegOf(pixels, 70);
+        benchmark::DoNotOptimize(bytes.data());
+        state.PauseTiming();
+        peak += double(bench::statusBytes("VmHWM") - resident) / kCanvasBytes;
+        pixels = QImage();
+        shown.reset();
+        state.ResumeTiming();
+    }
+    state.counters["peak_x_canvas"] = peak / double(state.iterations());
+}
+BENCHMARK(BM_FirstExportPeakMemory)
+    ->Arg(30)
+    ->Arg(300)
+    ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 } // namespace

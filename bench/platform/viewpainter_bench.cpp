@@ -4,9 +4,23 @@
 #include "platform/view/viewpainter.h"
 #include "support/realisticcanvas.h"
 
+#include <QCoreApplication>
+#include <QEventLoop>
+
 #include <benchmark/benchmark.h>
 
 namespace {
+// The export's way: drawn on a pooled thread, delivered on this one.
+QImage renderedAsTheExportDoes(const ViewPainter& painter, const View& view, QSize pixels)
+{
+    QImage result;
+    QObject context;
+    painter.renderAsync(view, pixels, &context, [&](const QImage& image) { result = image; });
+    while (result.isNull())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return result;
+}
+
 void paintCanvas(benchmark::State& state, ViewPainter::Caching caching, double scale)
 {
     bench::ensureApplication();
@@ -21,7 +35,14 @@ void paintCanvas(benchmark::State& state, ViewPainter::Caching caching, double s
 
 void BM_PaintCanvasNothingKept(benchmark::State& state)
 {
-    paintCanvas(state, ViewPainter::Caching::Off, 1.0);
+    bench::ensureApplication();
+    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)));
+    const ViewPainter painter(ViewPainter::Transient::Exclude, ViewPainter::Caching::Off);
+    for (auto _ : state) {
+        QImage image =
+            renderedAsTheExportDoes(painter, *canvas.canvas, bench::kCanvasSize.toSize());
+        benchmark::DoNotOptimize(image.constBits());
+    }
 }
 BENCHMARK(BM_PaintCanvasNothingKept)
     ->Arg(30)

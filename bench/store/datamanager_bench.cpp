@@ -1,5 +1,6 @@
 // Saving drafts and listing them, the store paths the editor and the projects screen wait on.
 #include "store/datamanager.h"
+#include "support/realisticcanvas.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -11,22 +12,18 @@ namespace {
 // The store needs an application object (for its SQL driver) and a data folder of its own.
 void prepareStore()
 {
-    static int argc = 1;
-    static char name[] = "datamanager_bench";
-    static char* argv[] = { name, nullptr };
-    static QCoreApplication* const app = new QCoreApplication(argc, argv);
+    bench::ensureApplication();
     static QTemporaryDir* const home = new QTemporaryDir;
-    Q_UNUSED(app);
     qputenv("QUILLORY_HOME", home->path().toUtf8());
     DataManager::resetForTests();
     DataManager::shared().deleteAllDrafts();
 }
 
-QImage preview(int side)
+// A draft's preview as the editor makes it: the canvas at the screen's size, photo-like.
+QImage preview(int width)
 {
-    QImage image(side, side, QImage::Format_ARGB32);
-    image.fill(QColor(40, 120, 200));
-    return image;
+    return bench::photoLike(QSize(width, width * 9 / 16), 11)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // A layer list of the size a typical template gives.
@@ -53,7 +50,7 @@ void BM_SaveDraft(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_SaveDraft)->Arg(64)->Arg(430)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveDraft)->Arg(640)->Arg(1280)->Unit(benchmark::kMillisecond);
 
 void BM_FetchAllDrafts(benchmark::State& state)
 {

@@ -71,27 +71,28 @@ LabelData labelFields(const Label& label)
     return data;
 }
 
-ImageViewData elementPicture(const ImageView& content)
+// The picture of a record, to be encoded as PNG bytes later; null when it has none.
+ImageViewData elementPicture(const ImageView& content, QImage& picture)
 {
-    ImageViewData picture;
-    picture.alpha = content.alpha();
+    ImageViewData data;
+    data.alpha = content.alpha();
     const QUrl source = CanvasImages::shownUrl(content);
     if (source.isValid() && !source.isEmpty())
-        picture.imageSrc = source;
+        data.imageSrc = source;
     else
-        picture.imageData = pngBytes(content.image());
-    return picture;
+        picture = content.image();
+    return data;
 }
 
-ViewData capture(const View& view)
+ViewData capture(const View& view, QImage& picture)
 {
     ViewData record = viewFields(view);
     if (const auto* image = dynamic_cast<const ImageView*>(&view)) {
         if (image->tag() == CanvasTags::kBackground) {
             record.isBackgroundImage = true;
             record.isImage = true;
-            record.imageData =
-                ImageViewData { pngBytes(image->image()), std::nullopt, image->alpha() };
+            record.imageData = ImageViewData { std::nullopt, std::nullopt, image->alpha() };
+            picture = image->image();
         }
         return record;
     }
@@ -102,23 +103,44 @@ ViewData capture(const View& view)
     record.contentTransform = element->contentTransform();
     if (const auto* label = dynamic_cast<const Label*>(&content)) {
         record.labelData = labelFields(*label);
-    } else if (const auto* picture = dynamic_cast<const ImageView*>(&content)) {
+    } else if (const auto* shown = dynamic_cast<const ImageView*>(&content)) {
         record.isImage = true;
-        record.imageData = elementPicture(*picture);
+        record.imageData = elementPicture(*shown, picture);
     }
     return record;
 }
 } // namespace
 
-QList<ViewData> captureCanvasLayers(const View& canvas)
+CapturedCanvas captureCanvasRecords(const View& canvas)
 {
-    QList<ViewData> layers;
+    CapturedCanvas captured;
     for (const auto& subview : canvas.subviews()) {
         if (subview->isTransient())
             continue;
-        layers.append(capture(*subview));
+        QImage picture;
+        captured.layers.append(capture(*subview, picture));
+        if (!picture.isNull())
+            captured.pictures.emplace_back(captured.layers.size() - 1, std::move(picture));
     }
-    if (!layers.isEmpty())
-        layers.front().canvasSize = canvas.bounds().size();
-    return layers;
+    if (!captured.layers.isEmpty())
+        captured.layers.front().canvasSize = canvas.bounds().size();
+    return captured;
+}
+
+void encodePictures(CapturedCanvas& captured)
+{
+    for (auto& [index, picture] : captured.pictures) {
+        std::optional<ImageViewData>& data = captured.layers[index].imageData;
+        if (data)
+            data->imageData = pngBytes(picture);
+        picture = QImage();
+    }
+    captured.pictures.clear();
+}
+
+QList<ViewData> captureCanvasLayers(const View& canvas)
+{
+    CapturedCanvas captured = captureCanvasRecords(canvas);
+    encodePictures(captured);
+    return std::move(captured.layers);
 }

@@ -2,7 +2,11 @@
 
 #include "model/viewdata.h"
 
+#include <QImage>
 #include <QList>
+
+#include <utility>
+#include <vector>
 
 class View;
 
@@ -12,3 +16,13 @@ class View;
 // usual fields each record keeps the view's centre and untransformed size (and an element's
 // content transform), and the first one the canvas size, so that a reopened canvas is exact.
 [[nodiscard]] QList<ViewData> captureCanvasLayers(const View& canvas);
+
+// The same records with the pictures still undecided: each picture is kept with the index of
+// its record, and encodePictures fills in the PNG bytes later, on any thread.
+struct CapturedCanvas
+{
+    QList<ViewData> layers;
+    std::vector<std::pair<qsizetype, QImage>> pictures;
+};
+[[nodiscard]] CapturedCanvas captureCanvasRecords(const View& canvas);
+void encodePictures(CapturedCanvas& captured);

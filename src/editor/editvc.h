@@ -25,6 +25,7 @@
 #include <memory>
 #include <optional>
 
+struct EncodedDraft;
 class DrawingSession;
 class ImageView;
 class Label;
@@ -199,6 +200,8 @@ private:
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();
+    [[nodiscard]] QSize previewPixelSize() const;
+    void commitDraft(const EncodedDraft& draft);
     // The editor's drawing, made on first use and kept with the screen.
     [[nodiscard]] DrawingSession& drawingSession();
     void leaveDrawingMode();
@@ -238,6 +241,7 @@ private:
     QPointer<QPushButton> m_layersBtn;
     QPointer<QPushButton> m_downloadBtn;
     bool m_exportRendering = false;
+    bool m_draftSaving = false;
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;

@@ -4,15 +4,19 @@
 #include "editor/canvashiddenbackground.h"
 #include "editor/canvasstage.h"
 #include "editor/draftcapture.h"
+#include "editor/draftsave.h"
 #include "editor/editmenu.h"
 #include "editor/editvc.h"
 #include "editor/undoredomanager.h"
-#include "model/draftcoding.h"
 #include "platform/assets.h"
+#include "platform/device.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
+
+#include <algorithm>
+#include <cmath>
 
 void EditVC::backBtnTapped()
 {
@@ -38,24 +42,44 @@ void EditVC::leaveEditor()
 
 void EditVC::saveDraft()
 {
+    // The draft is being made: a second save meanwhile would store it twice.
+    if (m_draftSaving)
+        return;
+    m_draftSaving = true;
     deselectAll();
-    QImage preview;
-    QList<ViewData> layers;
-    {
-        const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
-        preview = CommonFunctions::shared().snapshotImage(*m_editorView);
-        layers = captureCanvasLayers(*m_editorView);
-    }
+    if (View* root = m_editorView->rootView())
+        root->layoutIfNeeded();
+    // The records and the canvas's drawing are taken now, while the background is hidden; the
+    // preview is drawn from that copy and everything encoded off the interface thread.
+    const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
+    CapturedCanvas captured = captureCanvasRecords(*m_editorView);
     // The design's own size, so that a reopened draft still exports at it.
-    if (!layers.isEmpty() && m_templateSize.width() > 0 && m_templateSize.height() > 0)
-        layers.front().templateSize = m_templateSize;
-    const Expected<QByteArray> json = encodeDraft(layers);
+    if (!captured.layers.isEmpty() && m_templateSize.width() > 0 && m_templateSize.height() > 0)
+        captured.layers.front().templateSize = m_templateSize;
+    encodeDraftOffThread(*m_editorView,
+        previewPixelSize(),
+        std::move(captured),
+        this,
+        [this](const EncodedDraft& draft) { commitDraft(draft); });
+}
+
+QSize EditVC::previewPixelSize() const
+{
+    const qreal scale = Device::screenScale();
+    const QSizeF points = m_editorView->bounds().size();
+    return QSize(std::max(1, static_cast<int>(std::ceil(points.width() * scale))),
+        std::max(1, static_cast<int>(std::ceil(points.height() * scale))));
+}
+
+// The editor leaves once the draft is stored; a failed save keeps the work on screen.
+void EditVC::commitDraft(const EncodedDraft& draft)
+{
+    m_draftSaving = false;
     DataManager& store = DataManager::shared();
     const bool saved = m_isDraft
-        ? store.updateDraft(m_draftObjectID, preview, json, m_isTransparentBG)
-        : store.saveDraft(preview, json, m_isTransparentBG);
+        ? store.updateDraft(m_draftObjectID, draft.preview, draft.layers, m_isTransparentBG)
+        : store.saveDraft(draft.preview, draft.layers, m_isTransparentBG);
     if (!saved) {
-        // The work stays on screen, so that nothing is lost.
         showSaveFailure();
         return;
     }

@@ -44,17 +44,26 @@ Expected<qint64, PersistentStorage::Error> count(QSqlQuery& query)
     return query.value(0).toLongLong();
 }
 
-std::optional<QByteArray> pngData(const QImage& image)
+// Qt's PNG quality for zlib's level 1: previews are written often and read rarely.
+constexpr int kFastPngQuality = 89;
+
+bool isOpaque(const QImage& image)
 {
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        return std::nullopt;
-    return data;
+    if (!image.hasAlphaChannel())
+        return true;
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
+            || image.format() == QImage::Format_ARGB32
+        ? image
+        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int width = argb.width();
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < width; ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
 }
 
 enum class Lookup { Found, Missing, NotADraft };
@@ -210,10 +219,35 @@ bool DataManager::saveFont(const QString& familyName, const QString& style)
     });
 }
 
+std::optional<QByteArray> DataManager::draftPreviewData(const QImage& image)
+{
+    if (image.isNull())
+        return std::nullopt;
+    QImage pixels = image;
+    if (isOpaque(pixels)) {
+        // Written as RGB: a third smaller, and the same picture.
+        pixels = pixels.convertToFormat(QImage::Format_RGB32);
+    }
+    QByteArray data;
+    QBuffer buffer(&data);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    writer.setQuality(kFastPngQuality);
+    if (!writer.write(pixels))
+        return std::nullopt;
+    return data;
+}
+
 bool DataManager::saveDraft(
     const QImage& image, const Expected<QByteArray>& draftData, bool isBGTransparent)
 {
-    const std::optional<QByteArray> png = pngData(image);
+    return saveDraft(draftPreviewData(image), draftData, isBGTransparent);
+}
+
+bool DataManager::saveDraft(const std::optional<QByteArray>& png,
+    const Expected<QByteArray>& draftData,
+    bool isBGTransparent)
+{
     if (!png) {
         logLine(QStringLiteral("Error: Unable to convert image to Data"));
         return false;
@@ -240,12 +274,19 @@ bool DataManager::updateDraft(const ObjectID& objectID,
     const Expected<QByteArray>& draftData,
     bool isBGTransparent)
 {
+    return updateDraft(objectID, draftPreviewData(image), draftData, isBGTransparent);
+}
+
+bool DataManager::updateDraft(const ObjectID& objectID,
+    const std::optional<QByteArray>& png,
+    const Expected<QByteArray>& draftData,
+    bool isBGTransparent)
+{
     const DraftLookup found = findDraft(objectID);
     if (found.lookup == Lookup::Missing) {
         logLine(QStringLiteral("❌ Error updating draft: ") + found.description);
         return false;
     }
-    const std::optional<QByteArray> png = pngData(image);
     if (found.lookup == Lookup::NotADraft || !png)
         return false;
     if (!draftData) {

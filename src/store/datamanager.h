@@ -53,6 +53,18 @@ public:
         const QImage& image,
         const Expected<QByteArray>& draftData,
         bool isBGTransparent);
+    // The same with the preview already encoded by draftPreviewData (nothing when it could not
+    // be), so that the encoding can run off the interface thread.
+    [[nodiscard]] bool saveDraft(const std::optional<QByteArray>& previewData,
+        const Expected<QByteArray>& draftData,
+        bool isBGTransparent);
+    [[nodiscard]] bool updateDraft(const ObjectID& objectID,
+        const std::optional<QByteArray>& previewData,
+        const Expected<QByteArray>& draftData,
+        bool isBGTransparent);
+    // A draft's preview as stored: PNG at zlib's fastest level, without an alpha channel when
+    // every pixel is opaque. Nothing for a null image. Safe on any thread.
+    [[nodiscard]] static std::optional<QByteArray> draftPreviewData(const QImage& image);
 
     // Every draft with its id, oldest first.
     [[nodiscard]] QList<std::pair<Drafts, ObjectID>> fetchAllDrafts() const;

@@ -3,10 +3,13 @@
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
+#include "platform/device.h"
 #include "platform/view/button.h"
 #include "testpictures.h"
 
 #include <QBuffer>
+
+#include <cmath>
 
 namespace {
 QImage decoded(const std::optional<QByteArray>& png)
@@ -301,6 +304,33 @@ TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
     EXPECT_EQ(screen->editorView()->subviews().size(), layers);
     EXPECT_EQ(toasts.size(), 1);
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
+// The preview and the pictures are encoded off the interface thread: the save returns at once,
+// the editor stays until the draft is stored, and what was on the canvas when the user saved is
+// what the draft holds.
+TEST_F(DraftsTest, SaveReturnsAtOnceAndLeavesWhenTheDraftIsStored)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    screen->deselectAll();
+    QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    captured.front().templateSize = QSizeF(1280, 720);
+    const QSizeF canvas = screen->editorView()->bounds().size() * Device::screenScale();
+    screen->saveDraft();
+    screen->saveDraft(); // a second tap meanwhile stores nothing more
+    EXPECT_EQ(editor(), screen);
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+    elements(*screen).back()->setCenter(QPointF(5, 5)); // after the tap: not in the draft
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    const auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    expectSameRecords(captured, storedLayers(drafts.at(0).first));
+    const QImage preview = decoded(drafts.at(0).first.image);
+    EXPECT_EQ(
+        preview.size(), QSize(int(std::ceil(canvas.width())), int(std::ceil(canvas.height()))));
+    EXPECT_EQ(preview.pixelColor(2, 2).alpha(), 255);
 }
 
 TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)

@@ -122,6 +122,13 @@ void ImageView::paint(QPainter& painter) const
     drawImage(painter, m_image, contentRect(m_contentMode, imageSize(), bounds()), m_tint);
 }
 
+bool ImageView::drawsOpaqueBounds() const
+{
+    const bool fills =
+        m_contentMode == ContentMode::ScaleToFill || m_contentMode == ContentMode::ScaleAspectFill;
+    return fills && !m_image.isNull() && !m_image.hasAlphaChannel() && !m_tint.isValid();
+}
+
 std::function<void(QPainter&)> ImageView::contentSnapshot() const
 {
     if (m_image.isNull())

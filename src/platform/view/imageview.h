@@ -49,6 +49,7 @@ public:
     QSizeF sizeThatFits(QSizeF size) const override;
     void paint(QPainter& painter) const override;
     [[nodiscard]] bool cachesDrawing() const override { return true; }
+    [[nodiscard]] bool drawsOpaqueBounds() const override;
     [[nodiscard]] std::function<void(QPainter&)> contentSnapshot() const override;
 
     // Where an image of `imageSize` lands in `bounds` under `mode`.

@@ -188,6 +188,9 @@ public:
     // yes when its paint() is costly and depends only on state whose setters call
     // setNeedsDisplay().
     [[nodiscard]] virtual bool cachesDrawing() const { return false; }
+    // Whether paint() covers every point of the bounds with opaque pixels (an opaque picture
+    // that fills them), so that nothing drawn before shows through.
+    [[nodiscard]] virtual bool drawsOpaqueBounds() const { return false; }
     // What paint() draws, as a copy that may run on any thread after the view has changed or
     // gone (exports draw off the interface thread). Made on the main thread. The default records
     // paint() as a picture; empty when the view draws nothing of its own.

@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <optional>
 
@@ -17,6 +18,9 @@ using Node = ViewSnapshot::Node;
 
 // Larger drawings (a view scaled far up) are drawn directly instead of kept.
 constexpr qint64 kMaxLayerPixels = 4096LL * 4096LL;
+
+// Scratch space larger than this is not kept between passes.
+constexpr qint64 kMaxScratchPixels = 2048LL * 2048LL;
 
 // Below the row count at which Qt splits a blend across threads.
 constexpr int kBandRows = 88;
@@ -88,6 +92,14 @@ public:
     // The target is not cleared yet: it is, just before anything is drawn, unless the first
     // thing drawn is an opaque layer over all of it (a canvas's background photo).
     bool clearPending = false;
+    // Views whose drawing misses this area (painter coordinates) are left out; a null area
+    // keeps them all.
+    QRectF area;
+    [[nodiscard]] bool misses(const Node& node) const
+    {
+        // Antialiased edges reach into the pixel beside.
+        return !area.isNull() && !node.extent.adjusted(-1, -1, 1, 1).intersects(area);
+    }
     void clearIfPending(QPainter& painter)
     {
         if (!clearPending)
@@ -95,14 +107,54 @@ public:
         clearPending = false;
         painter.save();
         painter.resetTransform();
-        painter.setClipping(false);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(
-            QRect(0, 0, painter.device()->width(), painter.device()->height()), Qt::transparent);
+        if (area.isNull()) {
+            painter.setClipping(false);
+            painter.fillRect(QRect(0, 0, painter.device()->width(), painter.device()->height()),
+                Qt::transparent);
+        } else {
+            painter.fillRect(area, Qt::transparent);
+        }
         painter.restore();
     }
     [[nodiscard]] virtual const ViewLayer* find(const Node& node, const ViewLayerKey& key) = 0;
+    // Whether drawn layers are kept (store() is called); otherwise each is drawn in scratch
+    // space, put on the target and forgotten.
+    [[nodiscard]] virtual bool keeps() const = 0;
+    // Whether a layer of `bytes` drawn whole would still be kept when keeps() is false.
+    [[nodiscard]] virtual bool wouldKeep(qint64 bytes) const
+    {
+        Q_UNUSED(bytes);
+        return false;
+    }
     virtual void store(const Node& node, const ViewLayer& layer) = 0;
+
+    // Scratch space for layers that are not kept: one buffer for the whole pass, so that no
+    // layer costs a fresh allocation (and the kernel's page faults on it).
+    // The buffer stays with the thread for its next pass (pooled threads end when idle); a
+    // layer larger than most gets space of its own.
+    static QImage scratch(QSize size)
+    {
+        if (qint64(size.width()) * size.height() > kMaxScratchPixels) {
+            QImage own(size, QImage::Format_ARGB32_Premultiplied);
+            own.fill(Qt::transparent);
+            return own;
+        }
+        thread_local QImage buffer;
+        if (buffer.width() < size.width() || buffer.height() < size.height()) {
+            const QSize grown(
+                std::max(size.width(), buffer.width()), std::max(size.height(), buffer.height()));
+            const bool tooLarge = qint64(grown.width()) * grown.height() > kMaxScratchPixels;
+            buffer = QImage(tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
+        }
+        uchar* const bits = buffer.bits();
+        const qsizetype stride = buffer.bytesPerLine();
+        const std::size_t rowBytes = std::size_t(size.width()) * sizeof(QRgb);
+        for (int y = 0; y < size.height(); ++y)
+            std::memset(bits + y * stride, 0, rowBytes);
+        return QImage(
+            bits, size.width(), size.height(), stride, QImage::Format_ARGB32_Premultiplied);
+    }
 };
 
 // Layers kept with the live views (main thread).
@@ -116,6 +168,7 @@ public:
     {
         return m_enabled && node.view ? node.view->layerCache().find(key) : nullptr;
     }
+    bool keeps() const override { return m_enabled; }
     void store(const Node& node, const ViewLayer& layer) override
     {
         if (m_enabled && node.view)
@@ -126,8 +179,11 @@ private:
     bool m_enabled;
 };
 
-// Layers of a frozen snapshot: the prefetched ones, and the new ones collected to be handed
-// back to their views on the main thread.
+// Layers of a frozen snapshot: the ones its views already had for this drawing. A first drawing
+// keeps none of its own: kept for every view they would hold several times the image's memory.
+// A later one, which draws only where views changed, draws whole and keeps the layers it needs
+// (the moved view and those it overlaps, which the next export most often needs again) while
+// they fit `budget`; they are handed back to their views on the main thread.
 class FrozenStore final : public LayerStore
 {
 public:
@@ -141,11 +197,18 @@ public:
     {
         return node.prefetched.valid && node.prefetched.key == key ? &node.prefetched : nullptr;
     }
+    bool keeps() const override { return false; }
+    bool wouldKeep(qint64 bytes) const override { return bytes <= budget; }
     void store(const Node& node, const ViewLayer& layer) override
     {
+        const qint64 bytes = layer.image.sizeInBytes();
+        if (!wouldKeep(bytes))
+            return;
+        budget -= bytes;
         produced.push_back({ node.owner, layer });
     }
 
+    qint64 budget = 0;
     std::vector<Produced> produced;
 };
 
@@ -154,16 +217,18 @@ public:
 ViewLayer tightened(ViewLayer layer)
 {
     const QImage& image = layer.image;
+    const int width = image.width();
+    const int height = image.height();
     // Rows and columns holding any pixel, found from both ends of each row.
-    int left = image.width(), right = -1, top = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
+    int left = width, right = -1, top = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         int first = 0;
-        while (first < image.width() && qAlpha(line[first]) == 0)
+        while (first < width && qAlpha(line[first]) == 0)
             ++first;
-        if (first == image.width())
+        if (first == width)
             continue;
-        int last = image.width() - 1;
+        int last = width - 1;
         while (qAlpha(line[last]) == 0)
             --last;
         left = std::min(left, first);
@@ -195,11 +260,17 @@ ViewLayer tightened(ViewLayer layer)
     return layer;
 }
 
-ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
+// A layer is drawn under the transform's linear part; the translation, rounded to whole
+// pixels, only places it.
+QTransform linearPart(const ViewLayerKey& key)
 {
-    // Drawn under the transform's linear part; the translation, rounded to whole pixels, only
-    // places it.
-    const QTransform normal(key.m11, key.m12, key.m21, key.m22, 0.0, 0.0);
+    return QTransform(key.m11, key.m12, key.m21, key.m22, 0.0, 0.0);
+}
+
+// The device pixels of a layer, relative to its rounded translation.
+QRect layerPixels(const Node& node, const ViewLayerKey& key)
+{
+    const QTransform normal = linearPart(key);
     const QRectF exact = normal.mapRect(node.bounds);
     const auto whole = [](double value) {
         return std::abs(value - std::round(value)) < 1e-6;
@@ -209,15 +280,18 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
         && whole(exact.top()) && whole(exact.right()) && whole(exact.bottom());
     const double margin = aligned ? 0.0 : 1.0;
     const QRectF box = exact.adjusted(-margin, -margin, margin, margin);
-    const QRect pixels(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
+    return QRect(QPoint(int(std::floor(box.left())), int(std::floor(box.top()))),
         QPoint(int(std::ceil(box.right())) - 1, int(std::ceil(box.bottom())) - 1));
-    if (pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > kMaxLayerPixels)
-        return {};
-    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::RenderHints(key.hints));
-    painter.setTransform(normal * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+}
+
+bool isKeepable(const QRect& pixels)
+{
+    return !pixels.isEmpty() && qint64(pixels.width()) * pixels.height() <= kMaxLayerPixels;
+}
+
+// A view's own drawing: background, content (clipped when it clips) and border.
+void paintOwnDrawing(QPainter& painter, const Node& node)
+{
     paintBackground(painter, node);
     painter.save();
     if (node.clips)
@@ -225,8 +299,52 @@ ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
     paintContent(painter, node);
     painter.restore();
     paintBorder(painter, node);
-    painter.end();
+}
+
+// Draws the layer of `pixels` into `image`, a transparent image of that size.
+void paintLayerInto(QImage& image, const Node& node, const ViewLayerKey& key, const QRect& pixels)
+{
+    QPainter painter(&image);
+    painter.setRenderHints(QPainter::RenderHints(key.hints));
+    painter.setTransform(
+        linearPart(key) * QTransform::fromTranslate(-pixels.left(), -pixels.top()));
+    paintOwnDrawing(painter, node);
+}
+
+ViewLayer drawLayer(const Node& node, const ViewLayerKey& key)
+{
+    const QRect pixels = layerPixels(node, key);
+    if (!isKeepable(pixels))
+        return {};
+    QImage image(pixels.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    paintLayerInto(image, node, key, pixels);
     return tightened({ key, std::move(image), pixels.topLeft(), true });
+}
+
+// The layer drawn in the store's scratch space, to be put on the target at once. Cut and
+// marked opaque as a kept one would be only where that changes the pixels: under an opacity
+// below 1, an opaque layer blends by another rule.
+// When the pass redraws only an area, only the part of the layer inside it is drawn.
+ViewLayer drawScratchLayer(
+    const Node& node, const ViewLayerKey& key, LayerStore& store, QPoint placed, bool& ownImage)
+{
+    if (node.opacity < 1.0)
+        return drawLayer(node, key);
+    QRect pixels = layerPixels(node, key);
+    if (!isKeepable(pixels))
+        return {};
+    const QRect area = store.area.toAlignedRect().translated(-placed);
+    if (store.wouldKeep(qint64(pixels.width()) * pixels.height() * 4))
+        return drawLayer(node, key); // whole, in its own image, to be kept
+    if (!store.area.isNull())
+        pixels &= area;
+    if (pixels.isEmpty())
+        return { key, QImage(), QPoint(), true };
+    ownImage = false; // the scratch space is drawn over by the next layer
+    QImage image = LayerStore::scratch(pixels.size());
+    paintLayerInto(image, node, key, pixels);
+    return { key, std::move(image), pixels.topLeft(), true };
 }
 
 // Puts a layer's pixels at `topLeft` (device pixels) on a painter without a transform.
@@ -257,6 +375,28 @@ void compositeLayer(
     }
 }
 
+// An opaque picture over the whole target (a canvas's background photo) whose layer would be
+// put there unchanged: drawn straight into the target, where its layer's pixels would land,
+// instead of into a layer of the target's size first.
+bool paintStraight(QPainter& painter, const Node& node, const QTransform& device, LayerStore& store)
+{
+    if (store.keeps() || !node.opaque || node.opacity < 1.0 || cornerRadius(node) > 0.0
+        || device.type() > QTransform::TxScale || painter.device()->devicePixelRatio() != 1.0)
+        return false;
+    const QTransform placed = QTransform::fromScale(device.m11(), device.m22())
+        * QTransform::fromTranslate(qRound(device.dx()), qRound(device.dy()));
+    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
+    if (!placed.mapRect(node.bounds).contains(QRectF(whole)))
+        return false;
+    store.clearPending = false; // every pixel is about to be replaced
+    painter.save();
+    painter.setTransform(placed);
+    painter.setOpacity(1.0);
+    paintOwnDrawing(painter, node);
+    painter.restore();
+    return true;
+}
+
 bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
 {
     const double ratio = painter.device()->devicePixelRatio();
@@ -265,14 +405,21 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
         return false;
     const ViewLayerKey key = ViewSnapshot::layerKey(node, device, int(painter.renderHints()));
     const ViewLayer* found = store.find(node, key);
+    if (!found && paintStraight(painter, node, device, store))
+        return true;
     ViewLayer drawn;
     if (!found) {
-        drawn = drawLayer(node, key);
+        bool ownImage = true;
+        drawn = store.keeps()
+            ? drawLayer(node, key)
+            : drawScratchLayer(
+                node, key, store, QPoint(qRound(device.dx()), qRound(device.dy())), ownImage);
         if (!drawn.valid)
             return false; // too large to keep: drawn directly
         if (!drawn.image.isNull())
             drawn.image.setDevicePixelRatio(ratio);
-        store.store(node, drawn);
+        if (ownImage)
+            store.store(node, drawn);
         found = &drawn;
     }
     if (found->image.isNull())
@@ -288,6 +435,8 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
 
 void paintNode(QPainter& painter, const Node& node, LayerStore& store)
 {
+    if (store.misses(node))
+        return;
     if (node.layered && paintLayered(painter, node, store))
         return;
     if (node.content || (node.background.isValid() && node.background.alpha() > 0)
@@ -407,9 +556,8 @@ QImage redrawChanged(
     painter.setRenderHints(kRenderHints);
     const auto redraw = [&](const QRect& rect) {
         painter.setClipRect(rect);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(rect, Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        store.area = QRectF(rect);
+        store.clearPending = true; // cleared by the pass, unless an opaque background covers it
         paintNodes(painter, nodes, store);
     };
     if (area.rectCount() > 8) {
@@ -422,11 +570,93 @@ QImage redrawChanged(
     return image;
 }
 
-QImage blankImage(QSize pixels)
+// One drawing of a tree into an image, the same whether it is drawn at once or on a pooled
+// thread: the tree is copied on the main thread (prepare), drawn on any thread (draw), and the
+// image kept with the tree's root on the main thread (keep), for the next drawing to start from.
+struct RenderJob
 {
-    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    std::vector<Node> nodes;
+    std::vector<ViewPaintRecord> records;
+    std::shared_ptr<ViewComposite> previous; // the last drawing, when only parts changed
+    QRegion changed;
+    std::weak_ptr<const View> root;
+    QSize pixelSize;
+    bool excludeTransient = false;
+    bool keep = false;
+    qint64 layerBudget = 0; // for the layers a later drawing keeps
+    std::vector<FrozenStore::Produced> produced;
+};
+
+qint64 prefetchedBytes(const std::vector<Node>& nodes)
+{
+    qint64 bytes = 0;
+    for (const Node& node : nodes)
+        bytes += node.prefetched.image.sizeInBytes() + prefetchedBytes(node.children);
+    return bytes;
+}
+
+std::shared_ptr<RenderJob> prepareRender(
+    const View& view, QSize pixelSize, bool excludeTransient, bool keep)
+{
+    auto job = std::make_shared<RenderJob>();
+    ViewSnapshot::Options options;
+    options.excludeTransient = excludeTransient;
+    options.live = false;
+    options.cull = QRectF(QPointF(), QSizeF(pixelSize));
+    options.renderHints = int(kRenderHints);
+    ViewSnapshot::captureBounds(view, boundsToImage(view, pixelSize), options, job->nodes);
+    flatten(job->nodes, job->records);
+    job->root = view.weak_from_this();
+    job->pixelSize = pixelSize;
+    job->excludeTransient = excludeTransient;
+    job->keep = keep;
+    if (keep) {
+        std::shared_ptr<ViewComposite> previous = std::move(view.layerCache().composite);
+        if (const std::optional<QRegion> area =
+                changedArea(previous.get(), pixelSize, excludeTransient, job->records)) {
+            job->previous = std::move(previous);
+            job->changed = *area;
+            // Layers of this scale are kept up to half the image's own memory.
+            const qint64 imageBytes = qint64(pixelSize.width()) * pixelSize.height() * 4;
+            job->layerBudget = imageBytes / 2 - prefetchedBytes(job->nodes);
+        }
+    }
+    return job;
+}
+
+QImage drawRender(RenderJob& job)
+{
+    FrozenStore store;
+    if (job.previous) {
+        store.budget = job.layerBudget;
+        QImage image = redrawChanged(*job.previous, job.changed, job.nodes, store);
+        job.produced = std::move(store.produced);
+        return image;
+    }
+    // Not filled here: the pass clears it unless its first drawing covers every pixel.
+    QImage image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
+    store.clearPending = true;
+    QPainter painter(&image);
+    painter.setRenderHints(kRenderHints);
+    paintNodes(painter, job.nodes, store);
+    painter.end();
     return image;
+}
+
+void keepRender(RenderJob& job, const QImage& image)
+{
+    if (!job.keep)
+        return;
+    for (FrozenStore::Produced& produced : job.produced) {
+        const std::shared_ptr<const View> owner = produced.owner.lock();
+        if (owner && owner->contentVersion() == produced.layer.key.version)
+            owner->layerCache().store(std::move(produced.layer));
+    }
+    job.produced.clear();
+    if (const std::shared_ptr<const View> tree = job.root.lock()) {
+        tree->layerCache().composite = std::make_shared<ViewComposite>(
+            ViewComposite { job.pixelSize, job.excludeTransient, std::move(job.records), image });
+    }
 }
 } // namespace
 
@@ -475,17 +705,10 @@ QImage ViewPainter::render(const View& view, double scale) const
 
 QImage ViewPainter::render(const View& view, QSize pixelSize) const
 {
-    QImage image = blankImage(pixelSize);
-    QPainter painter(&image);
-    painter.setRenderHints(kRenderHints);
-    ViewSnapshot::Options options;
-    options.excludeTransient = m_transient == Transient::Exclude;
-    options.cull = QRectF(QPointF(), QSizeF(pixelSize));
-    std::vector<Node> nodes;
-    ViewSnapshot::captureBounds(view, boundsToImage(view, pixelSize), options, nodes);
-    ViewCacheStore store(m_caching == Caching::On);
-    paintNodes(painter, nodes, store);
-    painter.end();
+    const std::shared_ptr<RenderJob> job =
+        prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
+    QImage image = drawRender(*job);
+    keepRender(*job, image);
     return image;
 }
 
@@ -494,63 +717,18 @@ void ViewPainter::renderAsync(const View& view,
     QObject* context,
     std::function<void(const QImage& image)> done) const
 {
-    ViewSnapshot::Options options;
-    options.excludeTransient = m_transient == Transient::Exclude;
-    options.live = false;
-    options.cull = QRectF(QPointF(), QSizeF(pixelSize));
-    options.renderHints = int(kRenderHints);
-    auto nodes = std::make_shared<std::vector<Node>>();
-    ViewSnapshot::captureBounds(view, boundsToImage(view, pixelSize), options, *nodes);
-    const bool keep = m_caching == Caching::On;
-    auto records = std::make_shared<std::vector<ViewPaintRecord>>();
-    flatten(*nodes, *records);
-    std::shared_ptr<ViewComposite> previous =
-        keep ? std::move(view.layerCache().composite) : nullptr;
-    const std::optional<QRegion> area =
-        changedArea(previous.get(), pixelSize, options.excludeTransient, *records);
-    if (!area)
-        previous.reset();
-    const std::weak_ptr<const View> root = view.weak_from_this();
-    const bool excludeTransient = options.excludeTransient;
+    std::shared_ptr<RenderJob> job =
+        prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    MainQueue::background([nodes,
-                              records,
-                              previous,
-                              area,
-                              root,
-                              pixelSize,
-                              excludeTransient,
-                              keep,
-                              guard,
-                              guarded,
-                              done = std::move(done)] {
-        auto store = std::make_shared<FrozenStore>();
-        QImage image;
-        if (previous) {
-            image = redrawChanged(*previous, *area, *nodes, *store);
-        } else {
-            image = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied); // cleared by the pass
-            store->clearPending = true;
-            QPainter painter(&image);
-            painter.setRenderHints(kRenderHints);
-            paintNodes(painter, *nodes, *store);
-        }
-        MainQueue::async(
-            [records, root, image, store, pixelSize, excludeTransient, keep, guard, guarded, done] {
-                if (keep) {
-                    for (const FrozenStore::Produced& produced : store->produced) {
-                        const std::shared_ptr<const View> owner = produced.owner.lock();
-                        if (owner && owner->contentVersion() == produced.layer.key.version)
-                            owner->layerCache().store(produced.layer);
-                    }
-                    if (const std::shared_ptr<const View> tree = root.lock()) {
-                        tree->layerCache().composite = std::make_shared<ViewComposite>(
-                            ViewComposite { pixelSize, excludeTransient, *records, image });
-                    }
-                }
-                if (done && (!guarded || guard))
-                    done(image);
-            });
+    MainQueue::background([job, guard, guarded, done = std::move(done)] {
+        QImage image = drawRender(*job);
+        job->nodes.clear(); // the copied pictures go with the pooled thread's work
+        job->previous.reset();
+        MainQueue::async([job, image = std::move(image), guard, guarded, done] {
+            keepRender(*job, image);
+            if (done && (!guarded || guard))
+                done(image);
+        });
     });
 }

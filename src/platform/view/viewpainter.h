@@ -23,14 +23,17 @@ class View;
 // A view that caches its drawing (a picture, a text) and has no subviews is drawn as a layer:
 // its background, content and border drawn once in device pixels and composited with its
 // opacity, at its device translation rounded to whole pixels (within half a pixel of exact).
-// The layer is kept with the view and reused while the content, the size and the device
-// transform's scale and rotation stay the same, so moving a view never draws it again, and a
-// reused layer gives the pixels of a new one.
+// On screen the layer is kept with the view and reused while the content, the size and the
+// device transform's scale and rotation stay the same, so moving a view never draws it again,
+// and a reused layer gives the pixels of a new one. An image (render, renderAsync) keeps no
+// layers of its own scale: it keeps itself with the tree's root instead, and the next image of
+// that size draws again only where views changed. An opaque picture over the whole image is
+// drawn straight into it.
 class ViewPainter
 {
 public:
     enum class Transient { Include, Exclude };
-    enum class Caching { On, Off }; // Off: every layer is drawn afresh and not kept
+    enum class Caching { On, Off }; // Off: everything is drawn afresh and nothing is kept
 
     explicit ViewPainter(Transient transient = Transient::Include, Caching caching = Caching::On)
         : m_transient(transient)
@@ -52,7 +55,7 @@ public:
     [[nodiscard]] QImage render(const View& view, QSize pixelSize) const;
     // As render(view, pixelSize), drawn on a pooled thread: the tree is copied now (main thread
     // only), then changes to it do not reach the image. `done` runs on the main thread unless
-    // `context` is gone by then. Layers drawn on the way are kept with their views.
+    // `context` is gone by then.
     void renderAsync(const View& view,
         QSize pixelSize,
         QObject* context,

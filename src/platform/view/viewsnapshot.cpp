@@ -27,6 +27,7 @@ void captureNode(const View& view,
     node.borderColor = view.borderColor();
     node.clips = view.clipsToBounds();
     node.layered = view.cachesDrawing() && view.subviews().empty();
+    node.opaque = node.layered && view.drawsOpaqueBounds();
     node.version = view.contentVersion();
     if (options.live) {
         node.view = &view;

@@ -31,6 +31,8 @@ struct ViewSnapshot
         bool clips = false;
         // Drawn through a cached layer of the view's own drawing (views without subviews).
         bool layered = false;
+        // Its content covers its bounds with opaque pixels.
+        bool opaque = false;
         quint64 version = 0;
         std::function<void(QPainter&)> content;
         const View* view = nullptr; // live snapshots only

@@ -1,6 +1,7 @@
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/view/view.h"
+#include "platform/view/viewlayercache.h"
 #include "platform/view/viewpainter.h"
 
 #include <QLinearGradient>
@@ -399,6 +400,53 @@ TEST(ViewExport, ALaterExportRedrawsWhatChangedAsAWholeDrawingWould)
                       exportOf(kept, *canvas.root, size), exportOf(fresh, *canvas.root, size)),
             0);
     }
+}
+
+// A canvas under an opaque photo: the export draws the photo straight into the image, the
+// screen through a kept layer; both give the same pixels.
+TEST(ViewExport, AnOpaqueBackgroundGivesThePixelsOfTheScreensDrawing)
+{
+    Canvas canvas;
+    QImage photo(160, 120, QImage::Format_RGB32);
+    QPainter fill(&photo);
+    fill.fillRect(photo.rect(), QLinearGradient(0, 0, 160, 120));
+    fill.fillRect(QRect(10, 10, 50, 30), QColor(200, 40, 90));
+    fill.end();
+    auto background = std::static_pointer_cast<ImageView>(canvas.root->subviews().front());
+    background->setImage(photo);
+    background->setBorderWidth(2.5);
+    background->setBorderColor(Qt::yellow);
+    for (const double scale : { 1.0, 1.5, 2.0 }) {
+        SCOPED_TRACE(scale);
+        const QSize size(int(400 * scale), int(300 * scale));
+        QImage screen(size, QImage::Format_ARGB32_Premultiplied);
+        screen.fill(Qt::transparent);
+        QPainter painter(&screen);
+        painter.setRenderHints(
+            QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+        painter.scale(scale, scale);
+        ViewPainter().paintBounds(painter, *canvas.root);
+        painter.end();
+        EXPECT_EQ(differingPixels(uncached(*canvas.root, scale), screen), 0);
+        const ViewPainter kept(ViewPainter::Transient::Exclude);
+        EXPECT_EQ(differingPixels(exportOf(kept, *canvas.root, size), screen), 0);
+    }
+}
+
+// The views of an exported canvas keep no drawing of the export's scale (a 2560 pixel export
+// kept every layer twice over); only the tree's last image stays, for the next export.
+TEST(ViewExport, AnExportKeepsOnlyTheTreesImage)
+{
+    Canvas canvas;
+    const ViewPainter kept(ViewPainter::Transient::Exclude);
+    const QImage image = exportOf(kept, *canvas.root, QSize(800, 600));
+    ASSERT_FALSE(image.isNull());
+    for (const auto& view : canvas.root->allSubviews()) {
+        for (const ViewLayer& layer : view->layerCache().layers)
+            EXPECT_FALSE(layer.valid) << view->name().toStdString();
+    }
+    ASSERT_NE(canvas.root->layerCache().composite, nullptr);
+    EXPECT_EQ(canvas.root->layerCache().composite->size, QSize(800, 600));
 }
 
 TEST(ViewExport, NothingIsDeliveredToAGoneContext)

@@ -1,0 +1,35 @@
+#include "editor/draftsave.h"
+
+#include "model/draftcoding.h"
+#include "platform/mainqueue.h"
+#include "platform/view/viewpainter.h"
+#include "store/datamanager.h"
+
+#include <QPointer>
+
+#include <memory>
+
+void encodeDraftOffThread(const View& canvas,
+    QSize previewPixels,
+    CapturedCanvas captured,
+    QObject* context,
+    std::function<void(const EncodedDraft& draft)> done)
+{
+    auto records = std::make_shared<CapturedCanvas>(std::move(captured));
+    const QPointer<QObject> guard(context);
+    ViewPainter(ViewPainter::Transient::Exclude)
+        .renderAsync(canvas,
+            previewPixels,
+            context,
+            [records, guard, done = std::move(done)](const QImage& preview) {
+                MainQueue::background([records, preview, guard, done] {
+                    encodePictures(*records);
+                    auto draft = std::make_shared<EncodedDraft>(EncodedDraft {
+                        DataManager::draftPreviewData(preview), encodeDraft(records->layers) });
+                    MainQueue::async([draft, guard, done] {
+                        if (guard && done)
+                            done(*draft);
+                    });
+                });
+            });
+}
