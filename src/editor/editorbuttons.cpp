@@ -34,7 +34,9 @@ namespace {
         button->setFixedSize(kSide, kSide);
         button->setIconSize(QSize(kIconSide, kIconSide));
         button->setCursor(Qt::PointingHandCursor);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Reached with Tab, so the editor can be left and exported by keyboard; a click
+        // leaves the focus where it was.
+        button->setFocusPolicy(Qt::TabFocus);
         return button;
     }
 } // namespace

@@ -4,6 +4,7 @@
 #include "platform/ui/animator.h"
 #include "projects/projectsstyle.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +59,7 @@ OptionPill::OptionPill(const QString& title, int tag, QWidget* parent)
 {
     setObjectName(QStringLiteral("option%1").arg(tag));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
     m_inner = new OptionFill(this);
     m_inner->setCornerRadius(15);
     m_label = new QLabel(title, m_inner);
@@ -73,6 +75,21 @@ void OptionPill::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_inner->setGeometry(rect().adjusted(kInset, kInset, -kInset, -kInset));
     m_label->setGeometry(m_inner->rect());
+}
+
+void OptionPill::setKeyActivation(std::function<void()> activate)
+{
+    m_activate = std::move(activate);
+}
+
+void OptionPill::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (m_activate && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        m_activate();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void OptionPill::applyStyle(const QColor& text, const QColor& fill)

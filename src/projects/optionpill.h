@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
+
 class QLabel;
 
 // The rounded fill behind an option's title.
@@ -41,9 +43,12 @@ public:
     // Selected: white text on the accent colour; otherwise "filterText" on clear. Animated
     // over 0.2 s from the look it has.
     void styleOption(bool selected);
+    // What Space or Return does while the option has the keyboard focus: what a tap does.
+    void setKeyActivation(std::function<void()> activate);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void applyStyle(const QColor& text, const QColor& fill);
@@ -53,4 +58,5 @@ private:
     QLabel* m_label = nullptr;
     bool m_selected = false;
     int m_styleGeneration = 0;
+    std::function<void()> m_activate;
 };

@@ -191,12 +191,14 @@ void SaveImageVC::makeOptions(QWidget* stack,
         auto* pill = new OptionPill(localized(titles.at(i)), i, stack);
         pill->styleOption(i == selectedIndex);
         QPointer<QWidget> weakStack(stack);
-        addTapGesture(pill, [this, weakStack, i, onSelect] {
+        const auto select = [this, weakStack, i, onSelect] {
             if (!weakStack)
                 return;
             onSelect(i);
             restyleOptions(weakStack, i);
-        });
+        };
+        addTapGesture(pill, select);
+        pill->setKeyActivation(select);
         row->addWidget(pill, 1);
     }
 }

@@ -1,0 +1,72 @@
+#include "editorscreenfixture.h"
+#include "platform/apppaths.h"
+#include "projects/optionpill.h"
+#include "projects/presentationqueue.h"
+#include "projects/projectsscreens.h"
+#include "projects/saveimagevc.h"
+#include "ui/uihooks.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+
+namespace {
+// The editor and its export sheet used with the keyboard alone.
+class KeyboardExportTest : public EditorScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        installUiHooks();
+        registerProjectsScreens();
+        PresentationQueue::shared().resetForTests();
+    }
+    void TearDown() override
+    {
+        PresentationQueue::shared().resetForTests();
+        EditorScreenTest::TearDown();
+    }
+
+    // Presses Tab until the named control inside `screen` has the focus; false when the round
+    // ends first.
+    [[nodiscard]] bool tabTo(ViewController* screen, const QString& name) const
+    {
+        for (int press = 0; press < 40; ++press) {
+            const QWidget* focused = QApplication::focusWidget();
+            if (focused && focused->objectName() == name && focused->isVisible()
+                && screen->view()->isAncestorOf(focused))
+                return true;
+            QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        }
+        return false;
+    }
+    void press(Qt::Key key) const { QTest::keyClick(window->windowHandle(), key); }
+};
+
+TEST_F(KeyboardExportTest, TabAndReturnLeadFromTheEditorToASavedFile)
+{
+    EditVC* edit = openEditor(coverTemplate());
+    ASSERT_NE(edit, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(tabTo(edit, QStringLiteral("downloadBtn"))) << "the download button takes no focus";
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dynamic_cast<SaveImageVC*>(edit->presentedViewController()) != nullptr; }));
+    auto* sheet = static_cast<SaveImageVC*>(edit->presentedViewController());
+    settle();
+
+    // PNG chosen with Space on its option, then saved with Return on the sheet's button.
+    ASSERT_TRUE(tabTo(sheet, QStringLiteral("option1")));
+    ASSERT_TRUE(sheet->options(sheet->formatStackView())
+                    .contains(static_cast<OptionPill*>(QApplication::focusWidget())))
+        << "the first option reached is a format";
+    press(Qt::Key_Space);
+    EXPECT_EQ(sheet->selectedFormat, SaveFormats::png);
+    ASSERT_TRUE(tabTo(sheet, QStringLiteral("downloadBtn")));
+    press(Qt::Key_Return);
+    const QDir saved(AppPaths::documentsFolder() + QStringLiteral("/Data"));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !saved.entryList({ QStringLiteral("*.png") }, QDir::Files).isEmpty(); }));
+}
+} // namespace
