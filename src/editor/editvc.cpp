@@ -11,11 +11,11 @@
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/mirroredplacement.h"
 #include "platform/ui/window.h"
 #include "platform/view/button.h"
 #include "platform/view/imageview.h"
 #include "platform/widgets/viewhost.h"
-#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 
@@ -246,7 +246,7 @@ void EditVC::layoutSubviews()
     m_topView->setGeometry(0, 0, width, top);
     // The bars are laid out left to right and mirrored in a right-to-left interface.
     const auto place = [](QWidget* button, int x, int y) {
-        SettingsStyle::place(button, QRect(QPoint(x, y), button->size()));
+        placeMirrored(button, QRect(QPoint(x, y), button->size()));
     };
     const int buttonTop = safeTop + (kTopBarHeight - EditorButtons::kSide) / 2;
     place(m_backBtn, kBarInset - 4, buttonTop);

@@ -4,6 +4,7 @@
 #include "platform/device.h"
 #include "platform/fontregistry.h"
 #include "platform/localizer.h"
+#include "platform/ui/mirroredplacement.h"
 #include "platform/widgets/directionalbutton.h"
 #include "ui/linebreaks.h"
 
@@ -137,13 +138,7 @@ QPushButton* SettingsStyle::primaryButton(const QString& objectName, QWidget* pa
 
 void SettingsStyle::place(QWidget* child, const QRect& leftToRightFrame)
 {
-    QWidget* parent = child ? child->parentWidget() : nullptr;
-    if (!parent)
-        return;
-    QRect frame = leftToRightFrame;
-    if (parent->layoutDirection() == Qt::RightToLeft)
-        frame.moveLeft(parent->width() - leftToRightFrame.right() - 1);
-    child->setGeometry(frame);
+    placeMirrored(child, leftToRightFrame);
 }
 
 Qt::Alignment SettingsStyle::leading(const QWidget* widget)
