@@ -1,5 +1,7 @@
 #include "projects/imageencoder.h"
 
+#include "platform/imageopacity.h"
+
 #include <QBuffer>
 #include <QImageWriter>
 #include <QPainter>
@@ -46,25 +48,6 @@ namespace {
         return flat;
     }
 } // namespace
-
-bool isOpaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    const QImage argb = image.format() == QImage::Format_ARGB32
-            || image.format() == QImage::Format_ARGB32_Premultiplied
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        QRgb all = 0xFF000000;
-        for (int x = 0; x < argb.width(); ++x)
-            all &= line[x];
-        if ((all & 0xFF000000) != 0xFF000000)
-            return false;
-    }
-    return true;
-}
 
 std::optional<QByteArray> jpeg(const QImage& image, double quality)
 {

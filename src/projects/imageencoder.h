@@ -23,6 +23,4 @@ inline constexpr int kPngCompressionLevel = 1;
 // JPEG at the quality's value or PNG; nothing for PDF, which is not a picture encoding.
 [[nodiscard]] std::optional<QByteArray> encode(
     const QImage& image, SaveFormats format, SaveQualities quality);
-// Whether every pixel is fully opaque.
-[[nodiscard]] bool isOpaque(const QImage& image);
 } // namespace ImageEncoder

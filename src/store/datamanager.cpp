@@ -2,6 +2,7 @@
 
 #include "model/globalvariablemanager.h"
 #include "platform/documentpaths.h"
+#include "platform/imageopacity.h"
 #include "platform/utf8.h"
 #include "store/fonts.h"
 #include "store/persistentstorage.h"
@@ -46,25 +47,6 @@ Expected<qint64, PersistentStorage::Error> count(QSqlQuery& query)
 
 // Qt's PNG quality for zlib's level 1: previews are written often and read rarely.
 constexpr int kFastPngQuality = 89;
-
-bool isOpaque(const QImage& image)
-{
-    if (!image.hasAlphaChannel())
-        return true;
-    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied
-            || image.format() == QImage::Format_ARGB32
-        ? image
-        : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const int width = argb.width();
-    for (int y = 0; y < argb.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        for (int x = 0; x < width; ++x) {
-            if (qAlpha(line[x]) != 255)
-                return false;
-        }
-    }
-    return true;
-}
 
 enum class Lookup { Found, Missing, NotADraft };
 

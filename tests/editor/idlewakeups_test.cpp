@@ -1,9 +1,6 @@
 #include "app/vcroutes.h"
-#include "editorscreenfixture.h"
+#include "editorexportfixture.h"
 #include "platform/ui/alertcontroller.h"
-#include "projects/presentationqueue.h"
-#include "projects/projectsscreens.h"
-#include "ui/uihooks.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -39,22 +36,7 @@ QWidget* visibleWidget(const QString& name)
     return nullptr;
 }
 
-class IdleWakeupsTest : public EditorScreenTest
-{
-protected:
-    void SetUp() override
-    {
-        EditorScreenTest::SetUp();
-        installUiHooks();
-        registerProjectsScreens();
-        PresentationQueue::shared().resetForTests();
-    }
-    void TearDown() override
-    {
-        PresentationQueue::shared().resetForTests();
-        EditorScreenTest::TearDown();
-    }
-};
+using IdleWakeupsTest = EditorExportScreenTest;
 
 TEST_F(IdleWakeupsTest, NothingWakesTheAppWhileTheSaveQuestionWaits)
 {

@@ -1,10 +1,7 @@
-#include "editorscreenfixture.h"
+#include "editorexportfixture.h"
 #include "platform/apppaths.h"
 #include "projects/optionpill.h"
-#include "projects/presentationqueue.h"
-#include "projects/projectsscreens.h"
 #include "projects/saveimagevc.h"
-#include "ui/uihooks.h"
 
 #include <QApplication>
 #include <QDir>
@@ -12,22 +9,9 @@
 
 namespace {
 // The editor and its export sheet used with the keyboard alone.
-class KeyboardExportTest : public EditorScreenTest
+class KeyboardExportTest : public EditorExportScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        EditorScreenTest::SetUp();
-        installUiHooks();
-        registerProjectsScreens();
-        PresentationQueue::shared().resetForTests();
-    }
-    void TearDown() override
-    {
-        PresentationQueue::shared().resetForTests();
-        EditorScreenTest::TearDown();
-    }
-
     // Presses Tab until the named control inside `screen` has the focus; false when the round
     // ends first.
     [[nodiscard]] bool tabTo(ViewController* screen, const QString& name) const

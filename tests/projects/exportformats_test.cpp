@@ -1,3 +1,4 @@
+#include "platform/imageopacity.h"
 #include "platform/localizer.h"
 #include "platform/pdfdocument.h"
 #include "platform/pdfimagewriter.h"
@@ -82,8 +83,8 @@ TEST(ImageEncoderTest, PngKeepsAlphaOnlyWhereThereIsTransparency)
     const QImage opaque = sampleCanvas(QSize(200, 120), false);
     const QImage seeThrough = sampleCanvas(QSize(200, 120), true);
     ASSERT_TRUE(opaque.hasAlphaChannel()); // the format has alpha, no pixel uses it
-    EXPECT_TRUE(ImageEncoder::isOpaque(opaque));
-    EXPECT_FALSE(ImageEncoder::isOpaque(seeThrough));
+    EXPECT_TRUE(isOpaque(opaque));
+    EXPECT_FALSE(isOpaque(seeThrough));
 
     const QImage opaqueBack = QImage::fromData(*ImageEncoder::png(opaque), "PNG");
     const QImage seeThroughBack = QImage::fromData(*ImageEncoder::png(seeThrough), "PNG");
