@@ -1,6 +1,5 @@
 #include "browse/downloadvc.h"
 
-#include "app/cataloguetemplate.h"
 #include "app/vcroutes.h"
 #include "browse/starttemplates.h"
 #include "model/frame.h"
@@ -16,6 +15,7 @@
 #include "services/firebasemanager.h"
 #include "services/fontmanager.h"
 #include "services/imagegenerator.h"
+#include "services/templatedesign.h"
 #include "store/datamanager.h"
 #include "store/objectid.h"
 #include "ui/loader.h"
@@ -125,30 +125,34 @@ void DownloadVC::designFileDownloaded(bool success)
         finishWithToast(kFailedToDownload);
         return;
     }
-    const std::optional<QString> text = CommonFunctions::shared().readLocalTemplateJSON();
-    std::optional<Frame> frame = text ? parseTemplateFrame(*text) : std::nullopt;
+    // One reading of the selection for the rest of the opening.
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    Expected<Frame> frame = TemplateDesign::read(selected);
     if (!frame) {
         finishWithToast(kFailedToDownload);
         return;
     }
-    auto installed = std::make_shared<Frame>(std::move(*frame));
-    m_services.installFonts(
-        *installed, [screen = QPointer<DownloadVC>(this), installed](bool fontsReady) {
+    TemplateDesign::prepare(std::move(frame).value(),
+        selected,
+        m_services.installFonts,
+        [screen = QPointer<DownloadVC>(this), selected](const Expected<TemplateData>& record) {
             if (screen)
-                screen->fontsInstalled(*installed, fontsReady);
+                screen->fontsInstalled(selected, record);
         });
 }
 
-void DownloadVC::fontsInstalled(const Frame& frame, bool success)
+void DownloadVC::fontsInstalled(
+    const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record)
 {
-    if (!success) {
+    if (!record) {
         finishWithToast(kFailedToDownload);
         return;
     }
     // The store reports its own failure; the template still opens, and the next tap on it
     // downloads it again.
-    DataManager::shared().saveTemplate();
-    finishWithEditor(catalogueTemplateData(frame));
+    DataManager::shared().saveTemplate(selected);
+    finishWithEditor(*record);
 }
 
 void DownloadVC::finishWithEditor(const TemplateData& record)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screeninputs.h"
+#include "platform/expected.h"
 #include "platform/ui/viewcontroller.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 struct Frame;
 struct TemplateData;
+struct TemplateSelection;
 
 // The screen between a choice and the editor: it shows only the progress overlay while it
 // generates a picture from the prompt or downloads the picked template's design file and
@@ -47,7 +49,8 @@ private:
     void generated(const std::optional<QString>& text);
     void download();
     void designFileDownloaded(bool success);
-    void fontsInstalled(const Frame& frame, bool success);
+    void fontsInstalled(
+        const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record);
     void finishWithEditor(const TemplateData& record);
     void finishWithToast(const QString& messageKey);
 

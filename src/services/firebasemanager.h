@@ -13,6 +13,7 @@
 #include <optional>
 
 struct Child;
+struct TemplateSelection;
 class QJsonObject;
 class FirebaseAuth;
 class FirebaseStorage;
@@ -69,6 +70,9 @@ public:
     // taken out of the fill's src; the empty file URL for a text layer, a layer without fills,
     // no selected template (after "Error: Missing template information") or no URL.
     [[nodiscard]] QUrl templateAssetURL(const Child& child) const;
+    // The same for a selection the caller has already read.
+    [[nodiscard]] QUrl templateAssetURL(
+        const Child& child, const std::optional<TemplateSelection>& selected) const;
     // <escaped prefix><category>/thumbnails/<index + 1>.png
     void thumbnailURL(const QString& escapedPrefix,
         const QString& category,
