@@ -45,8 +45,8 @@ DownloadVC::Services DownloadVC::sharedServices()
     services.generateImage = [](const QString& prompt, auto done) {
         ImageGenerator::shared().generateImage(prompt, std::move(done));
     };
-    services.downloadTemplateJSON = [](auto done) {
-        FirebaseManager::shared().downloadTemplateJSON(std::move(done));
+    services.downloadTemplateJSON = [](const auto& selected, auto done) {
+        FirebaseManager::shared().downloadTemplateJSON(selected, std::move(done));
     };
     services.installFonts = [](const Frame& frame, auto done) {
         FontManager::shared().installTemplateFonts(frame, std::move(done));
@@ -114,20 +114,23 @@ void DownloadVC::generated(const std::optional<QString>& text)
 
 void DownloadVC::download()
 {
-    m_services.downloadTemplateJSON([screen = QPointer<DownloadVC>(this)](bool success) {
-        onMain(screen, [screen, success] { screen->designFileDownloaded(success); });
-    });
+    // One reading of the selection for the whole download and opening.
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    m_services.downloadTemplateJSON(
+        selected, [screen = QPointer<DownloadVC>(this), selected](bool success) {
+            onMain(screen,
+                [screen, selected, success] { screen->designFileDownloaded(selected, success); });
+        });
 }
 
-void DownloadVC::designFileDownloaded(bool success)
+void DownloadVC::designFileDownloaded(
+    const std::optional<TemplateSelection>& selected, bool success)
 {
     if (!success) {
         finishWithToast(kFailedToDownload);
         return;
     }
-    // One reading of the selection for the rest of the opening.
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
     Expected<Frame> frame = TemplateDesign::read(selected);
     if (!frame) {
         finishWithToast(kFailedToDownload);

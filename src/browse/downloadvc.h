@@ -27,7 +27,9 @@ public:
         std::function<void(
             const QString& prompt, std::function<void(const std::optional<QString>& url)> done)>
             generateImage;
-        std::function<void(std::function<void(bool success)> done)> downloadTemplateJSON;
+        std::function<void(const std::optional<TemplateSelection>& selected,
+            std::function<void(bool success)> done)>
+            downloadTemplateJSON;
         std::function<void(const Frame& frame, std::function<void(bool success)> done)>
             installFonts;
     };
@@ -48,7 +50,7 @@ private:
     void generate();
     void generated(const std::optional<QString>& text);
     void download();
-    void designFileDownloaded(bool success);
+    void designFileDownloaded(const std::optional<TemplateSelection>& selected, bool success);
     void fontsInstalled(
         const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record);
     void finishWithEditor(const TemplateData& record);

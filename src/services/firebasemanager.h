@@ -137,6 +137,9 @@ public:
     // thread. The body streams into a temporary file beside the destination, which replaces
     // an older copy in one rename only after it parsed as JSON.
     void downloadTemplateJSON(const DownloadCompletion& completion);
+    // The same for a selection the caller has already read.
+    void downloadTemplateJSON(
+        const std::optional<TemplateSelection>& selected, const DownloadCompletion& completion);
     // Free bytes of the documents volume, or nothing (after a line) when they cannot be read.
     [[nodiscard]] std::optional<std::int64_t> freeDiskSpace() const;
     // Checks the outcome of a transfer in order and moves the file; `result` is nothing when
