@@ -9,7 +9,6 @@
 #include "model/templatedata.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
-#include "platform/documentpaths.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "platform/ui/navigationcontroller.h"
@@ -20,7 +19,6 @@
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
 
-#include <QUrl>
 
 #include <utility>
 #include <vector>
