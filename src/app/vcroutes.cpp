@@ -1,6 +1,5 @@
 #include "app/vcroutes.h"
 
-#include "app/cataloguetemplate.h"
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/screeninputs.h"
@@ -10,17 +9,16 @@
 #include "model/templatedata.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
-#include "platform/documentpaths.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
 #include "services/commonfunctions.h"
+#include "services/templatedesign.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
 
-#include <QUrl>
 
 #include <utility>
 #include <vector>
@@ -125,7 +123,10 @@ void VCRoutes::openTemplate()
     }
     if (m_openingTemplate)
         return; // a second tap while the first one opens: one editor only
-    if (DataManager::shared().templateExists() && openLocalTemplate())
+    // One reading of the selection for the whole opening.
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    if (DataManager::shared().templateExists(selected) && openLocalTemplate(selected))
         return;
     if (!dependencies().isConnectedToNetwork()) {
         showFailureToast();
@@ -134,37 +135,32 @@ void VCRoutes::openTemplate()
     openDownload(false);
 }
 
-bool VCRoutes::openLocalTemplate()
+bool VCRoutes::openLocalTemplate(const std::optional<TemplateSelection>& selected)
 {
-    const std::optional<QString> text = CommonFunctions::shared().readLocalTemplateJSON();
-    std::optional<Frame> frame = text ? parseTemplateFrame(*text) : std::nullopt;
+    Expected<Frame> frame = TemplateDesign::read(selected);
     if (!frame) {
         // A stored file that no longer reads would block the template for good: remove it, so
         // that the record no longer counts, and download the template again.
-        const std::optional<TemplateSelection> selected =
-            GlobalVariableManager::shared().validSelection();
-        const std::optional<QString> path = selected
-            ? DocumentPaths::templateJSONPath(selected->name, selected->number)
-            : std::nullopt;
-        if (path)
-            CommonFunctions::shared().deleteFile(QUrl::fromLocalFile(*path));
+        TemplateDesign::discard(selected);
         return false;
     }
     m_openingTemplate = true;
-    auto installed = std::make_shared<Frame>(std::move(*frame));
-    dependencies().installFonts(*installed, [this, installed](bool success) {
-        m_openingTemplate = false;
-        if (success)
-            localTemplateFontsInstalled(*installed);
-        else
-            showFailureToast();
-    });
+    TemplateDesign::prepare(std::move(frame).value(),
+        selected,
+        dependencies().installFonts,
+        [this](const Expected<TemplateData>& record) {
+            m_openingTemplate = false;
+            if (record)
+                localTemplateFontsInstalled(*record);
+            else
+                showFailureToast();
+        });
     return true;
 }
 
-void VCRoutes::localTemplateFontsInstalled(const Frame& frame)
+void VCRoutes::localTemplateFontsInstalled(const TemplateData& record)
 {
-    openEditor(catalogueTemplateData(frame), false, {}, ObjectID(), false, false);
+    openEditor(record, false, {}, ObjectID(), false, false);
 }
 
 void VCRoutes::openDownload(bool generation)

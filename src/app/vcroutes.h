@@ -21,6 +21,7 @@ class View;
 class ViewController;
 struct Frame;
 struct TemplateData;
+struct TemplateSelection;
 struct TextData;
 struct ViewData;
 
@@ -107,13 +108,13 @@ private:
 
     template<typename Protocol>
     void presentEditorSheet(const QString& className, Protocol* editor);
-    void localTemplateFontsInstalled(const Frame& frame);
+    void localTemplateFontsInstalled(const TemplateData& record);
     void openDownload(bool generation);
     // Puts the screen inside a navigation controller without a bar and makes that the root of
     // the first window, key or not.
     static void installRoot(std::unique_ptr<ViewController> root);
     // False when the stored design file cannot be used, so the template is downloaded again.
-    bool openLocalTemplate();
+    bool openLocalTemplate(const std::optional<TemplateSelection>& selected);
 
     Dependencies m_dependencies;
     bool m_openingTemplate = false; // a stored template is on its way to the editor

@@ -1,6 +1,5 @@
 #include "browse/downloadvc.h"
 
-#include "app/cataloguetemplate.h"
 #include "app/vcroutes.h"
 #include "browse/starttemplates.h"
 #include "model/frame.h"
@@ -16,6 +15,7 @@
 #include "services/firebasemanager.h"
 #include "services/fontmanager.h"
 #include "services/imagegenerator.h"
+#include "services/templatedesign.h"
 #include "store/datamanager.h"
 #include "store/objectid.h"
 #include "ui/loader.h"
@@ -45,8 +45,8 @@ DownloadVC::Services DownloadVC::sharedServices()
     services.generateImage = [](const QString& prompt, auto done) {
         ImageGenerator::shared().generateImage(prompt, std::move(done));
     };
-    services.downloadTemplateJSON = [](auto done) {
-        FirebaseManager::shared().downloadTemplateJSON(std::move(done));
+    services.downloadTemplateJSON = [](const auto& selected, auto done) {
+        FirebaseManager::shared().downloadTemplateJSON(selected, std::move(done));
     };
     services.installFonts = [](const Frame& frame, auto done) {
         FontManager::shared().installTemplateFonts(frame, std::move(done));
@@ -114,41 +114,48 @@ void DownloadVC::generated(const std::optional<QString>& text)
 
 void DownloadVC::download()
 {
-    m_services.downloadTemplateJSON([screen = QPointer<DownloadVC>(this)](bool success) {
-        onMain(screen, [screen, success] { screen->designFileDownloaded(success); });
-    });
+    // One reading of the selection for the whole download and opening.
+    const std::optional<TemplateSelection> selected =
+        GlobalVariableManager::shared().validSelection();
+    m_services.downloadTemplateJSON(
+        selected, [screen = QPointer<DownloadVC>(this), selected](bool success) {
+            onMain(screen,
+                [screen, selected, success] { screen->designFileDownloaded(selected, success); });
+        });
 }
 
-void DownloadVC::designFileDownloaded(bool success)
+void DownloadVC::designFileDownloaded(
+    const std::optional<TemplateSelection>& selected, bool success)
 {
     if (!success) {
         finishWithToast(kFailedToDownload);
         return;
     }
-    const std::optional<QString> text = CommonFunctions::shared().readLocalTemplateJSON();
-    std::optional<Frame> frame = text ? parseTemplateFrame(*text) : std::nullopt;
+    Expected<Frame> frame = TemplateDesign::read(selected);
     if (!frame) {
         finishWithToast(kFailedToDownload);
         return;
     }
-    auto installed = std::make_shared<Frame>(std::move(*frame));
-    m_services.installFonts(
-        *installed, [screen = QPointer<DownloadVC>(this), installed](bool fontsReady) {
+    TemplateDesign::prepare(std::move(frame).value(),
+        selected,
+        m_services.installFonts,
+        [screen = QPointer<DownloadVC>(this), selected](const Expected<TemplateData>& record) {
             if (screen)
-                screen->fontsInstalled(*installed, fontsReady);
+                screen->fontsInstalled(selected, record);
         });
 }
 
-void DownloadVC::fontsInstalled(const Frame& frame, bool success)
+void DownloadVC::fontsInstalled(
+    const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record)
 {
-    if (!success) {
+    if (!record) {
         finishWithToast(kFailedToDownload);
         return;
     }
     // The store reports its own failure; the template still opens, and the next tap on it
     // downloads it again.
-    DataManager::shared().saveTemplate();
-    finishWithEditor(catalogueTemplateData(frame));
+    DataManager::shared().saveTemplate(selected);
+    finishWithEditor(*record);
 }
 
 void DownloadVC::finishWithEditor(const TemplateData& record)

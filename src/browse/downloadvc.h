@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/screeninputs.h"
+#include "platform/expected.h"
 #include "platform/ui/viewcontroller.h"
 
 #include <QString>
@@ -10,6 +11,7 @@
 
 struct Frame;
 struct TemplateData;
+struct TemplateSelection;
 
 // The screen between a choice and the editor: it shows only the progress overlay while it
 // generates a picture from the prompt or downloads the picked template's design file and
@@ -25,7 +27,9 @@ public:
         std::function<void(
             const QString& prompt, std::function<void(const std::optional<QString>& url)> done)>
             generateImage;
-        std::function<void(std::function<void(bool success)> done)> downloadTemplateJSON;
+        std::function<void(const std::optional<TemplateSelection>& selected,
+            std::function<void(bool success)> done)>
+            downloadTemplateJSON;
         std::function<void(const Frame& frame, std::function<void(bool success)> done)>
             installFonts;
     };
@@ -46,8 +50,9 @@ private:
     void generate();
     void generated(const std::optional<QString>& text);
     void download();
-    void designFileDownloaded(bool success);
-    void fontsInstalled(const Frame& frame, bool success);
+    void designFileDownloaded(const std::optional<TemplateSelection>& selected, bool success);
+    void fontsInstalled(
+        const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record);
     void finishWithEditor(const TemplateData& record);
     void finishWithToast(const QString& messageKey);
 

@@ -232,8 +232,11 @@ void HomeVC::setupRows()
 {
     m_templateCollectionView->layout().minimumLineSpacing = Device::isPad() ? 18 : 12;
     m_templateCollectionView->layout().sectionInset = QMarginsF(0, 4, 0, 24);
-    m_templateCollectionView->setItemCount(
-        [this] { return static_cast<int>(visibleCategories().size()); });
+    // Asked once per reload: the rows are worked out there, not again for each cell.
+    m_templateCollectionView->setItemCount([this] {
+        m_rows = visibleCategories();
+        return static_cast<int>(m_rows.size());
+    });
     m_templateCollectionView->setItemSize([this](int) {
         return QSizeF(m_templateCollectionView->viewport()->width(), Device::isPad() ? 220 : 150);
     });
@@ -249,10 +252,9 @@ QList<Category> HomeVC::visibleCategories() const
 QWidget* HomeVC::makeRow(int row)
 {
     auto* cell = new TemplateMainCell;
-    const QList<Category> rows = visibleCategories();
-    if (row < 0 || row >= rows.size())
+    if (row < 0 || row >= m_rows.size())
         return cell;
-    const Category category = rows.at(row);
+    const Category category = m_rows.at(row);
     cell->setObjectName(QStringLiteral("row_") + category.name);
     cell->configure(category.name, category);
     const QPointer<HomeVC> screen(this);

@@ -90,6 +90,8 @@ private:
     void slideSearchPanel(bool in);
 
     PromptRules::IndexPicker m_pickPrompt;
+    // The rows of the last reload of the list, which its cells are built from.
+    QList<Category> m_rows;
 
     QPushButton* m_sideBarBtn = nullptr;
     QLabel* m_titleLbl = nullptr;

@@ -14,6 +14,9 @@
 #include <cmath>
 
 namespace {
+const QString kDraftDefaultFont = QStringLiteral("Avenir-Heavy");
+constexpr qreal kDraftDefaultFontSize = 30.0;
+
 QString colourText(const QColor& color)
 {
     if (!color.isValid() || color.alpha() == 0)
@@ -53,24 +56,6 @@ ViewData viewFields(const View& view)
     return record;
 }
 
-// The label as the text tool reads it, in the draft's own notation.
-LabelData labelFields(const Label& label)
-{
-    const TextData settings = TextAttributes::settingsOf(label);
-    LabelData data;
-    data.text = settings.text;
-    data.textColor = colourText(settings.textColor);
-    data.fontName = settings.fontName;
-    data.fontSize = settings.fontSize;
-    data.isBackground = settings.isBackground;
-    data.backgroundColor = colourText(settings.backgroundColor);
-    data.alignment = textAlignmentName(settings.alignment);
-    data.isUnderline = settings.isUnderline;
-    data.isBold = settings.isBold;
-    data.isUpperCase = settings.isUpperCase;
-    return data;
-}
-
 // The picture of a record, to be encoded as PNG bytes later; null when it has none.
 ImageViewData elementPicture(const ImageView& content, QImage& picture)
 {
@@ -102,7 +87,7 @@ ViewData capture(const View& view, QImage& picture)
     const View& content = *element->contentView();
     record.contentTransform = element->contentTransform();
     if (const auto* label = dynamic_cast<const Label*>(&content)) {
-        record.labelData = labelFields(*label);
+        record.labelData = draftLabelData(TextAttributes::settingsOf(*label));
     } else if (const auto* shown = dynamic_cast<const ImageView*>(&content)) {
         record.isImage = true;
         record.imageData = elementPicture(*shown, picture);
@@ -110,6 +95,38 @@ ViewData capture(const View& view, QImage& picture)
     return record;
 }
 } // namespace
+
+LabelData draftLabelData(const TextData& settings)
+{
+    LabelData data;
+    data.text = settings.text;
+    data.textColor = colourText(settings.textColor);
+    data.fontName = settings.fontName;
+    data.fontSize = settings.fontSize;
+    data.isBackground = settings.isBackground;
+    data.backgroundColor = colourText(settings.backgroundColor);
+    data.alignment = textAlignmentName(settings.alignment);
+    data.isUnderline = settings.isUnderline;
+    data.isBold = settings.isBold;
+    data.isUpperCase = settings.isUpperCase;
+    return data;
+}
+
+TextData draftTextSettings(const std::optional<LabelData>& label)
+{
+    TextData settings;
+    settings.text = label ? label->text : QString();
+    settings.textColor = colorFromHex(label ? label->textColor : QString());
+    settings.fontName = label ? label->fontName : kDraftDefaultFont;
+    settings.fontSize = label ? label->fontSize : kDraftDefaultFontSize;
+    settings.isBackground = label && label->isBackground;
+    settings.backgroundColor = colorFromHex(label ? label->backgroundColor : QString());
+    settings.alignment = textAlignmentFromName(label ? label->alignment : QStringLiteral("LEFT"));
+    settings.isUnderline = label && label->isUnderline;
+    settings.isBold = label && label->isBold;
+    settings.isUpperCase = label && label->isUpperCase;
+    return settings;
+}
 
 CapturedCanvas captureCanvasRecords(const View& canvas)
 {

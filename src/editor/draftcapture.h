@@ -9,6 +9,13 @@
 #include <vector>
 
 class View;
+struct TextData;
+
+// A text element's settings in a draft's notation and back, side by side so that a field is
+// kept both ways or not at all. Colours are written as text ("" for none or clear); a record
+// without its label reads as an empty text in the draft's default font.
+[[nodiscard]] LabelData draftLabelData(const TextData& settings);
+[[nodiscard]] TextData draftTextSettings(const std::optional<LabelData>& label);
 
 // The canvas as draft layers: one record per subview, back to front. The background is kept
 // by its picture; a template picture or a sticker by its URL, a photo or a drawing by its

@@ -3,6 +3,7 @@
 #include "editor/canvaslayout.h"
 #include "editor/canvasstage.h"
 #include "editor/configuration.h"
+#include "editor/draftcapture.h"
 #include "editor/editorfonts.h"
 #include "editor/editvc.h"
 #include "editor/stickerview.h"
@@ -22,8 +23,6 @@
 #include <cmath>
 
 namespace {
-const QString kDraftDefaultFont = QStringLiteral("Avenir-Heavy");
-constexpr qreal kDraftDefaultFontSize = 30.0;
 // Larger than any canvas: a stored size beyond it is damage, not a design.
 constexpr qreal kLargestSide = 100000.0;
 
@@ -80,23 +79,6 @@ void makeDraftFontAvailable(const QString& fontName)
     }
     if (fonts.registerFont(*local))
         EditorFonts::clearCache();
-}
-
-TextData draftTextSettings(const ViewData& record)
-{
-    TextData settings;
-    const std::optional<LabelData>& label = record.labelData;
-    settings.text = label ? label->text : QString();
-    settings.textColor = colorFromHex(label ? label->textColor : QString());
-    settings.fontName = label ? label->fontName : kDraftDefaultFont;
-    settings.fontSize = label ? label->fontSize : kDraftDefaultFontSize;
-    settings.isBackground = label && label->isBackground;
-    settings.backgroundColor = colorFromHex(label ? label->backgroundColor : QString());
-    settings.alignment = textAlignmentFromName(label ? label->alignment : QStringLiteral("LEFT"));
-    settings.isUnderline = label && label->isUnderline;
-    settings.isBold = label && label->isBold;
-    settings.isUpperCase = label && label->isUpperCase;
-    return settings;
 }
 
 // The first usable size that a record stores in `field`.
@@ -316,7 +298,7 @@ std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
 
 std::shared_ptr<StickerView> EditVC::restoreTextElement(const ViewData& record)
 {
-    const TextData settings = draftTextSettings(record);
+    const TextData settings = draftTextSettings(record.labelData);
     makeDraftFontAvailable(settings.fontName);
     auto label = std::make_shared<Label>();
     TextAttributes::apply(*label, settings, TextAttributes::FontRule::EditOrRestore);

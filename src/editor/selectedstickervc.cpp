@@ -175,8 +175,7 @@ void SelectedStickerVC::layoutSubviews()
     const int gridTop = tabsTop + kTabHeight + 12;
     m_stickerCollectionView->setGeometry(
         kSideMargin, gridTop, width - 2 * kSideMargin, qMax(0, height - gridTop));
-    m_typeCollectionView->reloadData();
-    m_stickerCollectionView->reloadData();
+    // The lists lay themselves out again when they are resized; their data has not changed.
     if (root->size() != m_laidOutSize) {
         m_laidOutSize = root->size();
         scrollToCurrentTab(Animated::No);

@@ -189,5 +189,4 @@ void StickerVC::layoutSubviews()
         kSideMargin, gridTop, width - 2 * kSideMargin, qMax(0, height - gridTop));
     m_notFoundImg->setGeometry((width - 56) / 2, gridTop + 48, 56, 56);
     m_stickernotfound->setGeometry(inset, gridTop + 48 + 56 + 8, width - 2 * inset, 60);
-    m_stickerCollectionView->reloadData();
 }

@@ -20,6 +20,52 @@ bool isDrawable(QSizeF size)
     return std::isfinite(size.width()) && std::isfinite(size.height()) && size.width() > 0
         && size.height() > 0;
 }
+
+// The page, loaded once for both its size and its drawing; nothing for a page that does not
+// exist or has no area.
+std::unique_ptr<Poppler::Page> drawablePage(const Poppler::Document& document, int index)
+{
+    if (index < 0 || index >= document.numPages())
+        return nullptr;
+    std::unique_ptr<Poppler::Page> page = document.page(index);
+    if (!page || !isDrawable(page->pageSizeF()))
+        return nullptr;
+    return page;
+}
+
+std::optional<QImage> drawPage(
+    const Poppler::Page& page, QSizeF pointSize, qreal scale, QDeadlineTimer deadline)
+{
+    if (!isDrawable(pointSize) || !(scale > 0))
+        return std::nullopt;
+    const QSizeF pixels = pointSize * scale;
+    if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels)
+        return std::nullopt;
+    const QSizeF size = page.pageSizeF();
+    const double xres = 72.0 * pixels.width() / size.width();
+    const double yres = 72.0 * pixels.height() / size.height();
+    if (deadline.hasExpired())
+        return std::nullopt;
+    const QImage drawn = deadline.isForever() ? page.renderToImage(xres, yres)
+                                              : page.renderToImage(xres,
+                                                  yres,
+                                                  -1,
+                                                  -1,
+                                                  -1,
+                                                  -1,
+                                                  Poppler::Page::Rotate0,
+                                                  nullptr,
+                                                  nullptr,
+                                                  pastDeadline,
+                                                  QVariant::fromValue(deadline.deadline()));
+    // A drawing cut off by the deadline is only part of the page.
+    if (drawn.isNull() || deadline.hasExpired())
+        return std::nullopt;
+    // Pages are drawn on white paper: nothing in them is see-through.
+    QImage image = drawn.convertToFormat(QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    return image;
+}
 } // namespace
 
 PdfDocument::PdfDocument(std::unique_ptr<Poppler::Document> document)
@@ -47,15 +93,10 @@ int PdfDocument::pageCount() const
 
 std::optional<QSizeF> PdfDocument::pageSize(int index) const
 {
-    if (index < 0 || index >= pageCount())
-        return std::nullopt;
-    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
+    const std::unique_ptr<Poppler::Page> page = drawablePage(*m_document, index);
     if (!page)
         return std::nullopt;
-    const QSizeF size = page->pageSizeF();
-    if (!isDrawable(size))
-        return std::nullopt;
-    return size;
+    return page->pageSizeF();
 }
 
 QSizeF PdfDocument::fittedSize(QSizeF page, QSizeF bounds)
@@ -69,46 +110,20 @@ QSizeF PdfDocument::fittedSize(QSizeF page, QSizeF bounds)
 std::optional<QImage> PdfDocument::render(
     int index, QSizeF pointSize, qreal scale, QDeadlineTimer deadline) const
 {
-    const std::optional<QSizeF> size = pageSize(index);
-    if (!size || !isDrawable(pointSize) || !(scale > 0))
+    const std::unique_ptr<Poppler::Page> page = drawablePage(*m_document, index);
+    if (!page)
         return std::nullopt;
-    const QSizeF pixels = pointSize * scale;
-    if (pixels.width() > kMaxPixels || pixels.height() > kMaxPixels)
-        return std::nullopt;
-    const std::unique_ptr<Poppler::Page> page = m_document->page(index);
-    const double xres = 72.0 * pixels.width() / size->width();
-    const double yres = 72.0 * pixels.height() / size->height();
-    if (deadline.hasExpired())
-        return std::nullopt;
-    const QImage drawn = deadline.isForever() ? page->renderToImage(xres, yres)
-                                              : page->renderToImage(xres,
-                                                  yres,
-                                                  -1,
-                                                  -1,
-                                                  -1,
-                                                  -1,
-                                                  Poppler::Page::Rotate0,
-                                                  nullptr,
-                                                  nullptr,
-                                                  pastDeadline,
-                                                  QVariant::fromValue(deadline.deadline()));
-    // A drawing cut off by the deadline is only part of the page.
-    if (drawn.isNull() || deadline.hasExpired())
-        return std::nullopt;
-    // Pages are drawn on white paper: nothing in them is see-through.
-    QImage image = drawn.convertToFormat(QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    return image;
+    return drawPage(*page, pointSize, scale, deadline);
 }
 
 std::optional<QImage> PdfDocument::renderFitted(
     int index, QSizeF bounds, qreal scale, QDeadlineTimer deadline) const
 {
-    const std::optional<QSizeF> size = pageSize(index);
-    if (!size)
+    const std::unique_ptr<Poppler::Page> page = drawablePage(*m_document, index);
+    if (!page)
         return std::nullopt;
-    const QSizeF fitted = fittedSize(*size, bounds);
+    const QSizeF fitted = fittedSize(page->pageSizeF(), bounds);
     if (fitted.isEmpty())
         return std::nullopt;
-    return render(index, fitted, scale, deadline);
+    return drawPage(*page, fitted, scale, deadline);
 }

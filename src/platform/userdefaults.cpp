@@ -15,17 +15,20 @@ namespace {
 const QString kTrue = QStringLiteral("true");
 const QString kFalse = QStringLiteral("false");
 
-// The file is text we wrote: bytes that are no UTF-8 text, or that the INI reader refuses,
-// mean it was damaged.
-bool isDamaged(const QString& filePath)
+// The settings of the file, read once; nothing when it was damaged. The file is text we wrote:
+// bytes that are no UTF-8 text, or that the INI reader refuses, mean damage.
+std::unique_ptr<QSettings> openUndamaged(const QString& filePath)
 {
     QFile file(filePath);
     if (!file.open(QIODevice::ReadOnly))
-        return false;
+        return std::make_unique<QSettings>(filePath, QSettings::IniFormat);
     const QByteArray bytes = file.readAll();
     if (bytes.contains('\0') || !Utf8::decodeStrict(bytes))
-        return true;
-    return QSettings(filePath, QSettings::IniFormat).status() == QSettings::FormatError;
+        return nullptr;
+    auto settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    if (settings->status() == QSettings::FormatError)
+        return nullptr;
+    return settings;
 }
 } // namespace
 
@@ -56,8 +59,8 @@ void UserDefaults::reopen(const QString& filePath)
     if (m_settings)
         m_settings->sync();
     AppPaths::ensurePrivateFolder(QFileInfo(filePath).absolutePath());
-    if (!isDamaged(filePath)) {
-        m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    if (std::unique_ptr<QSettings> settings = openUndamaged(filePath)) {
+        m_settings = std::move(settings);
         return;
     }
     // A file that does not read would be overwritten by the next write: keep it aside.

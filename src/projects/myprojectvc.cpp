@@ -224,7 +224,8 @@ void MyProjectVC::viewDidLoad()
     setEscapeKeyButton(m_cancelButton);
 
     buildSegmentBar();
-    selectSegment(0);
+    // The lists are read when the screen appears, right after this.
+    showSegment(0);
 }
 
 void MyProjectVC::viewWillAppear(Animated animated)
@@ -284,17 +285,24 @@ void MyProjectVC::recolourSegments(int selected)
 
 void MyProjectVC::selectSegment(int index)
 {
-    if (index < 0 || index >= segmentData.size())
+    if (!showSegment(index))
         return;
-    selectedSegment = segmentData.at(index);
     fetchLists(); // also brings the empty view up to date
     m_collectionView->reloadData();
+}
+
+bool MyProjectVC::showSegment(int index)
+{
+    if (index < 0 || index >= segmentData.size())
+        return false;
+    selectedSegment = segmentData.at(index);
     recolourSegments(index);
     const bool draft = selectedSegment == MyProjectSegment::draft;
     m_popupTitle->setText(
         localized(draft ? QStringLiteral("deletedraftfile") : QStringLiteral("deletesavedfile")));
     m_popupMsg->setText(localized(
         draft ? QStringLiteral("deletedraftfilemsg") : QStringLiteral("deletesavedfilemsg")));
+    return true;
 }
 
 void MyProjectVC::fetchLists()

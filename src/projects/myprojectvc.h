@@ -91,6 +91,8 @@ private:
     void buildSegmentBar();
     void buildDeletePopup(QWidget* root);
     void recolourSegments(int selected);
+    // The segment's colours and texts, without reading the lists; false for no segment.
+    bool showSegment(int index);
     void fetchLists();
     [[nodiscard]] QWidget* makeCell(int index);
     void configureSavedCell(MyProjectCell* cell, const QUrl& url);

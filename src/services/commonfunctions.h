@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+struct TemplateSelection;
+
 // The small services that several screens share. One process-wide instance without state; the
 // operations are grouped by topic, each group in a source file of its own.
 class CommonFunctions
@@ -30,6 +32,9 @@ public:
     [[nodiscard]] TextAlignment textAlignment(const QString& name) const;
     // The design file of the selected template, as strict UTF-8 text. Any thread.
     [[nodiscard]] std::optional<QString> readLocalTemplateJSON() const;
+    // The same for a selection the caller has already read.
+    [[nodiscard]] std::optional<QString> readLocalTemplateJSON(
+        const std::optional<TemplateSelection>& selected) const;
     // The PostScript name of every installed and registered face, in code point order.
     [[nodiscard]] QStringList allFontNames() const;
     // The pictures and PDFs directly in documents/<folder>, newest first.

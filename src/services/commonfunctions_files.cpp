@@ -104,9 +104,13 @@ TextAlignment CommonFunctions::textAlignment(const QString& name) const
 
 std::optional<QString> CommonFunctions::readLocalTemplateJSON() const
 {
+    return readLocalTemplateJSON(GlobalVariableManager::shared().validSelection());
+}
+
+std::optional<QString> CommonFunctions::readLocalTemplateJSON(
+    const std::optional<TemplateSelection>& selected) const
+{
     // A category name that could leave its folder is as good as no name.
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
     if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return std::nullopt;

@@ -13,6 +13,7 @@
 #include <optional>
 
 struct Child;
+struct TemplateSelection;
 class QJsonObject;
 class FirebaseAuth;
 class FirebaseStorage;
@@ -69,6 +70,9 @@ public:
     // taken out of the fill's src; the empty file URL for a text layer, a layer without fills,
     // no selected template (after "Error: Missing template information") or no URL.
     [[nodiscard]] QUrl templateAssetURL(const Child& child) const;
+    // The same for a selection the caller has already read.
+    [[nodiscard]] QUrl templateAssetURL(
+        const Child& child, const std::optional<TemplateSelection>& selected) const;
     // <escaped prefix><category>/thumbnails/<index + 1>.png
     void thumbnailURL(const QString& escapedPrefix,
         const QString& category,
@@ -133,6 +137,9 @@ public:
     // thread. The body streams into a temporary file beside the destination, which replaces
     // an older copy in one rename only after it parsed as JSON.
     void downloadTemplateJSON(const DownloadCompletion& completion);
+    // The same for a selection the caller has already read.
+    void downloadTemplateJSON(
+        const std::optional<TemplateSelection>& selected, const DownloadCompletion& completion);
     // Free bytes of the documents volume, or nothing (after a line) when they cannot be read.
     [[nodiscard]] std::optional<std::int64_t> freeDiskSpace() const;
     // Checks the outcome of a transfer in order and moves the file; `result` is nothing when

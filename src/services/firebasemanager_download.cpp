@@ -87,10 +87,14 @@ std::optional<std::int64_t> FirebaseManager::freeDiskSpace() const
 
 void FirebaseManager::downloadTemplateJSON(const DownloadCompletion& completion)
 {
+    downloadTemplateJSON(GlobalVariableManager::shared().validSelection(), completion);
+}
+
+void FirebaseManager::downloadTemplateJSON(
+    const std::optional<TemplateSelection>& selected, const DownloadCompletion& completion)
+{
     // The category becomes a folder name on disk: only a plain name may pass. Design files
     // are numbered from 1.
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
     if (!selected || selected->number < 1) {
         logLine(QStringLiteral("Error: Missing or invalid template information"));
         completion(false);

@@ -99,8 +99,12 @@ std::optional<QUrl> FirebaseManager::downloadURL(
 
 QUrl FirebaseManager::templateAssetURL(const Child& child) const
 {
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
+    return templateAssetURL(child, GlobalVariableManager::shared().validSelection());
+}
+
+QUrl FirebaseManager::templateAssetURL(
+    const Child& child, const std::optional<TemplateSelection>& selected) const
+{
     if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return emptyFileURL();

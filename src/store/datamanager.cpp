@@ -126,8 +126,11 @@ void DataManager::resetForTests()
 
 bool DataManager::templateExists() const
 {
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
+    return templateExists(GlobalVariableManager::shared().validSelection());
+}
+
+bool DataManager::templateExists(const std::optional<TemplateSelection>& selected) const
+{
     if (!selected) {
         logLine(QStringLiteral("❌ Error: Missing template information"));
         return false;
@@ -149,8 +152,11 @@ bool DataManager::templateExists() const
 
 bool DataManager::saveTemplate()
 {
-    const std::optional<TemplateSelection> selected =
-        GlobalVariableManager::shared().validSelection();
+    return saveTemplate(GlobalVariableManager::shared().validSelection());
+}
+
+bool DataManager::saveTemplate(const std::optional<TemplateSelection>& selected)
+{
     if (!selected) {
         logLine(QStringLiteral("Error: Missing template information"));
         return false;

@@ -14,6 +14,8 @@
 #include <optional>
 #include <utility>
 
+struct TemplateSelection;
+
 // The only code that creates, looks up, changes and deletes the records of the store: drafts,
 // downloaded fonts and downloaded templates. Every operation is synchronous, runs on the main
 // thread and reports its failures as console lines; none throws.
@@ -39,6 +41,9 @@ public:
     // design file is missing or unreadable counts as no record, so it is downloaded again.
     [[nodiscard]] bool templateExists() const;
     bool saveTemplate();
+    // The same for a selection the caller has already read.
+    [[nodiscard]] bool templateExists(const std::optional<TemplateSelection>& selected) const;
+    bool saveTemplate(const std::optional<TemplateSelection>& selected);
 
     // Fonts, by the family without blanks and the style. A record whose font file is missing
     // or unreadable counts as no record.

@@ -366,3 +366,30 @@ TEST_F(DraftsTest, SelectionNeverReachesTheDraft)
     EXPECT_EQ(stored.size(), layers);
     EXPECT_FALSE(title->showEditingHandlers());
 }
+
+// Every setting the text tool edits survives the draft's notation, both ways.
+TEST(DraftLabelTest, TextSettingsComeBackFromTheirDraftRecord)
+{
+    TextData settings;
+    settings.text = QStringLiteral("Road trip");
+    settings.textColor = QColor(QStringLiteral("#FF7F00"));
+    settings.fontName = QStringLiteral("DejaVuSans");
+    settings.fontSize = 42.5;
+    settings.isBackground = true;
+    settings.backgroundColor = QColor(QStringLiteral("#102030"));
+    settings.alignment = TextAlignment::Right;
+    settings.isUnderline = true;
+    settings.isBold = true;
+    settings.isUpperCase = true;
+    const TextData back = draftTextSettings(draftLabelData(settings));
+    EXPECT_EQ(back.text, settings.text);
+    EXPECT_EQ(back.textColor, settings.textColor);
+    EXPECT_EQ(back.fontName, settings.fontName);
+    EXPECT_EQ(back.fontSize, settings.fontSize);
+    EXPECT_EQ(back.isBackground, settings.isBackground);
+    EXPECT_EQ(back.backgroundColor, settings.backgroundColor);
+    EXPECT_EQ(back.alignment, settings.alignment);
+    EXPECT_EQ(back.isUnderline, settings.isUnderline);
+    EXPECT_EQ(back.isBold, settings.isBold);
+    EXPECT_EQ(back.isUpperCase, settings.isUpperCase);
+}

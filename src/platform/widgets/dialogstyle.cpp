@@ -1,6 +1,6 @@
 #include "platform/widgets/dialogstyle.h"
 
-#include "platform/assets.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QPushButton>
 #include <QWidget>
@@ -12,10 +12,10 @@ QPushButton* button(const QString& objectName, const QString& text, QWidget* par
     result->setObjectName(objectName);
     result->setCursor(Qt::PointingHandCursor);
     result->setMinimumHeight(44);
-    const QColor accent = Assets::color(QStringLiteral("AccentColor"));
-    const QString fill = main ? accent.name() : QStringLiteral("#F1F1F5");
-    const QString ink = main ? QStringLiteral("white") : QStringLiteral("#1C1B24");
-    const QString pressed = main ? accent.darker(115).name() : QStringLiteral("#E4E4EA");
+    const QColor accent = WidgetStyle::accent();
+    const QString fill = main ? accent.name() : WidgetStyle::surface().name();
+    const QString ink = main ? QStringLiteral("white") : WidgetStyle::ink().name();
+    const QString pressed = main ? accent.darker(115).name() : WidgetStyle::separator().name();
     result->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 22px;"
                        " padding: 0 22px; font-size: 15px; font-weight: 600; }"
@@ -28,10 +28,11 @@ QPushButton* button(const QString& objectName, const QString& text, QWidget* par
 
 void DialogStyle::applyCard(QWidget* dialog)
 {
-    dialog->setStyleSheet(QStringLiteral("QDialog { background: white; }"
-                                         "QLabel#dialogTitle { color: #1C1B24; font-size: 18px;"
-                                         " font-weight: 700; }"
-                                         "QLabel#dialogHint { color: #6E6D7A; font-size: 13px; }"));
+    dialog->setStyleSheet(
+        QStringLiteral("QDialog { background: white; }"
+                       "QLabel#dialogTitle { color: %1; font-size: 18px; font-weight: 700; }"
+                       "QLabel#dialogHint { color: %2; font-size: 13px; }")
+            .arg(WidgetStyle::ink().name(), WidgetStyle::secondaryInk().name()));
 }
 
 QPushButton* DialogStyle::mainButton(
