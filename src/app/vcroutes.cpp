@@ -1,9 +1,7 @@
-#include "app/vcroutes.h"
+#include "ui/vcroutes.h"
 
-#include "app/cataloguetemplate.h"
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
-#include "app/screeninputs.h"
 #include "app/startupchecks.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -16,9 +14,11 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
+#include "services/cataloguetemplate.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
+#include "ui/screeninputs.h"
 
 #include <QUrl>
 

@@ -1,7 +1,5 @@
 #include "browse/downloadvc.h"
 
-#include "app/cataloguetemplate.h"
-#include "app/vcroutes.h"
 #include "browse/starttemplates.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -12,6 +10,7 @@
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
+#include "services/cataloguetemplate.h"
 #include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
 #include "services/fontmanager.h"
@@ -19,6 +18,7 @@
 #include "store/datamanager.h"
 #include "store/objectid.h"
 #include "ui/loader.h"
+#include "ui/vcroutes.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,6 +1,5 @@
 #include "browse/homevc.h"
 
-#include "app/vcroutes.h"
 #include "browse/catalogrows.h"
 #include "browse/searchvc.h"
 #include "browse/templatemaincell.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/storyboard.h"
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "browse/newprojectvc.h"
 
-#include "app/vcroutes.h"
 #include "browse/customprojectcell.h"
 #include "browse/starttemplates.h"
 #include "model/viewdata.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/collectionview.h"
 #include "settings/settingsstyle.h"
 #include "store/objectid.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>

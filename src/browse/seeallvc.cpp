@@ -1,6 +1,5 @@
 #include "browse/seeallvc.h"
 
-#include "app/vcroutes.h"
 #include "browse/catalogrows.h"
 #include "browse/categorycell.h"
 #include "browse/filterchips.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "settings/settingsstyle.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
+#include "ui/vcroutes.h"
 
 #include <QLabel>
 #include <QPointer>

@@ -1,6 +1,5 @@
 #include "editor/stickervc.h"
 
-#include "app/vcroutes.h"
 #include "editor/mainstickercell.h"
 #include "editor/stickercatalog.h"
 #include "editor/stickercell.h"
@@ -13,6 +12,7 @@
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,6 +1,5 @@
 #include "projects/myprojectvc.h"
 
-#include "app/vcroutes.h"
 #include "model/draftcoding.h"
 #include "model/templatedata.h"
 #include "platform/assets.h"
@@ -19,6 +18,7 @@
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QDateTime>

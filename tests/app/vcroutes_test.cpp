@@ -1,7 +1,6 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/routetestscreens.h"
-#include "app/vcroutes.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/draftdelegate.h"
 #include "editor/imagedelegate.h"
@@ -19,6 +18,7 @@
 #include "store/datamanager.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "ui/vcroutes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "app/vcroutes.h"
 #include "editorscreenfixture.h"
 #include "platform/ui/alertcontroller.h"
 #include "projects/presentationqueue.h"
 #include "projects/projectsscreens.h"
 #include "ui/uihooks.h"
+#include "ui/vcroutes.h"
 
 #include <QApplication>
 #include <QLabel>

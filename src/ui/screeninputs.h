@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/textdata.h"
 #include "model/templatedata.h"
+#include "model/textdata.h"
 #include "model/viewdata.h"
 #include "store/objectid.h"
 

@@ -1,4 +1,4 @@
-#include "app/cataloguetemplate.h"
+#include "services/cataloguetemplate.h"
 
 #include "model/child.h"
 #include "model/frame.h"
