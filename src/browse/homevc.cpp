@@ -138,8 +138,7 @@ void HomeVC::embedSearchPanel(QWidget* root)
     m_searchContainerView->setAttribute(Qt::WA_StyledBackground);
     m_searchContainerView->setStyleSheet(
         QStringLiteral("#searchContainerView { background: white; }"));
-    std::unique_ptr<SearchVC> panel =
-        Storyboard::main().instantiate<SearchVC>(QStringLiteral("SearchVC"));
+    std::unique_ptr<SearchVC> panel = Storyboard::main().make<SearchVC>();
     if (!panel)
         return;
     SearchVC* child = panel.get();
