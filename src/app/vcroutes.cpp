@@ -182,18 +182,23 @@ void VCRoutes::openEditor(const std::optional<TemplateData>& templateData,
     bool isCustomTemplate,
     bool isTransparentBG)
 {
-    EditorInputs inputs;
-    inputs.templateData = templateData;
-    inputs.isDraft = isDraft;
-    inputs.draftData = draftData;
-    inputs.draftObjectID = draftObjectID;
-    inputs.isCustomTemplate = isCustomTemplate;
+    openEditor(EditorInputs { .templateData = templateData,
+        .isDraft = isDraft,
+        .draftData = draftData,
+        .draftObjectID = draftObjectID,
+        .isCustomTemplate = isCustomTemplate,
+        .isTransparentBG = isTransparentBG });
+}
+
+void VCRoutes::openEditor(const EditorInputs& requested)
+{
+    EditorInputs inputs = requested;
     // A blank canvas starts see-through, whatever the caller passed.
-    inputs.isTransparentBG = isCustomTemplate || isTransparentBG;
+    inputs.isTransparentBG = inputs.isCustomTemplate || inputs.isTransparentBG;
     auto screen = makeScreen(kEditVC, PresentationStyle::FullScreen, inputs);
     if (!screen)
         return;
-    if (isCustomTemplate || isDraft)
+    if (inputs.isCustomTemplate || inputs.isDraft)
         present(std::move(screen), Animated::Yes);
     else
         push(std::move(screen));

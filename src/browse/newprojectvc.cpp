@@ -8,7 +8,6 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/widgetstyle.h"
-#include "store/objectid.h"
 #include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
@@ -128,7 +127,8 @@ void NewProjectVC::createProject(int index)
         return;
     selectedTemplate = allCustomTemplates.at(index);
     VCRoutes::shared().openEditor(
-        StartTemplates::blankTemplate(selectedTemplate), false, {}, ObjectID(), true, false);
+        EditorInputs { .templateData = StartTemplates::blankTemplate(selectedTemplate),
+            .isCustomTemplate = true });
 }
 
 int NewProjectVC::panelHeight() const

@@ -490,12 +490,10 @@ void MyProjectVC::editDraft(int index)
             Assets::image(QStringLiteral("failed")), QStringLiteral("failedtoopendraft"));
         return;
     }
-    VCRoutes::shared().openEditor(std::nullopt,
-        true,
-        layers.value_or(QList<ViewData>()),
-        id,
-        false,
-        draft ? draft->isBGTransparent : false);
+    VCRoutes::shared().openEditor(EditorInputs { .isDraft = true,
+        .draftData = layers.value_or(QList<ViewData>()),
+        .draftObjectID = id,
+        .isTransparentBG = draft ? draft->isBGTransparent : false });
 }
 
 void MyProjectVC::openPreview(int index)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/uikittypes.h"
+#include "ui/screeninputs.h"
 
 #include <QImage>
 #include <QList>
@@ -54,6 +55,8 @@ public:
     void openTemplate();
     // The editor: pushed for a template or an AI result, presented for a draft or a blank
     // canvas. A blank canvas always opens with a transparent background.
+    void openEditor(const EditorInputs& inputs);
+    // The same, its inputs one by one.
     void openEditor(const std::optional<TemplateData>& templateData,
         bool isDraft,
         const QList<ViewData>& draftData,
