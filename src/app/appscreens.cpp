@@ -5,5 +5,5 @@
 
 void registerAppScreens()
 {
-    Storyboard::main().registerClass<SplashVC>(QStringLiteral("SplashVC"));
+    Storyboard::main().registerClass<SplashVC>();
 }

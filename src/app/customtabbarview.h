@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/customtabbarviewdelegate.h"
-#include "editor/weakdelegate.h"
 #include "model/appenums.h"
+#include "platform/ui/weakdelegate.h"
 
 #include <QList>
 #include <QPainterPath>

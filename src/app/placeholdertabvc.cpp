@@ -1,9 +1,9 @@
 #include "app/placeholdertabvc.h"
 
-#include "app/vcroutes.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
+#include "ui/vcroutes.h"
 
 #include <QPainter>
 #include <QPainterPath>

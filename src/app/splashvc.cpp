@@ -1,11 +1,11 @@
 #include "app/splashvc.h"
 
 #include "app/splashlogoview.h"
-#include "app/vcroutes.h"
 #include "platform/assets.h"
 #include "platform/mainqueue.h"
 #include "platform/ui/animator.h"
 #include "services/firebasemanager.h"
+#include "ui/vcroutes.h"
 
 #include <QLinearGradient>
 #include <QPainter>

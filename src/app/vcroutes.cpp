@@ -1,8 +1,7 @@
-#include "app/vcroutes.h"
+#include "ui/vcroutes.h"
 
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
-#include "app/screeninputs.h"
 #include "app/startupchecks.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -18,6 +17,7 @@
 #include "services/templatedesign.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
+#include "ui/screeninputs.h"
 
 
 #include <utility>
@@ -178,18 +178,23 @@ void VCRoutes::openEditor(const std::optional<TemplateData>& templateData,
     bool isCustomTemplate,
     bool isTransparentBG)
 {
-    EditorInputs inputs;
-    inputs.templateData = templateData;
-    inputs.isDraft = isDraft;
-    inputs.draftData = draftData;
-    inputs.draftObjectID = draftObjectID;
-    inputs.isCustomTemplate = isCustomTemplate;
+    openEditor(EditorInputs { .templateData = templateData,
+        .isDraft = isDraft,
+        .draftData = draftData,
+        .draftObjectID = draftObjectID,
+        .isCustomTemplate = isCustomTemplate,
+        .isTransparentBG = isTransparentBG });
+}
+
+void VCRoutes::openEditor(const EditorInputs& requested)
+{
+    EditorInputs inputs = requested;
     // A blank canvas starts see-through, whatever the caller passed.
-    inputs.isTransparentBG = isCustomTemplate || isTransparentBG;
+    inputs.isTransparentBG = inputs.isCustomTemplate || inputs.isTransparentBG;
     auto screen = makeScreen(kEditVC, PresentationStyle::FullScreen, inputs);
     if (!screen)
         return;
-    if (isCustomTemplate || isDraft)
+    if (inputs.isCustomTemplate || inputs.isDraft)
         present(std::move(screen), Animated::Yes);
     else
         push(std::move(screen));

@@ -1,6 +1,6 @@
-#include "app/vcroutes.h"
 #include "services/fontmanager.h"
 #include "ui/reachability.h"
+#include "ui/vcroutes.h"
 
 VCRoutes::Dependencies VCRoutes::dependencies() const
 {

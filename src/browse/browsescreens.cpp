@@ -10,9 +10,9 @@
 void registerBrowseScreens()
 {
     Storyboard& main = Storyboard::main();
-    main.registerClass<HomeVC>(QStringLiteral("HomeVC"));
-    main.registerClass<SearchVC>(QStringLiteral("SearchVC"));
-    main.registerClass<SeeAllVC>(QStringLiteral("SeeAllVC"));
-    main.registerClass<DownloadVC>(QStringLiteral("DownloadVC"));
-    main.registerClass<NewProjectVC>(QStringLiteral("NewProjectVC"));
+    main.registerClass<HomeVC>();
+    main.registerClass<SearchVC>();
+    main.registerClass<SeeAllVC>();
+    main.registerClass<DownloadVC>();
+    main.registerClass<NewProjectVC>();
 }

@@ -1,7 +1,7 @@
 #include "browse/categorycell.h"
 
 #include "platform/assets.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
 
@@ -17,7 +17,7 @@ CategoryCell::CategoryCell(QWidget* parent)
     m_name = new QLabel(m_mainView);
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setAlignment(Qt::AlignCenter);
-    m_name->setFont(SettingsStyle::font(12, QFont::DemiBold));
+    m_name->setFont(WidgetStyle::font(12, QFont::DemiBold));
     applySelection(false);
 }
 

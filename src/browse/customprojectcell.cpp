@@ -2,7 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/localizer.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -107,11 +107,11 @@ CustomProjectCell::CustomProjectCell(QWidget* parent)
     m_templateLbl = new QLabel(m_mainView);
     m_templateLbl->setObjectName(QStringLiteral("templateLbl"));
     m_templateLbl->setAlignment(Qt::AlignCenter);
-    m_templateLbl->setFont(SettingsStyle::font(16, QFont::DemiBold));
+    m_templateLbl->setFont(WidgetStyle::font(16, QFont::DemiBold));
     m_sizeLbl = new QLabel(m_mainView);
     m_sizeLbl->setObjectName(QStringLiteral("sizeLbl"));
     m_sizeLbl->setAlignment(Qt::AlignCenter);
-    m_sizeLbl->setFont(SettingsStyle::font(13));
+    m_sizeLbl->setFont(WidgetStyle::font(13));
     applySelection(false);
 }
 

@@ -1,6 +1,5 @@
 #include "browse/downloadvc.h"
 
-#include "app/vcroutes.h"
 #include "browse/starttemplates.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
@@ -19,6 +18,7 @@
 #include "store/datamanager.h"
 #include "store/objectid.h"
 #include "ui/loader.h"
+#include "ui/vcroutes.h"
 
 #include <QPointer>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "browse/filtercell.h"
 
 #include "platform/assets.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -18,16 +18,16 @@ FilterCell::FilterCell(QWidget* parent)
     m_view = new QWidget(this);
     m_view->setObjectName(QStringLiteral("chipBody"));
     m_view->setAttribute(Qt::WA_StyledBackground);
-    QColor tint = SettingsStyle::accent();
+    QColor tint = WidgetStyle::accent();
     tint.setAlphaF(0.10);
     m_view->setStyleSheet(QStringLiteral("#chipBody { background: %1; border-radius: 15px; }")
                               .arg(tint.name(QColor::HexArgb)));
     m_filterName = new QLabel(m_view);
     m_filterName->setObjectName(QStringLiteral("filterName"));
     m_filterName->setAlignment(Qt::AlignCenter);
-    m_filterName->setFont(SettingsStyle::font(12, QFont::DemiBold));
+    m_filterName->setFont(WidgetStyle::font(12, QFont::DemiBold));
     m_filterName->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::accent().darker(120).name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::accent().darker(120).name()));
 
     // The delete badge sits on the chip's corner, the way deletable items show it.
     m_deleteBtn = new QPushButton(this);
@@ -35,11 +35,11 @@ FilterCell::FilterCell(QWidget* parent)
     m_deleteBtn->setCursor(Qt::PointingHandCursor);
     m_deleteBtn->setFocusPolicy(Qt::NoFocus);
     m_deleteBtn->setIcon(QIcon(QPixmap::fromImage(
-        SettingsStyle::tintedIcon(QStringLiteral("close"), QSize(10, 10), Qt::white))));
+        WidgetStyle::tintedIcon(QStringLiteral("close"), QSize(10, 10), Qt::white))));
     m_deleteBtn->setIconSize(QSize(10, 10));
     m_deleteBtn->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 2px solid "
                                               "white; border-radius: 9px; }")
-                                   .arg(SettingsStyle::accent().name()));
+                                   .arg(WidgetStyle::accent().name()));
     connect(m_deleteBtn, &QPushButton::clicked, this, [this] {
         if (deleteBtnPressed)
             deleteBtnPressed();
@@ -47,7 +47,7 @@ FilterCell::FilterCell(QWidget* parent)
 
     m_filterLbl = new QLabel(this);
     m_filterLbl->setObjectName(QStringLiteral("filterLbl"));
-    m_filterLbl->setFont(SettingsStyle::font(12, QFont::DemiBold));
+    m_filterLbl->setFont(WidgetStyle::font(12, QFont::DemiBold));
     m_filterLbl->setStyleSheet(
         QStringLiteral("color: %1;").arg(Assets::color(QStringLiteral("filterText")).name()));
     m_filterLbl->setAlignment(Qt::AlignCenter);

@@ -1,6 +1,5 @@
 #include "browse/homevc.h"
 
-#include "app/vcroutes.h"
 #include "browse/catalogrows.h"
 #include "browse/searchvc.h"
 #include "browse/templatemaincell.h"
@@ -12,8 +11,9 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/focusring.h"
 #include "platform/ui/storyboard.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/appconstants.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -65,12 +65,12 @@ std::unique_ptr<QWidget> HomeVC::loadView()
 void HomeVC::buildHeader(QWidget* root)
 {
     m_sideBarBtn =
-        SettingsStyle::iconButton(QStringLiteral("sideBarBtn"), QStringLiteral("menu"), root);
+        WidgetStyle::iconButton(QStringLiteral("sideBarBtn"), QStringLiteral("menu"), root);
     connect(m_sideBarBtn, &QPushButton::clicked, this, [] { VCRoutes::shared().openSideBar(); });
     m_titleLbl = new QLabel(title(), root);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 32 : 26, QFont::Bold));
-    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_titleLbl->setFont(WidgetStyle::font(Device::isPad() ? 32 : 26, QFont::Bold));
+    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
 }
 
 void HomeVC::buildPromptBox(QWidget* root)
@@ -79,20 +79,19 @@ void HomeVC::buildPromptBox(QWidget* root)
     m_promptBox->setObjectName(QStringLiteral("promptBox"));
     m_promptBox->setAttribute(Qt::WA_StyledBackground);
     m_promptBox->setStyleSheet(QStringLiteral("#promptBox { background: %1; border-radius: 20px; }")
-                                   .arg(SettingsStyle::surface().name()));
+                                   .arg(WidgetStyle::surface().name()));
 
     m_promptCaption = new QLabel(localized(QStringLiteral("aiprompttitle")), m_promptBox);
-    m_promptCaption->setFont(SettingsStyle::font(14, QFont::DemiBold));
-    m_promptCaption->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::accent().name()));
+    m_promptCaption->setFont(WidgetStyle::font(14, QFont::DemiBold));
+    m_promptCaption->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::accent().name()));
 
     m_promptTextView = new QPlainTextEdit(m_promptBox);
     m_promptTextView->setObjectName(QStringLiteral("promptTextView"));
-    m_promptTextView->setFont(SettingsStyle::font(15));
+    m_promptTextView->setFont(WidgetStyle::font(15));
     m_promptTextView->setFrameShape(QFrame::NoFrame);
     m_promptTextView->setStyleSheet(
         QStringLiteral("QPlainTextEdit { background: transparent; color: %1; }")
-            .arg(SettingsStyle::ink().name()));
+            .arg(WidgetStyle::ink().name()));
     m_promptTextView->document()->setDocumentMargin(0);
     m_promptTextView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_promptTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -101,13 +100,13 @@ void HomeVC::buildPromptBox(QWidget* root)
 
     m_promptPlaceholder = new QLabel(localized(QStringLiteral("promptplaceholder")), m_promptBox);
     m_promptPlaceholder->setObjectName(QStringLiteral("promptTextViewPlaceholder"));
-    m_promptPlaceholder->setFont(SettingsStyle::font(15));
+    m_promptPlaceholder->setFont(WidgetStyle::font(15));
     m_promptPlaceholder->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_promptPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_promptPlaceholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    m_clearBtn = SettingsStyle::iconButton(
+    m_clearBtn = WidgetStyle::iconButton(
         QStringLiteral("clearBtn"), QStringLiteral("close"), m_promptBox, Qt::white);
     m_clearBtn->setFixedSize(32, 32);
     m_clearBtn->setIconSize(QSize(16, 16));
@@ -115,21 +114,21 @@ void HomeVC::buildPromptBox(QWidget* root)
                                              "border-radius: 16px; }"));
     connect(m_clearBtn, &QPushButton::clicked, this, &HomeVC::clearPrompt);
 
-    m_promptChangeBtn = SettingsStyle::iconButton(
+    m_promptChangeBtn = WidgetStyle::iconButton(
         QStringLiteral("promptChangeBtn"), QStringLiteral("shuffle"), m_promptBox, Qt::white);
 
     m_generateBtn = makeTextButton(
         QStringLiteral("generateBtn"), localized(QStringLiteral("generate")), m_promptBox);
     m_generateBtn->setIcon(QIcon(QPixmap::fromImage(
-        SettingsStyle::tintedIcon(QStringLiteral("generate"), QSize(20, 20), Qt::white))));
+        WidgetStyle::tintedIcon(QStringLiteral("generate"), QSize(20, 20), Qt::white))));
     m_generateBtn->setIconSize(QSize(20, 20));
-    m_generateBtn->setFont(SettingsStyle::font(16, QFont::DemiBold));
+    m_generateBtn->setFont(WidgetStyle::font(16, QFont::DemiBold));
     m_generateBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: white; "
                        "border: none; border-radius: 22px; "
                        "padding: 0 20px; }"
                        "QPushButton:pressed { background: %2; }")
-            .arg(SettingsStyle::accent().name(), SettingsStyle::accent().darker(115).name()));
+            .arg(WidgetStyle::accent().name(), WidgetStyle::accent().darker(115).name()));
 }
 
 void HomeVC::embedSearchPanel(QWidget* root)
@@ -139,8 +138,7 @@ void HomeVC::embedSearchPanel(QWidget* root)
     m_searchContainerView->setAttribute(Qt::WA_StyledBackground);
     m_searchContainerView->setStyleSheet(
         QStringLiteral("#searchContainerView { background: white; }"));
-    std::unique_ptr<SearchVC> panel =
-        Storyboard::main().instantiate<SearchVC>(QStringLiteral("SearchVC"));
+    std::unique_ptr<SearchVC> panel = Storyboard::main().make<SearchVC>();
     if (!panel)
         return;
     SearchVC* child = panel.get();
@@ -313,9 +311,9 @@ void HomeVC::layoutSubviews()
     QWidget* root = view();
     const int width = root->width();
     const bool pad = Device::isPad();
-    SettingsStyle::place(m_sideBarBtn, QRect(16, kHeaderTop, 44, 44));
-    SettingsStyle::place(m_titleLbl, QRect(72, kHeaderTop, width - 72 - kMargin, 44));
-    m_titleLbl->setAlignment(SettingsStyle::leading(m_titleLbl) | Qt::AlignVCenter);
+    WidgetStyle::place(m_sideBarBtn, QRect(16, kHeaderTop, 44, 44));
+    WidgetStyle::place(m_titleLbl, QRect(72, kHeaderTop, width - 72 - kMargin, 44));
+    m_titleLbl->setAlignment(WidgetStyle::leading(m_titleLbl) | Qt::AlignVCenter);
 
     layoutSearchBar(width);
     const int promptTop = m_searchView->geometry().bottom() + 1 + 16;
@@ -332,7 +330,7 @@ void HomeVC::layoutSubviews()
 
 void HomeVC::layoutPromptBox(QRect frame)
 {
-    SettingsStyle::place(m_promptBox, frame);
+    WidgetStyle::place(m_promptBox, frame);
     const int inner = frame.width();
     m_promptCaption->setGeometry(18, 14, inner - 36 - 40, 20);
     m_clearBtn->setGeometry(inner - 12 - 32, 10, 32, 32);

@@ -9,7 +9,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/appconstants.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 #include "ui/viewextensions.h"
@@ -40,34 +40,34 @@ void HomeVC::buildSearchBar(QWidget* root)
     m_searchTxtFieldView->setObjectName(QStringLiteral("searchTxtFieldView"));
     m_searchTxtFieldView->setCursor(Qt::IBeamCursor);
     m_searchIcon = new QLabel(m_searchTxtFieldView);
-    m_searchIcon->setPixmap(QPixmap::fromImage(SettingsStyle::tintedIcon(
-        QStringLiteral("search"), QSize(20, 20), SettingsStyle::secondaryInk())));
+    m_searchIcon->setPixmap(QPixmap::fromImage(WidgetStyle::tintedIcon(
+        QStringLiteral("search"), QSize(20, 20), WidgetStyle::secondaryInk())));
     m_searchIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_searchPlaceholder =
         new QLabel(localized(QStringLiteral("searchtemplates")), m_searchTxtFieldView);
-    m_searchPlaceholder->setFont(SettingsStyle::font(15));
+    m_searchPlaceholder->setFont(WidgetStyle::font(15));
     m_searchPlaceholder->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_searchPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_filterBtn = SettingsStyle::iconButton(
+    m_filterBtn = WidgetStyle::iconButton(
         QStringLiteral("filterBtn"), QStringLiteral("filter"), m_searchView);
     m_filterBtn->setFixedSize(36, 36);
     m_filterBtn->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: none; "
                                               "border-radius: 18px; }")
-                                   .arg(SettingsStyle::surface().name()));
+                                   .arg(WidgetStyle::surface().name()));
     connect(m_filterBtn, &QPushButton::clicked, this, &HomeVC::filterBtnTapped);
 
     m_filterNoView = new QWidget(m_searchView);
     m_filterNoView->setObjectName(QStringLiteral("filterNoView"));
     m_filterNoView->setAttribute(Qt::WA_StyledBackground);
     m_filterNoView->setStyleSheet(
-        QStringLiteral("#filterNoView { background: %1; }").arg(SettingsStyle::accent().name()));
+        QStringLiteral("#filterNoView { background: %1; }").arg(WidgetStyle::accent().name()));
     m_filterNoView->setCursor(Qt::PointingHandCursor);
     m_filterNoView->resize(kBadgeSide, kBadgeSide);
     m_filterNoLbl = new QLabel(m_filterNoView);
     m_filterNoLbl->setObjectName(QStringLiteral("filterNoLbl"));
-    m_filterNoLbl->setFont(SettingsStyle::font(11, QFont::Bold));
+    m_filterNoLbl->setFont(WidgetStyle::font(11, QFont::Bold));
     m_filterNoLbl->setStyleSheet(QStringLiteral("color: white;"));
     m_filterNoLbl->setAlignment(Qt::AlignCenter);
     m_filterNoLbl->setGeometry(0, 0, kBadgeSide, kBadgeSide);
@@ -77,7 +77,7 @@ void HomeVC::buildSearchBar(QWidget* root)
     m_filterAboveLineView->setObjectName(QStringLiteral("filterAboveLineView"));
     m_filterAboveLineView->setAttribute(Qt::WA_StyledBackground);
     m_filterAboveLineView->setStyleSheet(
-        QStringLiteral("background: %1;").arg(SettingsStyle::separator().name()));
+        QStringLiteral("background: %1;").arg(WidgetStyle::separator().name()));
 
     m_filterCollectionView = new CollectionView(m_searchView);
     m_filterCollectionView->setObjectName(QStringLiteral("filterCollectionView"));
@@ -263,7 +263,7 @@ void HomeVC::removeFilter(int item)
 void HomeVC::layoutSearchBar(int width)
 {
     const int barWidth = width - 2 * kMargin;
-    SettingsStyle::place(m_searchView, QRect(kMargin, kSearchTop, barWidth, m_searchViewHeight));
+    WidgetStyle::place(m_searchView, QRect(kMargin, kSearchTop, barWidth, m_searchViewHeight));
     setCornerRadius(m_searchView, 15);
     const int buttonsWidth = m_filterBtn->isHidden() ? 0 : 36 + 10;
     m_searchTxtFieldView->setGeometry(0, 0, barWidth - buttonsWidth - 8, kFieldHeight);

@@ -1,7 +1,7 @@
 #include "browse/namecell.h"
 
 #include "platform/assets.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -17,14 +17,14 @@ NameCell::NameCell(Look look, const QString& reuseIdentifier, QWidget* parent)
     m_name->setObjectName(QStringLiteral("name"));
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     const bool pill = look == Look::Pill;
-    m_name->setFont(SettingsStyle::font(pill ? 12 : 15, pill ? QFont::DemiBold : QFont::Normal));
+    m_name->setFont(WidgetStyle::font(pill ? 12 : 15, pill ? QFont::DemiBold : QFont::Normal));
     m_name->setAlignment(pill ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
     m_name->setStyleSheet(QStringLiteral("color: %1;")
                               .arg(pill ? Assets::color(QStringLiteral("filterText")).name()
-                                        : SettingsStyle::ink().name()));
+                                        : WidgetStyle::ink().name()));
     if (!pill) {
-        m_glyph = SettingsStyle::tintedIcon(
-            QStringLiteral("search"), QSize(14, 14), SettingsStyle::secondaryInk());
+        m_glyph = WidgetStyle::tintedIcon(
+            QStringLiteral("search"), QSize(14, 14), WidgetStyle::secondaryInk());
     }
 }
 
@@ -45,14 +45,14 @@ void NameCell::paintEvent(QPaintEvent* event)
     if (m_look == Look::Pill) {
         const QRectF body = QRectF(rect()).adjusted(0.5, 4.5, -0.5, -4.5);
         painter.setPen(QPen(Assets::color(QStringLiteral("searchBorder")), 1));
-        painter.setBrush(m_hovered ? SettingsStyle::surface() : QColor(Qt::white));
+        painter.setBrush(m_hovered ? WidgetStyle::surface() : QColor(Qt::white));
         painter.drawRoundedRect(body, body.height() / 2, body.height() / 2);
         return;
     }
     if (m_hovered) {
         QPainterPath row;
         row.addRoundedRect(QRectF(rect()), 8, 8);
-        painter.fillPath(row, SettingsStyle::surface());
+        painter.fillPath(row, WidgetStyle::surface());
     }
     painter.drawImage(QPointF(8, (height() - 14) / 2.0), m_glyph);
 }

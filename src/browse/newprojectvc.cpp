@@ -1,6 +1,5 @@
 #include "browse/newprojectvc.h"
 
-#include "app/vcroutes.h"
 #include "browse/customprojectcell.h"
 #include "browse/starttemplates.h"
 #include "model/viewdata.h"
@@ -8,8 +7,8 @@
 #include "platform/localizer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
-#include "settings/settingsstyle.h"
-#include "store/objectid.h"
+#include "platform/widgets/widgetstyle.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -47,14 +46,14 @@ std::unique_ptr<QWidget> NewProjectVC::loadView()
 
     m_titleLbl = new QLabel(localized(QStringLiteral("newproject")), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setFont(SettingsStyle::font(20, QFont::Bold));
-    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_titleLbl->setFont(WidgetStyle::font(20, QFont::Bold));
+    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     m_subtitleLbl = new QLabel(localized(QStringLiteral("choosecanvas")), m_mainView);
-    m_subtitleLbl->setFont(SettingsStyle::font(14));
+    m_subtitleLbl->setFont(WidgetStyle::font(14));
     m_subtitleLbl->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_closeBtn =
-        SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
+        WidgetStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
     m_collectionView = new CollectionView(m_mainView);
     m_collectionView->setObjectName(QStringLiteral("collectionView"));
     m_collectionView->setScrollDirection(ScrollDirection::Horizontal);
@@ -128,7 +127,8 @@ void NewProjectVC::createProject(int index)
         return;
     selectedTemplate = allCustomTemplates.at(index);
     VCRoutes::shared().openEditor(
-        StartTemplates::blankTemplate(selectedTemplate), false, {}, ObjectID(), true, false);
+        EditorInputs { .templateData = StartTemplates::blankTemplate(selectedTemplate),
+            .isCustomTemplate = true });
 }
 
 int NewProjectVC::panelHeight() const
@@ -150,11 +150,11 @@ void NewProjectVC::layoutSubviews()
     const int height = panelHeight();
     m_mainView->setGeometry(0, root->height() - height + qRound(m_translation), width, height);
     roundCorners(m_mainView, RectCorner::TopLeft | RectCorner::TopRight, 28);
-    SettingsStyle::place(m_titleLbl, QRect(kMargin, 26, width - 2 * kMargin - 54, 30));
-    SettingsStyle::place(m_subtitleLbl, QRect(kMargin, 58, width - 2 * kMargin - 54, 22));
-    m_titleLbl->setAlignment(SettingsStyle::leading(m_titleLbl) | Qt::AlignVCenter);
-    m_subtitleLbl->setAlignment(SettingsStyle::leading(m_subtitleLbl) | Qt::AlignVCenter);
-    SettingsStyle::place(m_closeBtn, QRect(width - kMargin - 44, 22, 44, 44));
+    WidgetStyle::place(m_titleLbl, QRect(kMargin, 26, width - 2 * kMargin - 54, 30));
+    WidgetStyle::place(m_subtitleLbl, QRect(kMargin, 58, width - 2 * kMargin - 54, 22));
+    m_titleLbl->setAlignment(WidgetStyle::leading(m_titleLbl) | Qt::AlignVCenter);
+    m_subtitleLbl->setAlignment(WidgetStyle::leading(m_subtitleLbl) | Qt::AlignVCenter);
+    WidgetStyle::place(m_closeBtn, QRect(width - kMargin - 44, 22, 44, 44));
     const int listTop = 100;
     m_collectionView->setGeometry(
         kMargin, listTop, width - 2 * kMargin, height - listTop - (Device::isPad() ? 40 : 32));

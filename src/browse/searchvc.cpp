@@ -12,7 +12,7 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/focusring.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/appconstants.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 
@@ -30,8 +30,8 @@ constexpr int kSuggestionHeight = 30;
 QLabel* makeCaption(const QString& key, QWidget* parent)
 {
     auto* caption = new QLabel(localized(key), parent);
-    caption->setFont(SettingsStyle::font(16, QFont::Bold));
-    caption->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    caption->setFont(WidgetStyle::font(16, QFont::Bold));
+    caption->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     return caption;
 }
 } // namespace
@@ -54,26 +54,25 @@ std::unique_ptr<QWidget> SearchVC::loadView()
     m_fieldBox->setStyleSheet(
         QStringLiteral("#searchFieldBox { background: white; border: 1px solid %1; "
                        "border-radius: 15px; }")
-            .arg(SettingsStyle::accent().name()));
+            .arg(WidgetStyle::accent().name()));
     m_searchTxtField = new QLineEdit(m_fieldBox);
     m_searchTxtField->setObjectName(QStringLiteral("searchTxtField"));
     m_searchTxtField->setFrame(false);
-    m_searchTxtField->setFont(SettingsStyle::font(15));
+    m_searchTxtField->setFont(WidgetStyle::font(15));
     m_searchTxtField->setClearButtonEnabled(true);
     // The field fills its box, which would cut a ring of its own: the box is ringed instead.
     FocusRing::setRingAround(m_searchTxtField, m_fieldBox);
     FocusRing::setRingRadius(m_searchTxtField, 15);
-    m_searchTxtField->addAction(
-        QIcon(QPixmap::fromImage(SettingsStyle::tintedIcon(
-            QStringLiteral("search"), QSize(20, 20), SettingsStyle::ink()))),
+    m_searchTxtField->addAction(QIcon(QPixmap::fromImage(WidgetStyle::tintedIcon(
+                                    QStringLiteral("search"), QSize(20, 20), WidgetStyle::ink()))),
         QLineEdit::LeadingPosition);
     m_searchTxtField->setStyleSheet(
         QStringLiteral("QLineEdit { background: transparent; color: %1; }")
-            .arg(SettingsStyle::ink().name()));
+            .arg(WidgetStyle::ink().name()));
 
     // A desktop has no edge to swipe from with a mouse: the close button does the same.
     m_closeBtn =
-        SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), root.get());
+        WidgetStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), root.get());
     connect(m_closeBtn, &QPushButton::clicked, this, &SearchVC::postSelectedFilters);
 
     m_popularLbl = makeCaption(QStringLiteral("popular"), root.get());
@@ -86,11 +85,11 @@ std::unique_ptr<QWidget> SearchVC::loadView()
 
     m_noSuggestionLbl = new QLabel(localized(QStringLiteral("nosuggestions")), root.get());
     m_noSuggestionLbl->setObjectName(QStringLiteral("noSuggestionLbl"));
-    m_noSuggestionLbl->setFont(SettingsStyle::font(15));
+    m_noSuggestionLbl->setFont(WidgetStyle::font(15));
     m_noSuggestionLbl->setAlignment(Qt::AlignCenter);
     m_noSuggestionLbl->setWordWrap(true);
     m_noSuggestionLbl->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     return root;
 }
 

@@ -1,6 +1,5 @@
 #include "browse/seeallvc.h"
 
-#include "app/vcroutes.h"
 #include "browse/catalogrows.h"
 #include "browse/categorycell.h"
 #include "browse/filterchips.h"
@@ -12,8 +11,9 @@
 #include "platform/mainqueue.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/navigationcontroller.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
+#include "ui/vcroutes.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -49,12 +49,12 @@ std::unique_ptr<QWidget> SeeAllVC::loadView()
     root->setAttribute(Qt::WA_StyledBackground);
     root->setStyleSheet(QStringLiteral("#SeeAllVC { background: white; }"));
     m_backBtn =
-        SettingsStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), root.get());
+        WidgetStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), root.get());
     m_categoryNameLbl = new QLabel(root.get());
     m_categoryNameLbl->setObjectName(QStringLiteral("categoryNameLbl"));
-    m_categoryNameLbl->setFont(SettingsStyle::font(18, QFont::DemiBold));
+    m_categoryNameLbl->setFont(WidgetStyle::font(18, QFont::DemiBold));
     m_categoryNameLbl->setAlignment(Qt::AlignCenter);
-    m_categoryNameLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_categoryNameLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     m_categories = new CollectionView(root.get());
     m_categories->setObjectName(QStringLiteral("categoryCollectionView"));
     m_templates = new CollectionView(root.get());
@@ -169,7 +169,7 @@ void SeeAllVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    SettingsStyle::place(m_backBtn, QRect(16, kHeaderTop, 44, 44));
+    WidgetStyle::place(m_backBtn, QRect(16, kHeaderTop, 44, 44));
     m_categoryNameLbl->setGeometry(76, kHeaderTop, width - 152, 44);
     const int stripTop = kHeaderTop + 44 + 16;
     m_categories->setGeometry(0, stripTop, width, kTabStripHeight);

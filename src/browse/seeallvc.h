@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "browse/seealltabs.h"
 #include "model/category.h"
 #include "model/featuredcategory.h"
 #include "platform/ui/viewcontroller.h"
+#include "ui/screeninputs.h"
 
 #include <QList>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "browse/templateinnercell.h"
 
 #include "browse/templatethumbnail.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/imagewidget.h"
 #include "ui/viewextensions.h"
 
@@ -60,5 +60,5 @@ void TemplateInnerCell::paintEvent(QPaintEvent* event)
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath tile;
     tile.addRoundedRect(QRectF(rect()), kCornerRadius, kCornerRadius);
-    painter.fillPath(tile, SettingsStyle::surface());
+    painter.fillPath(tile, WidgetStyle::surface());
 }

@@ -5,7 +5,7 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,18 +22,18 @@ TemplateMainCell::TemplateMainCell(QWidget* parent)
     setObjectName(kReuseIdentifier);
     m_lbl = new QLabel(this);
     m_lbl->setObjectName(QStringLiteral("lbl"));
-    m_lbl->setFont(SettingsStyle::font(Device::isPad() ? 20 : 17, QFont::Bold));
-    m_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_lbl->setFont(WidgetStyle::font(Device::isPad() ? 20 : 17, QFont::Bold));
+    m_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
 
     m_seeAllBtn = new QPushButton(localized(QStringLiteral("seeall")), this);
     m_seeAllBtn->setObjectName(QStringLiteral("seeAllBtn"));
-    m_seeAllBtn->setFont(SettingsStyle::font(14, QFont::DemiBold));
+    m_seeAllBtn->setFont(WidgetStyle::font(14, QFont::DemiBold));
     m_seeAllBtn->setCursor(Qt::PointingHandCursor);
     m_seeAllBtn->setFocusPolicy(Qt::NoFocus);
     m_seeAllBtn->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }"
                        "QPushButton:pressed { color: %2; }")
-            .arg(SettingsStyle::accent().name(), SettingsStyle::accent().darker(130).name()));
+            .arg(WidgetStyle::accent().name(), WidgetStyle::accent().darker(130).name()));
     m_seeAllBtn->hide();
     connect(m_seeAllBtn, &QPushButton::clicked, this, [this] {
         if (seeAllPressed)
@@ -84,10 +84,10 @@ void TemplateMainCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     const int seeAllWidth = m_seeAllBtn->sizeHint().width() + 8;
-    SettingsStyle::place(
+    WidgetStyle::place(
         m_lbl, QRect(kInset, 0, width() - 2 * kInset - seeAllWidth - 8, kTitleHeight));
-    m_lbl->setAlignment(SettingsStyle::leading(m_lbl) | Qt::AlignVCenter);
-    SettingsStyle::place(
+    m_lbl->setAlignment(WidgetStyle::leading(m_lbl) | Qt::AlignVCenter);
+    WidgetStyle::place(
         m_seeAllBtn, QRect(width() - kInset - seeAllWidth + 4, 0, seeAllWidth, kTitleHeight));
     const int listTop = kTitleHeight + kTitleGap;
     m_collectionView->setGeometry(0, listTop, width(), qMax(0, height() - listTop - 8));

@@ -16,9 +16,9 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
 #include "platform/widgets/colorpicker.h"
+#include "platform/widgets/widgetstyle.h"
 #include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
-#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 
@@ -116,7 +116,7 @@ std::unique_ptr<QWidget> BackgroundVC::loadView()
 void BackgroundVC::buildHeader()
 {
     m_downBtn =
-        SettingsStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
+        WidgetStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), m_mainView);
     m_doneBtn = new QPushButton(m_mainView);
     m_doneBtn->setObjectName(QStringLiteral("doneBtn"));
     m_doneBtn->setFixedSize(44, 44);
@@ -126,8 +126,8 @@ void BackgroundVC::buildHeader()
     m_titleLbl = new QLabel(localized(QStringLiteral("background")), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
     m_titleLbl->setAlignment(Qt::AlignCenter);
-    m_titleLbl->setFont(SettingsStyle::font(17, QFont::Bold));
-    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_titleLbl->setFont(WidgetStyle::font(17, QFont::Bold));
+    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
 
     m_toolsCollectionView = new CollectionView(m_mainView);
     m_toolsCollectionView->setObjectName(QStringLiteral("toolsCollectionView"));
@@ -142,8 +142,8 @@ void BackgroundVC::buildPanels()
     m_noneBtn->setToolTip(localized(QStringLiteral("none")));
     m_noneBtn->setAccessibleName(localized(QStringLiteral("none")));
     m_noneBtn->setFixedSize(kItemSide, kItemSide);
-    m_noneBtn->setIcon(QIcon(QPixmap::fromImage(SettingsStyle::tintedIcon(
-        QStringLiteral("none"), QSize(26, 26), SettingsStyle::secondaryInk()))));
+    m_noneBtn->setIcon(QIcon(QPixmap::fromImage(WidgetStyle::tintedIcon(
+        QStringLiteral("none"), QSize(26, 26), WidgetStyle::secondaryInk()))));
     m_noneBtn->setIconSize(QSize(26, 26));
     m_noneBtn->setCursor(Qt::PointingHandCursor);
     m_noneBtn->setFocusPolicy(Qt::NoFocus);
@@ -153,7 +153,7 @@ void BackgroundVC::buildPanels()
                        "QPushButton:pressed { background: %3; }")
             .arg(Assets::color(QStringLiteral("unselectedBorder")).name())
             .arg(kItemSide / 2)
-            .arg(SettingsStyle::separator().name(QColor::HexArgb)));
+            .arg(WidgetStyle::separator().name(QColor::HexArgb)));
     m_divider = new QWidget(m_colorView);
     m_divider->setAttribute(Qt::WA_StyledBackground);
     m_divider->setStyleSheet(QStringLiteral("background: %1;")
@@ -175,13 +175,13 @@ void BackgroundVC::buildPanels()
     m_sliderView = new QWidget(m_mainView);
     m_sliderView->setObjectName(QStringLiteral("sliderView"));
     m_sliderTitle = new QLabel(localized(QStringLiteral("opacity")), m_sliderView);
-    m_sliderTitle->setFont(SettingsStyle::font(15, QFont::DemiBold));
-    m_sliderTitle->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_sliderTitle->setFont(WidgetStyle::font(15, QFont::DemiBold));
+    m_sliderTitle->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     m_sliderValue = new QLabel(m_sliderView);
     m_sliderValue->setObjectName(QStringLiteral("sliderValue"));
     m_sliderValue->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_sliderValue->setFont(SettingsStyle::font(15, QFont::DemiBold));
-    m_sliderValue->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::accent().name()));
+    m_sliderValue->setFont(WidgetStyle::font(15, QFont::DemiBold));
+    m_sliderValue->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::accent().name()));
     m_slider = new QSlider(Qt::Horizontal, m_sliderView);
     m_slider->setObjectName(QStringLiteral("slider"));
     m_slider->setRange(0, 100);
@@ -195,7 +195,7 @@ void BackgroundVC::buildPanels()
                        " background: %1; }"
                        "QSlider::handle:horizontal { width: 22px; height: 22px; margin: -8px 0;"
                        " border-radius: 11px; background: white; border: 2px solid %1; }")
-            .arg(SettingsStyle::accent().name()));
+            .arg(WidgetStyle::accent().name()));
 }
 
 void BackgroundVC::viewDidLoad()
@@ -263,8 +263,8 @@ void BackgroundVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    SettingsStyle::place(m_downBtn, QRect(kPadding, 8, 44, 44));
-    SettingsStyle::place(m_doneBtn, QRect(width - kPadding - 44, 8, 44, 44));
+    WidgetStyle::place(m_downBtn, QRect(kPadding, 8, 44, 44));
+    WidgetStyle::place(m_doneBtn, QRect(width - kPadding - 44, 8, 44, 44));
     m_titleLbl->setGeometry(kPadding + 52, 8, width - 2 * (kPadding + 52), 44);
 
     const int stripTop = kHeaderHeight + 4;
@@ -287,9 +287,9 @@ void BackgroundVC::layoutPanels(int top, int width)
     m_sliderView->setGeometry(panel);
 
     const int itemsTop = (kPanelHeight - kItemSide) / 2;
-    SettingsStyle::place(m_noneBtn, QRect(kPadding, itemsTop, kItemSide, kItemSide));
+    WidgetStyle::place(m_noneBtn, QRect(kPadding, itemsTop, kItemSide, kItemSide));
     const int dividerX = kPadding + kItemSide + 10;
-    SettingsStyle::place(m_divider, QRect(dividerX, itemsTop + 12, 1, kItemSide - 24));
+    WidgetStyle::place(m_divider, QRect(dividerX, itemsTop + 12, 1, kItemSide - 24));
     const QRect list(dividerX + 11, itemsTop - 2, width - dividerX - 11, kItemSide + 4);
     if (m_colorCollectionView->geometry() != list) {
         m_colorCollectionView->setGeometry(list);
@@ -297,9 +297,8 @@ void BackgroundVC::layoutPanels(int top, int width)
     }
 
     const int cardWidth = (width - 2 * kPadding - 12) / 2;
-    SettingsStyle::place(m_photosView, QRect(kPadding, 0, cardWidth, kPanelHeight));
-    SettingsStyle::place(
-        m_cameraView, QRect(kPadding + cardWidth + 12, 0, cardWidth, kPanelHeight));
+    WidgetStyle::place(m_photosView, QRect(kPadding, 0, cardWidth, kPanelHeight));
+    WidgetStyle::place(m_cameraView, QRect(kPadding + cardWidth + 12, 0, cardWidth, kPanelHeight));
 
     const int inner = width - 4 * kPadding;
     m_sliderTitle->setGeometry(2 * kPadding, 14, inner / 2, 24);
@@ -465,10 +464,10 @@ void BackgroundVC::applySelection()
 void BackgroundVC::updateDoneButton()
 {
     const bool enabled = m_doneBtn->isEnabled();
-    const QColor ink = enabled ? QColor(Qt::white) : SettingsStyle::secondaryInk();
-    m_doneBtn->setIcon(QIcon(QPixmap::fromImage(
-        SettingsStyle::tintedIcon(QStringLiteral("check"), QSize(22, 22), ink))));
-    const QColor fill = enabled ? SettingsStyle::accent() : SettingsStyle::surface();
+    const QColor ink = enabled ? QColor(Qt::white) : WidgetStyle::secondaryInk();
+    m_doneBtn->setIcon(QIcon(
+        QPixmap::fromImage(WidgetStyle::tintedIcon(QStringLiteral("check"), QSize(22, 22), ink))));
+    const QColor fill = enabled ? WidgetStyle::accent() : WidgetStyle::surface();
     m_doneBtn->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: none; border-radius: 22px; }")
             .arg(fill.name(QColor::HexArgb)));

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/backgroundimg.h"
 #include "editor/sheetslide.h"
-#include "editor/weakdelegate.h"
 #include "model/appenums.h"
 #include "model/catalogbounds.h"
 #include "model/toolsdata.h"
 #include "platform/imagesourcetype.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 #include <QColor>
 #include <QImage>

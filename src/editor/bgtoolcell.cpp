@@ -1,6 +1,6 @@
 #include "editor/bgtoolcell.h"
 
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -24,7 +24,7 @@ BGToolCell::BGToolCell(const QString& iconName, const QString& label, QWidget* p
 void BGToolCell::configure(bool selected)
 {
     m_selected = selected;
-    m_icon = SettingsStyle::tintedIcon(
+    m_icon = WidgetStyle::tintedIcon(
         m_iconName, QSize(kIcon, kIcon), selected ? QColor(Qt::white) : QColor(Qt::black));
     update();
 }
@@ -34,14 +34,14 @@ void BGToolCell::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QColor accent = SettingsStyle::accent();
+    const QColor accent = WidgetStyle::accent();
 
     if (m_selected) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(accent);
         painter.drawRoundedRect(QRectF(rect()), 14, 14);
     }
-    const QFont font = SettingsStyle::font(12, m_selected ? QFont::DemiBold : QFont::Medium);
+    const QFont font = WidgetStyle::font(12, m_selected ? QFont::DemiBold : QFont::Medium);
     const QFontMetrics metrics(font);
     const int contentHeight = kDisc + 4 + metrics.height();
     const qreal top = (height() - contentHeight) / 2.0;
@@ -53,7 +53,7 @@ void BGToolCell::paintEvent(QPaintEvent*)
         QRectF(disc.center() - QPointF(kIcon / 2.0, kIcon / 2.0), QSizeF(kIcon, kIcon)), m_icon);
 
     painter.setFont(font);
-    painter.setPen(m_selected ? QColor(Qt::white) : SettingsStyle::ink());
+    painter.setPen(m_selected ? QColor(Qt::white) : WidgetStyle::ink());
     const QRectF text(2, disc.bottom() + 4, width() - 4, metrics.height());
     painter.drawText(
         text, Qt::AlignCenter, metrics.elidedText(m_label, Qt::ElideRight, width() - 4));

@@ -14,13 +14,13 @@
 void registerEditorScreens()
 {
     Storyboard& main = Storyboard::main();
-    main.registerClass<EditVC>(QStringLiteral("EditVC"));
-    main.registerClass<ResetVC>(QStringLiteral("ResetVC"));
-    main.registerClass<SaveDraftVC>(QStringLiteral("SaveDraftVC"));
-    main.registerClass<TextVC>(QStringLiteral("TextVC"));
-    main.registerClass<LayersVC>(QStringLiteral("LayersVC"));
-    main.registerClass<StickerVC>(QStringLiteral("StickerVC"));
-    main.registerClass<SelectedStickerVC>(QStringLiteral("SelectedStickerVC"));
-    main.registerClass<BackgroundVC>(QStringLiteral("BackgroundVC"));
-    main.registerClass<ImageVC>(QStringLiteral("ImageVC"));
+    main.registerClass<EditVC>();
+    main.registerClass<ResetVC>();
+    main.registerClass<SaveDraftVC>();
+    main.registerClass<TextVC>();
+    main.registerClass<LayersVC>();
+    main.registerClass<StickerVC>();
+    main.registerClass<SelectedStickerVC>();
+    main.registerClass<BackgroundVC>();
+    main.registerClass<ImageVC>();
 }

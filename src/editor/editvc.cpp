@@ -1,6 +1,5 @@
 #include "editor/editvc.h"
 
-#include "app/vcroutes.h"
 #include "editor/canvaslayout.h"
 #include "editor/canvasstage.h"
 #include "editor/editmenu.h"
@@ -17,6 +16,7 @@
 #include "platform/view/imageview.h"
 #include "platform/widgets/viewhost.h"
 #include "ui/appconstants.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/canvasstage.h"
 #include "editor/canvastags.h"
@@ -15,6 +14,7 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/widgets/viewhost.h"
+#include "ui/screeninputs.h"
 
 #include <QImage>
 #include <QPointer>

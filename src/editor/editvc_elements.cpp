@@ -1,5 +1,4 @@
 // What the editor does with its tools' results and with the events of its elements.
-#include "app/vcroutes.h"
 #include "editor/attributedtext.h"
 #include "editor/backgroundopacity.h"
 #include "editor/canvasimages.h"
@@ -15,6 +14,7 @@
 #include "platform/view/label.h"
 #include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 void EditVC::didFinishText(const TextData& textData, bool isEdit)

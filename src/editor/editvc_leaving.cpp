@@ -1,5 +1,4 @@
 // Leaving the editor (with or without a draft) and starting over.
-#include "app/vcroutes.h"
 #include "editor/backgroundopacity.h"
 #include "editor/canvashiddenbackground.h"
 #include "editor/canvasstage.h"
@@ -14,6 +13,7 @@
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
+#include "ui/vcroutes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,4 @@
 // The canvas rendered for export.
-#include "app/vcroutes.h"
 #include "editor/canvashiddenbackground.h"
 #include "editor/editvc.h"
 #include "editor/picturesize.h"
@@ -7,6 +6,7 @@
 #include "platform/imagedecoder.h"
 #include "platform/log.h"
 #include "platform/view/viewpainter.h"
+#include "ui/vcroutes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,8 +6,8 @@
 #include "platform/assets.h"
 #include "platform/localizer.h"
 #include "platform/ui/window.h"
+#include "platform/widgets/widgetstyle.h"
 #include "services/commonfunctions.h"
-#include "settings/settingsstyle.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -36,15 +36,15 @@ std::unique_ptr<QWidget> ImageVC::loadView()
     m_mainView = new SheetPanel(view.get());
     m_titleLbl = new QLabel(localized(QStringLiteral("addphoto")), m_mainView);
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setFont(SettingsStyle::font(19, QFont::Bold));
-    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_titleLbl->setFont(WidgetStyle::font(19, QFont::Bold));
+    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     m_subtitleLbl = new QLabel(localized(QStringLiteral("addphotomsg")), m_mainView);
     m_subtitleLbl->setWordWrap(true);
-    m_subtitleLbl->setFont(SettingsStyle::font(14));
+    m_subtitleLbl->setFont(WidgetStyle::font(14));
     m_subtitleLbl->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_closeBtn =
-        SettingsStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
+        WidgetStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
     m_photosView = new MediaSourceCard(QStringLiteral("photosView"),
         QStringLiteral("gallery"),
         localized(QStringLiteral("photos")),
@@ -85,7 +85,7 @@ void ImageVC::layoutSubviews()
     const int width = root->width();
     const int inner = width - 2 * kPadding;
     int y = 20;
-    SettingsStyle::place(m_closeBtn, QRect(width - 12 - 44, 12, 44, 44));
+    WidgetStyle::place(m_closeBtn, QRect(width - 12 - 44, 12, 44, 44));
     const int titleWidth = inner - 44;
     m_titleLbl->setGeometry(kPadding, y, titleWidth, 28);
     y += 28 + 6;
@@ -93,8 +93,8 @@ void ImageVC::layoutSubviews()
     m_subtitleLbl->setGeometry(kPadding, y, inner, subtitleHeight);
     y += subtitleHeight + 20;
     const int cardWidth = (inner - 12) / 2;
-    SettingsStyle::place(m_photosView, QRect(kPadding, y, cardWidth, kCardHeight));
-    SettingsStyle::place(m_cameraView, QRect(kPadding + cardWidth + 12, y, cardWidth, kCardHeight));
+    WidgetStyle::place(m_photosView, QRect(kPadding, y, cardWidth, kCardHeight));
+    WidgetStyle::place(m_cameraView, QRect(kPadding + cardWidth + 12, y, cardWidth, kCardHeight));
     y += kCardHeight + 28 + SheetPanel::bottomInset(root);
     SheetPanel::place(m_mainView, root, y, m_slide.offset());
 }

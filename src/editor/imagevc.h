@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/imagedelegate.h"
 #include "editor/sheetslide.h"
-#include "editor/weakdelegate.h"
 #include "platform/imagesourcetype.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 #include <QImage>
 

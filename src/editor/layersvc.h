@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "platform/ui/viewcontroller.h"
+#include "ui/screeninputs.h"
 
 #include <memory>
 #include <vector>

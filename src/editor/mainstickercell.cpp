@@ -1,7 +1,7 @@
 #include "editor/mainstickercell.h"
 
 #include "platform/device.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/imagewidget.h"
 
 #include <QLabel>
@@ -17,8 +17,8 @@ MainStickerCell::MainStickerCell(QWidget* parent)
     m_lbl = new QLabel(mainView());
     m_lbl->setObjectName(QStringLiteral("lbl"));
     m_lbl->setAlignment(Qt::AlignCenter);
-    m_lbl->setFont(SettingsStyle::font(Device::isPad() ? 16 : 13, QFont::DemiBold));
-    m_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_lbl->setFont(WidgetStyle::font(Device::isPad() ? 16 : 13, QFont::DemiBold));
+    m_lbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
 }
 
 void MainStickerCell::layoutCard(const QRect& card)

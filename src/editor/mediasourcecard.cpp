@@ -1,6 +1,6 @@
 #include "editor/mediasourcecard.h"
 
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -13,7 +13,7 @@ constexpr int kIcon = 24;
 MediaSourceCard::MediaSourceCard(
     const QString& objectName, const QString& iconName, const QString& title, QWidget* parent)
     : QWidget(parent)
-    , m_icon(SettingsStyle::tintedIcon(iconName, QSize(kIcon, kIcon), Qt::white))
+    , m_icon(WidgetStyle::tintedIcon(iconName, QSize(kIcon, kIcon), Qt::white))
     , m_title(title)
 {
     setObjectName(objectName);
@@ -40,7 +40,7 @@ void MediaSourceCard::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QColor accent = SettingsStyle::accent();
+    const QColor accent = WidgetStyle::accent();
 
     QColor fill = accent;
     fill.setAlphaF(m_hovered ? 0.12 : 0.07);
@@ -51,7 +51,7 @@ void MediaSourceCard::paintEvent(QPaintEvent*)
     painter.setBrush(fill);
     painter.drawRoundedRect(card, 16, 16);
 
-    const QFont font = SettingsStyle::font(14, QFont::DemiBold);
+    const QFont font = WidgetStyle::font(14, QFont::DemiBold);
     const int textHeight = QFontMetrics(font).height();
     const int contentHeight = kDisc + 10 + textHeight;
     const int top = (height() - contentHeight) / 2;
@@ -63,7 +63,7 @@ void MediaSourceCard::paintEvent(QPaintEvent*)
     painter.drawImage(iconFrame, m_icon);
 
     painter.setFont(font);
-    painter.setPen(SettingsStyle::ink());
+    painter.setPen(WidgetStyle::ink());
     painter.drawText(QRectF(8, disc.bottom() + 10, width() - 16, textHeight),
         Qt::AlignCenter,
         QFontMetrics(font).elidedText(m_title, Qt::ElideRight, width() - 16));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/editorsheet.h"
 #include "editor/resettemplate.h"
-#include "editor/weakdelegate.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 // The reset sheet: discard every change of the editor, or keep them.
 class ResetVC final : public EditorSheetVC, public ScreenInputs<ResetInputs>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/draftdelegate.h"
 #include "editor/editorsheet.h"
-#include "editor/weakdelegate.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 #include <QPointer>
 #include <QPushButton>

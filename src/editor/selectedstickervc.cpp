@@ -9,8 +9,8 @@
 #include "platform/localizer.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
+#include "platform/widgets/widgetstyle.h"
 #include "services/firebasemanager.h"
-#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 
 #include <QLabel>
@@ -40,11 +40,11 @@ std::unique_ptr<QWidget> SelectedStickerVC::loadView()
     view->setStyleSheet(QStringLiteral("#SelectedStickerVC { background: white; }"));
 
     m_backBtn =
-        SettingsStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), view.get());
+        WidgetStyle::iconButton(QStringLiteral("backBtn"), QStringLiteral("back"), view.get());
     m_stickerName = new QLabel(view.get());
     m_stickerName->setObjectName(QStringLiteral("stickerName"));
-    m_stickerName->setFont(SettingsStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
-    m_stickerName->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_stickerName->setFont(WidgetStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
+    m_stickerName->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
 
     m_typeCollectionView = new CollectionView(view.get());
     m_typeCollectionView->setObjectName(QStringLiteral("typeCollectionView"));
@@ -61,7 +61,7 @@ void SelectedStickerVC::viewDidLoad()
     if (view()->layoutDirection() == Qt::RightToLeft) {
         // Back points against the reading direction.
         const QImage back =
-            SettingsStyle::tintedIcon(QStringLiteral("back"), QSize(22, 22), SettingsStyle::ink());
+            WidgetStyle::tintedIcon(QStringLiteral("back"), QSize(22, 22), WidgetStyle::ink());
         m_backBtn->setIcon(QIcon(QPixmap::fromImage(back.mirrored(true, false))));
     }
 
@@ -166,10 +166,10 @@ void SelectedStickerVC::layoutSubviews()
     const int width = root->width();
     const int height = root->height();
     const int inset = Device::isPad() ? 24 : 16;
-    SettingsStyle::place(m_backBtn, QRect(inset, kHeaderTop, 44, 44));
+    WidgetStyle::place(m_backBtn, QRect(inset, kHeaderTop, 44, 44));
     const int titleX = inset + 44 + 12;
-    SettingsStyle::place(m_stickerName, QRect(titleX, kHeaderTop, width - titleX - inset, 44));
-    m_stickerName->setAlignment(SettingsStyle::leading(m_stickerName) | Qt::AlignVCenter);
+    WidgetStyle::place(m_stickerName, QRect(titleX, kHeaderTop, width - titleX - inset, 44));
+    m_stickerName->setAlignment(WidgetStyle::leading(m_stickerName) | Qt::AlignVCenter);
     const int tabsTop = kHeaderTop + 44 + 14;
     m_typeCollectionView->setGeometry(0, tabsTop, width, kTabHeight);
     const int gridTop = tabsTop + kTabHeight + 12;

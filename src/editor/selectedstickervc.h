@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "model/category.h"
 #include "model/toolsdata.h"
 #include "platform/ui/viewcontroller.h"
+#include "ui/screeninputs.h"
 
 #include <QString>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #include "editor/stickercell.h"
 
 #include "platform/ui/collectionview.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/imagewidget.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
 
@@ -32,7 +32,7 @@ StickerCell::StickerCell(const QString& reuseIdentifier, QWidget* parent)
     m_mainView->setAttribute(Qt::WA_StyledBackground);
     m_mainView->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_mainView->setStyleSheet(QStringLiteral("#mainView { background: %1; border-radius: 16px; }")
-                                  .arg(SettingsStyle::surface().name()));
+                                  .arg(WidgetStyle::surface().name()));
     m_img = new ImageWidget(m_mainView);
     m_img->setObjectName(QStringLiteral("img"));
     m_img->setContentMode(ContentMode::ScaleAspectFit);

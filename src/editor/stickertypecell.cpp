@@ -1,7 +1,7 @@
 #include "editor/stickertypecell.h"
 
 #include "platform/assets.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -25,7 +25,7 @@ StickerTypeCell::StickerTypeCell(QWidget* parent)
     m_lbl = new QLabel(m_selectedView);
     m_lbl->setObjectName(QStringLiteral("lbl"));
     m_lbl->setAlignment(Qt::AlignCenter);
-    m_lbl->setFont(SettingsStyle::font(kTitleSize, QFont::DemiBold));
+    m_lbl->setFont(WidgetStyle::font(kTitleSize, QFont::DemiBold));
     setCurrent(false);
 }
 
@@ -58,9 +58,9 @@ void StickerTypeCell::fitTitle()
 {
     const int room = width() - kTitlePadding;
     int size = kTitleSize;
-    QFont font = SettingsStyle::font(size, QFont::DemiBold);
+    QFont font = WidgetStyle::font(size, QFont::DemiBold);
     while (size > kSmallestTitleSize && QFontMetrics(font).horizontalAdvance(m_lbl->text()) > room)
-        font = SettingsStyle::font(--size, QFont::DemiBold);
+        font = WidgetStyle::font(--size, QFont::DemiBold);
     m_lbl->setFont(font);
 }
 

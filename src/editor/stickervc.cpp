@@ -1,6 +1,5 @@
 #include "editor/stickervc.h"
 
-#include "app/vcroutes.h"
 #include "editor/mainstickercell.h"
 #include "editor/stickercatalog.h"
 #include "editor/stickercell.h"
@@ -9,10 +8,11 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/widgets/widgetstyle.h"
 #include "services/firebasemanager.h"
-#include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,27 +44,27 @@ std::unique_ptr<QWidget> StickerVC::loadView()
 
     m_titleLbl = new QLabel(view.get());
     m_titleLbl->setObjectName(QStringLiteral("titleLbl"));
-    m_titleLbl->setFont(SettingsStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
-    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(SettingsStyle::ink().name()));
+    m_titleLbl->setFont(WidgetStyle::font(Device::isPad() ? 26 : 22, QFont::Bold));
+    m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::ink().name()));
     m_downBtn =
-        SettingsStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), view.get());
+        WidgetStyle::iconButton(QStringLiteral("downBtn"), QStringLiteral("down"), view.get());
 
     m_searchTxtField = new QLineEdit(view.get());
     m_searchTxtField->setObjectName(QStringLiteral("searchTxtField"));
-    m_searchTxtField->setFont(SettingsStyle::font(15));
+    m_searchTxtField->setFont(WidgetStyle::font(15));
     m_searchTxtField->setClearButtonEnabled(true);
     m_searchTxtField->addAction(
-        QIcon(QPixmap::fromImage(SettingsStyle::tintedIcon(
-            QStringLiteral("search"), QSize(20, 20), SettingsStyle::secondaryInk()))),
+        QIcon(QPixmap::fromImage(WidgetStyle::tintedIcon(
+            QStringLiteral("search"), QSize(20, 20), WidgetStyle::secondaryInk()))),
         QLineEdit::LeadingPosition);
     m_searchTxtField->setStyleSheet(
         QStringLiteral("QLineEdit { background: %1; border: 1px solid %2; border-radius: 14px; "
                        "padding: 0 10px; color: %3; }"
                        "QLineEdit:focus { border-color: %4; }")
-            .arg(SettingsStyle::surface().name(),
+            .arg(WidgetStyle::surface().name(),
                 Assets::color(QStringLiteral("searchBorder")).name(),
-                SettingsStyle::ink().name(),
-                SettingsStyle::accent().name()));
+                WidgetStyle::ink().name(),
+                WidgetStyle::accent().name()));
 
     m_stickerCollectionView = new CollectionView(view.get());
     m_stickerCollectionView->setObjectName(QStringLiteral("stickerCollectionView"));
@@ -73,13 +73,13 @@ std::unique_ptr<QWidget> StickerVC::loadView()
     m_stickernotfound->setObjectName(QStringLiteral("stickernotfound"));
     m_stickernotfound->setAlignment(Qt::AlignCenter);
     m_stickernotfound->setWordWrap(true);
-    m_stickernotfound->setFont(SettingsStyle::font(16, QFont::Medium));
+    m_stickernotfound->setFont(WidgetStyle::font(16, QFont::Medium));
     m_stickernotfound->setStyleSheet(
-        QStringLiteral("color: %1;").arg(SettingsStyle::secondaryInk().name()));
+        QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_notFoundImg = new ImageWidget(view.get());
     m_notFoundImg->setObjectName(QStringLiteral("notFoundImg"));
-    m_notFoundImg->setImage(SettingsStyle::tintedIcon(
-        QStringLiteral("sticker"), QSize(56, 56), SettingsStyle::separator().darker(115)));
+    m_notFoundImg->setImage(WidgetStyle::tintedIcon(
+        QStringLiteral("sticker"), QSize(56, 56), WidgetStyle::separator().darker(115)));
     return view;
 }
 
@@ -179,9 +179,9 @@ void StickerVC::layoutSubviews()
     const int width = root->width();
     const int height = root->height();
     const int inset = Device::isPad() ? 24 : 16;
-    SettingsStyle::place(m_downBtn, QRect(width - inset - 44, kHeaderTop, 44, 44));
-    SettingsStyle::place(m_titleLbl, QRect(inset, kHeaderTop, width - 2 * inset - 52, 44));
-    m_titleLbl->setAlignment(SettingsStyle::leading(m_titleLbl) | Qt::AlignVCenter);
+    WidgetStyle::place(m_downBtn, QRect(width - inset - 44, kHeaderTop, 44, 44));
+    WidgetStyle::place(m_titleLbl, QRect(inset, kHeaderTop, width - 2 * inset - 52, 44));
+    m_titleLbl->setAlignment(WidgetStyle::leading(m_titleLbl) | Qt::AlignVCenter);
     const int searchTop = kHeaderTop + 44 + 14;
     m_searchTxtField->setGeometry(inset, searchTop, width - 2 * inset, kSearchHeight);
     const int gridTop = searchTop + kSearchHeight + 12;

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "editor/stickerdelegate.h"
-#include "editor/weakdelegate.h"
 #include "model/category.h"
 #include "model/toolsdata.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 #include <QList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/weakdelegate.h"
+#include "platform/ui/weakdelegate.h"
 #include "platform/view/view.h"
 
 #include <QRectF>

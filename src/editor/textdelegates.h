@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/textdata.h"
+#include "model/textdata.h"
 
 // The text tool hands its result back through this; the editor screen is the only
 // implementation, and the tool holds it weakly.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/textdata.h"
+#include "model/textdata.h"
 #include "platform/view/label.h"
 
 #include <QColor>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/screeninputs.h"
-#include "editor/textdata.h"
 #include "editor/textdelegates.h"
-#include "editor/weakdelegate.h"
+#include "model/textdata.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/weakdelegate.h"
+#include "ui/screeninputs.h"
 
 #include <QColor>
 #include <QFont>

@@ -2,7 +2,7 @@
 
 #include "editor/attributedtext.h"
 #include "editor/enableundoredodelegate.h"
-#include "editor/weakdelegate.h"
+#include "platform/ui/weakdelegate.h"
 #include "platform/undomanager.h"
 
 #include <QImage>

@@ -1,6 +1,5 @@
 #include "projects/myprojectvc.h"
 
-#include "app/vcroutes.h"
 #include "model/draftcoding.h"
 #include "model/templatedata.h"
 #include "platform/assets.h"
@@ -19,6 +18,7 @@
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QDateTime>
@@ -498,12 +498,10 @@ void MyProjectVC::editDraft(int index)
             Assets::image(QStringLiteral("failed")), QStringLiteral("failedtoopendraft"));
         return;
     }
-    VCRoutes::shared().openEditor(std::nullopt,
-        true,
-        layers.value_or(QList<ViewData>()),
-        id,
-        false,
-        draft ? draft->isBGTransparent : false);
+    VCRoutes::shared().openEditor(EditorInputs { .isDraft = true,
+        .draftData = layers.value_or(QList<ViewData>()),
+        .draftObjectID = id,
+        .isTransparentBG = draft ? draft->isBGTransparent : false });
 }
 
 void MyProjectVC::openPreview(int index)

@@ -7,6 +7,6 @@
 void registerProjectsScreens()
 {
     Storyboard& main = Storyboard::main();
-    main.registerClass<MyProjectVC>(QStringLiteral("MyProjectVC"));
-    main.registerClass<SaveImageVC>(QStringLiteral("SaveImageVC"));
+    main.registerClass<MyProjectVC>();
+    main.registerClass<SaveImageVC>();
 }

@@ -1,6 +1,5 @@
 #include "projects/saveimagevc.h"
 
-#include "app/vcroutes.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
@@ -11,6 +10,7 @@
 #include "projects/optionpill.h"
 #include "projects/projectsstyle.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QCoreApplication>

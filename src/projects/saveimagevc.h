@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "platform/ui/viewcontroller.h"
 #include "projects/saveformats.h"
+#include "ui/screeninputs.h"
 
 #include <QImage>
 #include <QList>

@@ -1,6 +1,5 @@
 #include "settings/onboardvc.h"
 
-#include "app/vcroutes.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
@@ -10,6 +9,7 @@
 #include "settings/settingsstyle.h"
 #include "ui/appconstants.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 
 #include <QLabel>
 #include <QPushButton>

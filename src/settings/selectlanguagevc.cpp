@@ -1,6 +1,5 @@
 #include "settings/selectlanguagevc.h"
 
-#include "app/vcroutes.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
@@ -8,6 +7,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "settings/languagecell.h"
 #include "settings/settingsstyle.h"
+#include "ui/vcroutes.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "platform/ui/viewcontroller.h"
 #include "settings/languages.h"
+#include "ui/screeninputs.h"
 
 class CollectionView;
 class QLabel;

@@ -9,8 +9,8 @@
 void registerSettingsScreens()
 {
     Storyboard& main = Storyboard::main();
-    main.registerClass<SelectLanguageVC>(QStringLiteral("SelectLanguageVC"));
-    main.registerClass<OnboardVC>(QStringLiteral("OnboardVC"));
-    main.registerClass<SideBarVC>(QStringLiteral("SideBarVC"));
-    main.registerClass<RatePopupVC>(QStringLiteral("RatePopupVC"));
+    main.registerClass<SelectLanguageVC>();
+    main.registerClass<OnboardVC>();
+    main.registerClass<SideBarVC>();
+    main.registerClass<RatePopupVC>();
 }

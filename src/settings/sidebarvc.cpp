@@ -1,6 +1,5 @@
 #include "settings/sidebarvc.h"
 
-#include "app/vcroutes.h"
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
@@ -12,6 +11,7 @@
 #include "settings/supportmailhelper.h"
 #include "ui/appurls.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QCoreApplication>

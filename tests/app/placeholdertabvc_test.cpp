@@ -1,9 +1,9 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/routetestscreens.h"
-#include "app/vcroutes.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/window.h"
+#include "ui/vcroutes.h"
 
 #include <QGuiApplication>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/routetestscreens.h"
-#include "app/vcroutes.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/draftdelegate.h"
 #include "editor/imagedelegate.h"
@@ -19,6 +18,7 @@
 #include "store/datamanager.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "ui/vcroutes.h"
 
 #include <QDir>
 #include <QFile>
@@ -285,6 +285,8 @@ struct EditorCallerCase
     bool transparentPassed;
     bool presented;
     bool transparentGiven;
+    // Opened with the inputs record instead of one by one.
+    bool asRecord = false;
 };
 
 void PrintTo(const EditorCallerCase& c, std::ostream* out)
@@ -304,8 +306,16 @@ TEST_P(OpenEditorTest, PushesOrPresentsPerCaller)
     const ObjectID id = c.isDraft ? ObjectID(QStringLiteral("Drafts"), 7) : ObjectID();
     const QList<ViewData> layers = c.isDraft ? QList<ViewData> { ViewData() } : QList<ViewData>();
 
-    VCRoutes::shared().openEditor(
-        templateData, c.isDraft, layers, id, c.isCustomTemplate, c.transparentPassed);
+    if (c.asRecord)
+        VCRoutes::shared().openEditor(EditorInputs { .templateData = templateData,
+            .isDraft = c.isDraft,
+            .draftData = layers,
+            .draftObjectID = id,
+            .isCustomTemplate = c.isCustomTemplate,
+            .isTransparentBG = c.transparentPassed });
+    else
+        VCRoutes::shared().openEditor(
+            templateData, c.isDraft, layers, id, c.isCustomTemplate, c.transparentPassed);
 
     EditorVC* editor = c.presented ? dynamic_cast<EditorVC*>(presented()) : pushedEditor();
     ASSERT_NE(editor, nullptr);
@@ -324,7 +334,9 @@ INSTANTIATE_TEST_SUITE_P(Callers,
     ::testing::Values(EditorCallerCase { "Template", true, false, false, false, false, false },
         EditorCallerCase { "BlankCanvas", true, false, true, false, true, true },
         EditorCallerCase { "DraftTransparent", false, true, false, true, true, true },
-        EditorCallerCase { "DraftOpaque", false, true, false, false, true, false }),
+        EditorCallerCase { "DraftOpaque", false, true, false, false, true, false },
+        EditorCallerCase { "BlankCanvasRecord", true, false, true, false, true, true, true },
+        EditorCallerCase { "DraftRecord", false, true, false, true, true, true, true }),
     [](const ::testing::TestParamInfo<EditorCallerCase>& info) { return info.param.name; });
 
 TEST_F(RoutesTest, PlainRoutesPushOrPresentTheirScreen)

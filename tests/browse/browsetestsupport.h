@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/screeninputs.h"
-#include "app/vcroutes.h"
 #include "model/globalvariablemanager.h"
 #include "model/thumbnaildata.h"
 #include "model/userdefaultsmanager.h"
@@ -16,6 +14,8 @@
 #include "store/datamanager.h"
 #include "support/scopedscreens.h"
 #include "support/scriptedhttpserver.h"
+#include "ui/screeninputs.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
 #include <QEvent>

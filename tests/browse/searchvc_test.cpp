@@ -7,7 +7,7 @@
 #include "platform/keyboard.h"
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
-#include "settings/settingsstyle.h"
+#include "platform/widgets/widgetstyle.h"
 #include "ui/appconstants.h"
 #include "ui/viewextensions.h"
 
@@ -305,8 +305,8 @@ TEST_F(SearchTest, TheBadgeIsRound)
     const QImage bar = home->searchView()->grab().toImage();
     const QPoint centre = badge->geometry().center();
     const QPoint corner = badge->geometry().topLeft() + QPoint(1, 1);
-    EXPECT_EQ(bar.pixelColor(centre + QPoint(-6, 0)), SettingsStyle::accent()) << "the badge";
-    EXPECT_NE(bar.pixelColor(corner), SettingsStyle::accent()) << "its corner is cut away";
+    EXPECT_EQ(bar.pixelColor(centre + QPoint(-6, 0)), WidgetStyle::accent()) << "the badge";
+    EXPECT_NE(bar.pixelColor(corner), WidgetStyle::accent()) << "its corner is cut away";
 }
 
 TEST_F(SearchTest, ReopeningThePanelWhileItSlidesOutKeepsItOpen)

@@ -1,5 +1,4 @@
 #include "../ui/uitest_support.h"
-#include "app/vcroutes.h"
 #include "backgroundcatalog.h"
 #include "editor/backgrounddelegate.h"
 #include "editor/backgroundopacity.h"
@@ -18,6 +17,7 @@
 #include "support/screengrab.h"
 #include "ui/appconstants.h"
 #include "ui/uihooks.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QPushButton>

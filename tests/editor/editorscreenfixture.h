@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/vcroutes.h"
 #include "editor/editorscreens.h"
 #include "editor/editvc.h"
 #include "editor/stickerview.h"
@@ -18,6 +17,7 @@
 #include "store/datamanager.h"
 #include "support/scopedscreens.h"
 #include "support/testenvironment.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/vcroutes.h"
 #include "editor/editorscreens.h"
 #include "platform/ui/animationspeed.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/ui/window.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
 #include <QEvent>

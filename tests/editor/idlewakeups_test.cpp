@@ -1,6 +1,6 @@
-#include "app/vcroutes.h"
 #include "editorexportfixture.h"
 #include "platform/ui/alertcontroller.h"
+#include "ui/vcroutes.h"
 
 #include <QApplication>
 #include <QLabel>

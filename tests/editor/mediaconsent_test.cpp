@@ -1,5 +1,4 @@
 #include "../ui/uitest_support.h"
-#include "app/vcroutes.h"
 #include "editor/editorscreens.h"
 #include "editor/imagedelegate.h"
 #include "editor/imagepicker.h"
@@ -10,6 +9,7 @@
 #include "support/screengrab.h"
 #include "ui/toastview.h"
 #include "ui/uihooks.h"
+#include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
 #include <QPushButton>

@@ -1,5 +1,4 @@
 #include "app/routetestscreens.h"
-#include "app/vcroutes.h"
 #include "editor/editorscreens.h"
 #include "editor/innerstickercell.h"
 #include "editor/mainstickercell.h"
@@ -16,6 +15,7 @@
 #include "platform/ui/window.h"
 #include "ui/appconstants.h"
 #include "ui/imagewidget.h"
+#include "ui/vcroutes.h"
 
 #include <QLabel>
 #include <QLineEdit>

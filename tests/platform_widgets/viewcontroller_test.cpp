@@ -601,4 +601,27 @@ TEST(StoryboardTest, CreatesRegisteredScreensAndRefusesUnknownNames)
     EXPECT_FALSE(main.contains(QStringLiteral("StoryboardScreen")));
 }
 
+class TypedStoryboardScreen : public ViewController
+{
+    Q_OBJECT
+};
+
+TEST(StoryboardTest, ScreensRegisteredByClassAreMadeUnderTheirClassName)
+{
+    Storyboard& main = Storyboard::main();
+    main.registerClass<TypedStoryboardScreen>();
+    EXPECT_TRUE(main.contains(QStringLiteral("TypedStoryboardScreen")));
+    EXPECT_NE(main.make<TypedStoryboardScreen>(), nullptr);
+    EXPECT_NE(dynamic_cast<TypedStoryboardScreen*>(
+                  main.instantiate(QStringLiteral("TypedStoryboardScreen")).get()),
+        nullptr);
+
+    main.unregister(QStringLiteral("TypedStoryboardScreen"));
+    LogCapture log;
+    EXPECT_EQ(main.make<TypedStoryboardScreen>(), nullptr);
+    EXPECT_EQ(log.lines().size(), 1);
+}
+
 } // namespace
+
+#include "viewcontroller_test.moc"

@@ -1,4 +1,3 @@
-#include "app/screeninputs.h"
 #include "model/draftcoding.h"
 #include "platform/appsettings.h"
 #include "platform/assets.h"
@@ -14,6 +13,7 @@
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/logcapture.h"
+#include "ui/screeninputs.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "app/customtabbarcontroller.h"
-#include "app/vcroutes.h"
 #include "platform/device.h"
 #include "platform/fileopener.h"
 #include "platform/photolibrary.h"
@@ -14,6 +13,7 @@
 #include "settings/settingsscreens.h"
 #include "support/testenvironment.h"
 #include "ui/keywindow.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
 #include <QDir>

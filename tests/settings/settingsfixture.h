@@ -1,6 +1,5 @@
 #pragma once
 
-#include "app/vcroutes.h"
 #include "platform/device.h"
 #include "platform/ui/layoutdirection.h"
 #include "platform/ui/navigationcontroller.h"
@@ -10,6 +9,7 @@
 #include "settings/mailcomposer.h"
 #include "settings/reviewprompt.h"
 #include "settings/settingsscreens.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/screeninputs.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/viewcontroller.h"
+#include "ui/screeninputs.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -31,6 +32,12 @@ public:
     {
         registerFactory(identifier, [] { return std::unique_ptr<ViewController>(new T); });
     }
+    // Registers the screen under its class name, so a mistyped name does not compile.
+    template<typename T>
+    void registerClass()
+    {
+        registerClass<T>(classIdentifier<T>());
+    }
     void unregister(const QString& identifier);
     [[nodiscard]] bool contains(const QString& identifier) const;
 
@@ -48,6 +55,21 @@ public:
         if (screen)
             logWrongClass(identifier);
         return nullptr;
+    }
+
+    // The screen of that class, registered under its class name.
+    template<typename T>
+    [[nodiscard]] std::unique_ptr<T> make() const
+    {
+        return instantiate<T>(classIdentifier<T>());
+    }
+    // The identifier a screen class is registered and made under: its class name.
+    template<typename T>
+    [[nodiscard]] static QString classIdentifier()
+    {
+        static_assert(QtPrivate::HasQ_OBJECT_Macro<T>::Value,
+            "a screen registered by its class declares Q_OBJECT, or it would take its base's name");
+        return QString::fromLatin1(T::staticMetaObject.className());
     }
 
 private:

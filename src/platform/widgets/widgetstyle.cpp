@@ -1,12 +1,48 @@
 #include "platform/widgets/widgetstyle.h"
 
 #include "platform/assets.h"
+#include "platform/device.h"
+#include "platform/ui/mirroredplacement.h"
+#include "platform/widgets/directionalbutton.h"
 
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace WidgetStyle {
+namespace {
+    QPushButton* headerButton(const QString& objectName,
+        const QString& iconName,
+        bool directional,
+        QWidget* parent,
+        const QColor& background)
+    {
+        const int side = headerButtonSide();
+        const QSize iconSize(side / 2, side / 2);
+        // A directional icon follows the layout direction.
+        auto* button = new DirectionalButton(
+            [iconName, directional, iconSize](Qt::LayoutDirection direction) {
+                QImage icon = tintedIcon(iconName, iconSize, ink());
+                if (directional && direction == Qt::RightToLeft)
+                    icon = icon.mirrored(true, false);
+                return QIcon(QPixmap::fromImage(icon));
+            },
+            parent);
+        button->setIconSize(iconSize);
+        button->setObjectName(objectName);
+        button->setFixedSize(side, side);
+        button->setCursor(Qt::PointingHandCursor);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setStyleSheet(
+            QStringLiteral("QPushButton { background: %1; border: none; "
+                           "border-radius: %3px; }"
+                           "QPushButton:pressed { background: %2; }")
+                .arg(background.name(QColor::HexArgb), separator().name(QColor::HexArgb))
+                .arg(side / 2));
+        return button;
+    }
+} // namespace
+
 QFont font(qreal pixelSize, QFont::Weight weight)
 {
     QFont face(QStringLiteral("Inter"));
@@ -49,6 +85,33 @@ QImage tintedIcon(const QString& name, QSize size, const QColor& color)
     painter.fillRect(QRect(QPoint(0, 0), image.size()), color);
     painter.end();
     return image;
+}
+
+int headerButtonSide()
+{
+    return Device::isPad() ? 56 : 44;
+}
+
+QPushButton* iconButton(
+    const QString& objectName, const QString& iconName, QWidget* parent, const QColor& background)
+{
+    return headerButton(objectName, iconName, false, parent, background);
+}
+
+QPushButton* backButton(const QString& objectName, QWidget* parent)
+{
+    return headerButton(objectName, QStringLiteral("back"), true, parent, surface());
+}
+
+void place(QWidget* child, const QRect& leftToRightFrame)
+{
+    placeMirrored(child, leftToRightFrame);
+}
+
+Qt::Alignment leading(const QWidget* widget)
+{
+    const bool mirrored = widget && widget->layoutDirection() == Qt::RightToLeft;
+    return Qt::AlignAbsolute | (mirrored ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 QPushButton* rowButton(

@@ -1,6 +1,5 @@
 #include "editorcover.h"
 
-#include "app/screeninputs.h"
 #include "editor/editorfonts.h"
 #include "editor/editvc.h"
 #include "editor/stickerview.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/window.h"
 #include "platform/view/imageview.h"
 #include "services/fontmanager.h"
+#include "ui/screeninputs.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

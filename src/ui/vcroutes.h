@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ui/uikittypes.h"
+#include "ui/screeninputs.h"
 
 #include <QImage>
 #include <QList>
@@ -26,13 +27,16 @@ struct TextData;
 struct ViewData;
 
 // The one place that creates the app's screens and shows them. Every screen comes from the
-// "Main" storyboard by its class name, gets its inputs (see app/screeninputs.h) and is pushed
+// "Main" storyboard by its class name, gets its inputs (see ui/screeninputs.h) and is pushed
 // on, or presented from, the top-most screen of the key window. Screens never create one
 // another: they call a route here and pass what the next screen needs.
 //
 // A screen class that is not registered yet, or that does not take the inputs its route sets,
 // is reported on the console and nothing is shown. Without a presenter, or when a push finds no
 // navigation controller, a route shows nothing and reports nothing. Main thread only.
+//
+// Screens see only this face; the routes are implemented by the app (app/vcroutes.cpp), which
+// knows every screen.
 class VCRoutes
 {
 public:
@@ -52,6 +56,8 @@ public:
     void openTemplate();
     // The editor: pushed for a template or an AI result, presented for a draft or a blank
     // canvas. A blank canvas always opens with a transparent background.
+    void openEditor(const EditorInputs& inputs);
+    // The same, its inputs one by one.
     void openEditor(const std::optional<TemplateData>& templateData,
         bool isDraft,
         const QList<ViewData>& draftData,

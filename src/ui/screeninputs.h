@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/textdata.h"
 #include "model/templatedata.h"
+#include "model/textdata.h"
 #include "model/viewdata.h"
 #include "store/objectid.h"
 
@@ -46,13 +46,13 @@ struct DownloadInputs
 };
 
 // EditVC: a template, an AI result or a blank size (templateData), or a draft (draftData
-// with the draft row's id).
+// with the draft row's id). Every member has a default, so callers name only what they set.
 struct EditorInputs
 {
-    std::optional<TemplateData> templateData;
+    std::optional<TemplateData> templateData {};
     bool isDraft = false;
-    QList<ViewData> draftData;
-    ObjectID draftObjectID;
+    QList<ViewData> draftData {};
+    ObjectID draftObjectID {};
     bool isCustomTemplate = false;
     bool isTransparentBG = false;
 };
