@@ -1,5 +1,7 @@
 #include "editor/attributedtext.h"
 
+#include "platform/view/label.h"
+
 AttributedText AttributedText::of(const Label& label)
 {
     return { label.text(),

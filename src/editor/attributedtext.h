@@ -1,10 +1,12 @@
 #pragma once
 
-#include "platform/view/label.h"
+#include "platform/view/textalignment.h"
 
 #include <QColor>
 #include <QFont>
 #include <QString>
+
+class Label;
 
 // Everything a text element's label shows of its text: what a text edit changes and what
 // undoing it puts back. It carries the label's background box as well, since a text edit can

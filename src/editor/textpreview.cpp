@@ -1,6 +1,7 @@
 #include "editor/textpreview.h"
 
 #include "editor/editorfonts.h"
+#include "platform/view/label.h"
 
 #include <QTextCharFormat>
 #include <QTextCursor>

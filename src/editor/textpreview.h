@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/textdata.h"
-#include "platform/view/label.h"
+#include "platform/view/textalignment.h"
 
 #include <QColor>
 #include <QFont>

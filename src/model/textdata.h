@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/view/label.h"
+#include "platform/view/textalignment.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/view/label.h"
+#include "platform/view/textalignment.h"
 
 #include <QColor>
 #include <QDateTime>
@@ -15,6 +15,7 @@
 #include <utility>
 
 struct TemplateSelection;
+class View;
 
 // The small services that several screens share. One process-wide instance without state; the
 // operations are grouped by topic, each group in a source file of its own.

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "platform/view/textalignment.h"
 #include "platform/view/view.h"
 
 #include <QFont>
-
-// How a label lines up its text. Natural follows the interface's layout direction.
-enum class TextAlignment { Left, Center, Right, Justified, Natural };
 
 // The Qt alignment that lines text up the same way (Left and Right absolute, Natural leading).
 [[nodiscard]] Qt::Alignment qtAlignment(TextAlignment alignment);
