@@ -19,7 +19,6 @@
 #include "ui/keywindow.h"
 #include "ui/screeninputs.h"
 
-
 #include <utility>
 #include <vector>
 
