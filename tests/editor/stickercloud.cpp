@@ -3,8 +3,8 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/appsettings.h"
 #include "platform/firebase/firebaseendpoints.h"
+#include "support/imagebytes.h"
 
-#include <QBuffer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -85,15 +85,6 @@ QPainterPath bolt(const QRectF& box)
     return path;
 }
 
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 QString escaped(const QString& name)
 {
     QString text = name;
@@ -136,12 +127,12 @@ void StickerCloud::serve(const QList<Entry>& categories)
         const QColor color = palette().at(c % palette().size());
         ScriptedResponse thumbnail;
         thumbnail.headers = { { "Content-Type", "image/png" } };
-        thumbnail.body = png(drawSticker(static_cast<int>(c), color, 160));
+        thumbnail.body = imageBytes(drawSticker(static_cast<int>(c), color, 160));
         m_server->route("GET", "/v0/b/B/o/" + thumbnailPath(entry.name), thumbnail);
         for (int n = 1; n <= entry.total; ++n) {
             ScriptedResponse sticker = thumbnail;
-            sticker.body =
-                png(drawSticker(static_cast<int>(c) + n, color.toHsv().darker(80 + 8 * (n % 5))));
+            sticker.body = imageBytes(
+                drawSticker(static_cast<int>(c) + n, color.toHsv().darker(80 + 8 * (n % 5))));
             m_server->route("GET", "/v0/b/B/o/" + stickerPath(entry.name, n), sticker);
         }
     }

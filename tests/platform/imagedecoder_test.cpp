@@ -1,7 +1,7 @@
 #include "platform/imagedecoder.h"
+#include "support/imagebytes.h"
 #include "support/paramname.h"
 
-#include <QBuffer>
 #include <QImage>
 #include <QtEndian>
 
@@ -39,22 +39,13 @@ QByteArray gif(QSize screen, QSize frame)
     return bytes;
 }
 
-QByteArray png(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
-}
-
 // A 1 x 1 PNG cut after its header or its pixels and ended by a text chunk that declares
 // `declared` bytes but carries only a few: the file ends long before the chunk would.
 QByteArray pngWithOverlongChunk(quint32 declared, bool beforePixels = false)
 {
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(Qt::red);
-    QByteArray bytes = png(pixel);
+    QByteArray bytes = imageBytes(pixel);
     if (beforePixels)
         bytes.truncate(8 + 25); // the signature and the header chunk
     else
@@ -115,7 +106,7 @@ TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
 
     QImage picture(3, 2, QImage::Format_RGB32);
     picture.fill(Qt::blue);
-    const Expected<QImage> plain = ImageDecoder::decode(png(picture), {});
+    const Expected<QImage> plain = ImageDecoder::decode(imageBytes(picture), {});
     ASSERT_TRUE(plain) << plain.error().toStdString();
     EXPECT_EQ(plain->size(), QSize(3, 2));
     EXPECT_EQ(plain->pixelColor(2, 1), QColor(Qt::blue));
