@@ -2,6 +2,7 @@
 
 #include "app/appdelegate.h"
 #include "app/firstwindowgeometry.h"
+#include "app/splashvc.h"
 #include "platform/device.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/viewcontroller.h"
@@ -40,7 +41,7 @@ void SceneDelegate::sceneWillConnect()
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect area = screen ? screen->availableGeometry() : QRect();
     m_window->setGeometry(FirstWindowGeometry::geometry(preferred, area));
-    m_window->setRootViewController(Storyboard::main().instantiate(kInitialScreen));
+    m_window->setRootViewController(Storyboard::main().make<SplashVC>());
     m_window->makeKeyAndVisible();
 }
 

@@ -12,8 +12,6 @@ class SceneDelegate final : public QObject
 {
     Q_OBJECT
 public:
-    static inline const QString kInitialScreen = QStringLiteral("SplashVC");
-
     explicit SceneDelegate(QObject* parent = nullptr);
     ~SceneDelegate() override;
 

@@ -3,6 +3,19 @@
 #include "app/customtabbarcontroller.h"
 #include "app/placeholdertabvc.h"
 #include "app/startupchecks.h"
+#include "browse/downloadvc.h"
+#include "browse/homevc.h"
+#include "browse/newprojectvc.h"
+#include "browse/seeallvc.h"
+#include "editor/backgroundvc.h"
+#include "editor/editvc.h"
+#include "editor/imagevc.h"
+#include "editor/layersvc.h"
+#include "editor/resetvc.h"
+#include "editor/savedraftvc.h"
+#include "editor/selectedstickervc.h"
+#include "editor/stickervc.h"
+#include "editor/textvc.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
@@ -13,8 +26,14 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
+#include "projects/myprojectvc.h"
+#include "projects/saveimagevc.h"
 #include "services/commonfunctions.h"
 #include "services/templatedesign.h"
+#include "settings/onboardvc.h"
+#include "settings/ratepopupvc.h"
+#include "settings/selectlanguagevc.h"
+#include "settings/sidebarvc.h"
 #include "store/datamanager.h"
 #include "ui/keywindow.h"
 #include "ui/screeninputs.h"
@@ -23,9 +42,6 @@
 #include <vector>
 
 namespace {
-const QString kDownloadVC = QStringLiteral("DownloadVC");
-const QString kEditVC = QStringLiteral("EditVC");
-
 // The screen of that class from the "Main" storyboard, or nothing (and a line) while the
 // class is not part of the app.
 std::unique_ptr<ViewController> makeScreen(const QString& className)
@@ -35,6 +51,14 @@ std::unique_ptr<ViewController> makeScreen(const QString& className)
         return nullptr;
     }
     return Storyboard::main().instantiate(className);
+}
+
+// The screen registered under that class's name. It is taken as a plain screen, so that a
+// stand-in registered under the name (as tests do) is shown the same way.
+template<typename Screen>
+std::unique_ptr<ViewController> makeScreen()
+{
+    return makeScreen(Storyboard::classIdentifier<Screen>());
 }
 
 template<typename Inputs>
@@ -66,18 +90,31 @@ void present(std::unique_ptr<ViewController> screen, Animated animated)
     presenter->present(std::move(screen), animated);
 }
 
-// A made screen with its style and inputs set, or nothing.
-template<typename Inputs>
-std::unique_ptr<ViewController> makeScreen(
-    const QString& className, PresentationStyle style, const Inputs& inputs)
+// The made screen with its inputs set, or nothing.
+template<typename Screen, typename Inputs>
+std::unique_ptr<ViewController> withInputs(
+    std::unique_ptr<ViewController> screen, const Inputs& inputs)
 {
-    std::unique_ptr<ViewController> screen = makeScreen(className);
-    if (!screen)
-        return nullptr;
-    screen->setModalPresentationStyle(style);
-    if (!giveInputs(*screen, className, inputs))
+    if (!screen || !giveInputs(*screen, Storyboard::classIdentifier<Screen>(), inputs))
         return nullptr;
     return screen;
+}
+
+// A made screen with its style and inputs set, or nothing.
+template<typename Screen, typename Inputs>
+std::unique_ptr<ViewController> makeScreen(PresentationStyle style, const Inputs& inputs)
+{
+    std::unique_ptr<ViewController> screen = makeScreen<Screen>();
+    if (screen)
+        screen->setModalPresentationStyle(style);
+    return withInputs<Screen>(std::move(screen), inputs);
+}
+
+// A made screen with its inputs set and the style the screen starts with, or nothing.
+template<typename Screen, typename Inputs>
+std::unique_ptr<ViewController> makeSheet(const Inputs& inputs)
+{
+    return withInputs<Screen>(makeScreen<Screen>(), inputs);
 }
 
 void showFailureToast()
@@ -87,11 +124,12 @@ void showFailureToast()
 }
 
 // A tab's screen, or a placeholder with the tab's title and icon while its class is missing.
-std::unique_ptr<ViewController> makeTabScreen(const QString& className, Tabbar item)
+template<typename Screen>
+std::unique_ptr<ViewController> makeTabScreen(Tabbar item)
 {
-    if (std::unique_ptr<ViewController> screen = makeScreen(className))
+    if (std::unique_ptr<ViewController> screen = makeScreen<Screen>())
         return screen;
-    return std::make_unique<PlaceholderTabVC>(item, className);
+    return std::make_unique<PlaceholderTabVC>(item, Storyboard::classIdentifier<Screen>());
 }
 } // namespace
 
@@ -166,7 +204,7 @@ void VCRoutes::openDownload(bool generation)
 {
     DownloadInputs inputs;
     inputs.isPrompt = generation;
-    if (auto screen = makeScreen(kDownloadVC, PresentationStyle::OverFullScreen, inputs))
+    if (auto screen = makeScreen<DownloadVC>(PresentationStyle::OverFullScreen, inputs))
         present(std::move(screen), Animated::No);
 }
 
@@ -190,7 +228,7 @@ void VCRoutes::openEditor(const EditorInputs& requested)
     EditorInputs inputs = requested;
     // A blank canvas starts see-through, whatever the caller passed.
     inputs.isTransparentBG = inputs.isCustomTemplate || inputs.isTransparentBG;
-    auto screen = makeScreen(kEditVC, PresentationStyle::FullScreen, inputs);
+    auto screen = makeScreen<EditVC>(PresentationStyle::FullScreen, inputs);
     if (!screen)
         return;
     if (inputs.isCustomTemplate || inputs.isDraft)
@@ -199,7 +237,7 @@ void VCRoutes::openEditor(const EditorInputs& requested)
         push(std::move(screen));
 }
 
-void VCRoutes::pushScreen(const QString& className)
+void VCRoutes::pushScreenNamed(const QString& className)
 {
     std::unique_ptr<ViewController> screen = makeScreen(className);
     if (!screen)
@@ -208,7 +246,8 @@ void VCRoutes::pushScreen(const QString& className)
     push(std::move(screen));
 }
 
-void VCRoutes::presentScreen(const QString& className, PresentationStyle style, Animated animated)
+void VCRoutes::presentScreenNamed(
+    const QString& className, PresentationStyle style, Animated animated)
 {
     std::unique_ptr<ViewController> screen = makeScreen(className);
     if (!screen)
@@ -219,114 +258,102 @@ void VCRoutes::presentScreen(const QString& className, PresentationStyle style, 
 
 void VCRoutes::openOnboarding()
 {
-    pushScreen(QStringLiteral("OnboardVC"));
+    pushScreen<OnboardVC>();
 }
 
 void VCRoutes::openSelectLanguage()
 {
-    pushScreen(QStringLiteral("SelectLanguageVC"));
+    pushScreen<SelectLanguageVC>();
 }
 
 void VCRoutes::openSideBar()
 {
-    pushScreen(QStringLiteral("SideBarVC"));
+    pushScreen<SideBarVC>();
 }
 
 void VCRoutes::openSeeAll(bool isFeatured, const QString& selected)
 {
-    const QString className = QStringLiteral("SeeAllVC");
-    if (auto screen = makeScreen(
-            className, PresentationStyle::FullScreen, SeeAllInputs { isFeatured, selected }))
+    if (auto screen = makeScreen<SeeAllVC>(
+            PresentationStyle::FullScreen, SeeAllInputs { isFeatured, selected }))
         push(std::move(screen));
 }
 
 void VCRoutes::openRatePopup()
 {
-    presentScreen(QStringLiteral("RatePopupVC"), PresentationStyle::OverFullScreen, Animated::No);
+    presentScreen<RatePopupVC>(PresentationStyle::OverFullScreen, Animated::No);
 }
 
 void VCRoutes::openSaveImage(const QImage& image)
 {
-    const QString className = QStringLiteral("SaveImageVC");
     if (auto screen =
-            makeScreen(className, PresentationStyle::OverFullScreen, SaveImageInputs { image }))
+            makeScreen<SaveImageVC>(PresentationStyle::OverFullScreen, SaveImageInputs { image }))
         present(std::move(screen), Animated::No);
 }
 
-template<typename Protocol>
-void VCRoutes::presentEditorSheet(const QString& className, Protocol* editor)
+template<typename Screen, typename Protocol>
+void VCRoutes::presentEditorSheet(Protocol* editor)
 {
     const DelegateInputs<Protocol> inputs { editor };
-    if (auto screen = makeScreen(className, PresentationStyle::OverFullScreen, inputs))
+    if (auto screen = makeScreen<Screen>(PresentationStyle::OverFullScreen, inputs))
         present(std::move(screen), Animated::No);
 }
 
 void VCRoutes::openBackground(BackgroundDelegate* editor)
 {
-    presentEditorSheet(QStringLiteral("BackgroundVC"), editor);
+    presentEditorSheet<BackgroundVC>(editor);
 }
 
 void VCRoutes::openReset(ResetTemplate* editor)
 {
-    presentEditorSheet(QStringLiteral("ResetVC"), editor);
+    presentEditorSheet<ResetVC>(editor);
 }
 
 void VCRoutes::openSaveDraft(DraftDelegate* editor)
 {
-    presentEditorSheet(QStringLiteral("SaveDraftVC"), editor);
+    presentEditorSheet<SaveDraftVC>(editor);
 }
 
 void VCRoutes::openImageSource(ImageDelegate* editor)
 {
-    presentEditorSheet(QStringLiteral("ImageVC"), editor);
+    presentEditorSheet<ImageVC>(editor);
 }
 
 void VCRoutes::openText(TextDelegates* editor, bool isEdit, const std::optional<TextData>& textData)
 {
-    const QString className = QStringLiteral("TextVC");
-    std::unique_ptr<ViewController> screen = makeScreen(className);
-    if (!screen)
-        return;
     TextInputs inputs;
     inputs.delegate = editor;
     if (isEdit) {
         inputs.isEdit = true;
         inputs.editTextData = textData;
     }
-    if (giveInputs(*screen, className, inputs))
+    if (auto screen = makeSheet<TextVC>(inputs))
         present(std::move(screen), Animated::Yes);
 }
 
 void VCRoutes::openSticker(StickerDelegate* editor)
 {
-    const QString className = QStringLiteral("StickerVC");
-    std::unique_ptr<ViewController> screen = makeScreen(className);
-    if (screen && giveInputs(*screen, className, StickerInputs { editor }))
+    if (auto screen = makeSheet<StickerVC>(StickerInputs { editor }))
         present(std::move(screen), Animated::Yes);
 }
 
 void VCRoutes::openSelectedSticker(const QString& categoryName)
 {
-    const QString className = QStringLiteral("SelectedStickerVC");
-    std::unique_ptr<ViewController> screen = makeScreen(className);
-    if (screen && giveInputs(*screen, className, SelectedStickerInputs { categoryName }))
+    if (auto screen = makeSheet<SelectedStickerVC>(SelectedStickerInputs { categoryName }))
         present(std::move(screen), Animated::Yes);
 }
 
 void VCRoutes::openLayers(const std::shared_ptr<View>& canvas)
 {
-    const QString className = QStringLiteral("LayersVC");
-    std::unique_ptr<ViewController> screen = makeScreen(className);
-    if (screen && giveInputs(*screen, className, LayersInputs { canvas }))
+    if (auto screen = makeSheet<LayersVC>(LayersInputs { canvas }))
         present(std::move(screen), Animated::Yes);
 }
 
 void VCRoutes::setRootTabBar()
 {
     std::vector<std::unique_ptr<ViewController>> tabs;
-    tabs.push_back(makeTabScreen(QStringLiteral("HomeVC"), Tabbar::templates));
-    tabs.push_back(makeTabScreen(QStringLiteral("NewProjectVC"), Tabbar::newproject));
-    tabs.push_back(makeTabScreen(QStringLiteral("MyProjectVC"), Tabbar::myproject));
+    tabs.push_back(makeTabScreen<HomeVC>(Tabbar::templates));
+    tabs.push_back(makeTabScreen<NewProjectVC>(Tabbar::newproject));
+    tabs.push_back(makeTabScreen<MyProjectVC>(Tabbar::myproject));
     auto shell = std::make_unique<CustomTabBarController>(std::move(tabs), 0);
     shell->setObjectName(QStringLiteral("customTabBarController"));
     installRoot(std::move(shell));
@@ -338,8 +365,7 @@ void VCRoutes::setRootLanguageScreen()
 {
     SelectLanguageInputs inputs;
     inputs.startLanguageScreen = true;
-    auto screen =
-        makeScreen(QStringLiteral("SelectLanguageVC"), PresentationStyle::FullScreen, inputs);
+    auto screen = makeScreen<SelectLanguageVC>(PresentationStyle::FullScreen, inputs);
     if (!screen) {
         // A launch must not stay on the splash screen: the shell still comes.
         setRootTabBar();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/storyboard.h"
 #include "platform/ui/uikittypes.h"
 #include "ui/screeninputs.h"
 
@@ -91,9 +92,18 @@ public:
     // been left once ("onBoard" in the user defaults), the tab shell from then on.
     void setRootAfterSplash();
 
-    // The shared bodies of the plain routes, open to screens that a later route needs.
-    void pushScreen(const QString& className);
-    void presentScreen(const QString& className, PresentationStyle style, Animated animated);
+    // The shared bodies of the plain routes, open to screens that a later route needs: the
+    // screen of that class, registered under its class name, pushed full screen or presented.
+    template<typename Screen>
+    void pushScreen()
+    {
+        pushScreenNamed(Storyboard::classIdentifier<Screen>());
+    }
+    template<typename Screen>
+    void presentScreen(PresentationStyle style, Animated animated)
+    {
+        presentScreenNamed(Storyboard::classIdentifier<Screen>(), style, animated);
+    }
 
     // What the template route asks of the rest of the app; the shared router uses the font
     // manager and the reachability test, tests give their own.
@@ -112,8 +122,10 @@ private:
     VCRoutes() = default;
     [[nodiscard]] Dependencies dependencies() const;
 
-    template<typename Protocol>
-    void presentEditorSheet(const QString& className, Protocol* editor);
+    template<typename Screen, typename Protocol>
+    void presentEditorSheet(Protocol* editor);
+    void pushScreenNamed(const QString& className);
+    void presentScreenNamed(const QString& className, PresentationStyle style, Animated animated);
     void localTemplateFontsInstalled(const TemplateData& record);
     void openDownload(bool generation);
     // Puts the screen inside a navigation controller without a bar and makes that the root of
