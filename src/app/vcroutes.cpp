@@ -197,7 +197,7 @@ bool VCRoutes::openLocalTemplate(const std::optional<TemplateSelection>& selecte
 
 void VCRoutes::localTemplateFontsInstalled(const TemplateData& record)
 {
-    openEditor(record, false, {}, ObjectID(), false, false);
+    openEditor(EditorInputs { .templateData = record });
 }
 
 void VCRoutes::openDownload(bool generation)

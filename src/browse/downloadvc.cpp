@@ -4,7 +4,6 @@
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
-#include "model/viewdata.h"
 #include "platform/assets.h"
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/localizer.h"
@@ -16,7 +15,6 @@
 #include "services/imagegenerator.h"
 #include "services/templatedesign.h"
 #include "store/datamanager.h"
-#include "store/objectid.h"
 #include "ui/loader.h"
 #include "ui/vcroutes.h"
 
@@ -165,7 +163,7 @@ void DownloadVC::finishWithEditor(const TemplateData& record)
     m_finished = true;
     Loader::shared().hideLoader();
     dismiss(Animated::No,
-        [record] { VCRoutes::shared().openEditor(record, false, {}, ObjectID(), false, false); });
+        [record] { VCRoutes::shared().openEditor(EditorInputs { .templateData = record }); });
 }
 
 void DownloadVC::finishWithToast(const QString& messageKey)

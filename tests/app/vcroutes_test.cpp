@@ -532,7 +532,7 @@ TEST_F(RoutesTest, NoPresenterShowsNothing)
     window.reset(); // no key window any more
     LogCapture log;
     VCRoutes::shared().openSideBar();
-    VCRoutes::shared().openEditor(TemplateData(), false, {}, ObjectID(), false, false);
+    VCRoutes::shared().openEditor(EditorInputs { .templateData = TemplateData() });
     EXPECT_TRUE(log.lines().isEmpty());
 }
 

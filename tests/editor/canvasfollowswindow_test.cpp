@@ -90,7 +90,7 @@ TEST_F(CanvasFollowsWindowTest, ADraftIsShownToFitTheWindowToo)
     background.isBackgroundImage = true;
     background.isImage = true;
     background.frame = QRectF(0, 0, 390, 219.375);
-    screen = openEditor(std::nullopt, true, { background });
+    screen = openEditor({ .isDraft = true, .draftData = { background } });
     ASSERT_NE(screen, nullptr);
     for (const QSize size : { QSize(320, 568), QSize(1400, 900) }) {
         SCOPED_TRACE(testing::Message() << size.width() << "x" << size.height());

@@ -55,7 +55,8 @@ class DraftsTest : public EditorScreenTest
 protected:
     EditVC* openCover(bool transparent = false)
     {
-        EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, transparent);
+        EditVC* screen =
+            openEditor({ .templateData = coverTemplate(), .isTransparentBG = transparent });
         EXPECT_NE(screen, nullptr);
         const bool loaded =
             screen && QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); });
@@ -143,7 +144,8 @@ class LabelCaptureTest : public DraftsTest, public ::testing::WithParamInterface
 
 TEST_P(LabelCaptureTest, RecordsWhatTheLabelShows)
 {
-    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(400, 200), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     TextData settings;
     settings.text = QStringLiteral("Hello there");
@@ -222,7 +224,8 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     expectSameRecords(captured, stored);
     EXPECT_TRUE(drafts.at(0).first.image.has_value());
 
-    EditVC* reopened = openEditor(std::nullopt, true, stored, drafts.at(0).second);
+    EditVC* reopened =
+        openEditor({ .isDraft = true, .draftData = stored, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(reopened->editorView()->bounds().size(), captured.at(0).frame.size());
     QList<ViewData> again = captureCanvasLayers(*reopened->editorView());
@@ -242,7 +245,8 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
 
 TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
 {
-    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(400, 200), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     screen->addPickedImage(solidPicture(QSize(60, 40), Qt::green));
     const std::shared_ptr<StickerView> photo = elements(*screen).back();
@@ -256,8 +260,9 @@ TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
     }
     screen->dismiss(Animated::No);
     settle();
-    EditVC* reopened =
-        openEditor(std::nullopt, true, layers, ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* reopened = openEditor({ .isDraft = true,
+        .draftData = layers,
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(reopened, nullptr);
     const std::shared_ptr<StickerView> again = elements(*reopened).back();
     EXPECT_NEAR(again->bounds().width(), bounds.width(), 1e-6);
@@ -277,7 +282,8 @@ TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)
     auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 2);
     const ObjectID id = drafts.at(0).second;
-    EditVC* reopened = openEditor(std::nullopt, true, storedLayers(drafts.at(0).first), id);
+    EditVC* reopened = openEditor(
+        { .isDraft = true, .draftData = storedLayers(drafts.at(0).first), .draftObjectID = id });
     ASSERT_NE(reopened, nullptr);
     elements(*reopened).at(0)->removeSticker();
     endEvent();
@@ -295,7 +301,7 @@ TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
     ViewData text;
     text.frame = QRectF(10, 10, 100, 40);
     text.canvasSize = QSizeF(300, 200);
-    EditVC* screen = openEditor(std::nullopt, true, { text }, gone);
+    EditVC* screen = openEditor({ .isDraft = true, .draftData = { text }, .draftObjectID = gone });
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     const std::size_t layers = screen->editorView()->subviews().size();

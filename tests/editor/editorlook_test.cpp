@@ -19,7 +19,8 @@ TEST_F(EditorLookTest, TemplateAndBlankCanvas)
     grabScreen(window.get(), QStringLiteral("editor-template"));
     nav->popViewController(Animated::No);
     settle();
-    EditVC* blank = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
+    EditVC* blank =
+        openEditor({ .templateData = blankTemplate(2560, 1440), .isCustomTemplate = true });
     ASSERT_NE(blank, nullptr);
     grabScreen(window.get(), QStringLiteral("editor-blank"));
 }
@@ -40,7 +41,8 @@ TEST_F(EditorLookTest, SelectedTextShowsItsHandles)
 
 TEST_F(EditorLookTest, DrawingBarTakesTheToolBarsPlace)
 {
-    EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(1080, 1920), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     screen->selectTool(4);
     grabScreen(window.get(), QStringLiteral("editor-drawing"));

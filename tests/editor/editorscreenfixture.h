@@ -82,17 +82,18 @@ protected:
         return dynamic_cast<EditVC*>(home->presentedViewController());
     }
 
-    EditVC* openEditor(const std::optional<TemplateData>& data,
-        bool isDraft = false,
-        const QList<ViewData>& draft = {},
-        const ObjectID& draftID = {},
-        bool isCustom = false,
-        bool isTransparent = false)
+    // Opens the editor through the router and waits until it is on screen.
+    EditVC* openEditor(const EditorInputs& inputs)
     {
-        VCRoutes::shared().openEditor(data, isDraft, draft, draftID, isCustom, isTransparent);
+        VCRoutes::shared().openEditor(inputs);
         EXPECT_TRUE(QTest::qWaitFor([this] { return editor() && editor()->hasAppeared(); }));
         settle();
         return editor();
+    }
+    // A template, pushed the way a picked catalogue template opens.
+    EditVC* openEditor(const TemplateData& data)
+    {
+        return openEditor(EditorInputs { .templateData = data });
     }
 
     // The fixture template with its pictures drawn into the test's data folder.

@@ -54,7 +54,8 @@ protected:
 
 TEST_F(EditorTextAndLayersTest, TheTextToolAddsOneSelectedTextElementAsOneUndoStep)
 {
-    EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(1080, 1920), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     const qsizetype before = elements(*screen).size();
     screen->selectTool(textToolIndex(*screen));
@@ -79,7 +80,8 @@ TEST_F(EditorTextAndLayersTest, TheTextToolAddsOneSelectedTextElementAsOneUndoSt
 
 TEST_F(EditorTextAndLayersTest, EditingATextElementOpensTheToolWithItsTextAndAppliesTheChange)
 {
-    EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(1080, 1920), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     TextData settings;
     settings.text = QStringLiteral("Old title");
@@ -127,7 +129,8 @@ class EditorBoldEditTest : public EditorTextAndLayersTest,
 TEST_P(EditorBoldEditTest, TheToolGetsThePlainFontWithTheBoldFlagBothWays)
 {
     const BoldEditCase& c = GetParam();
-    EditVC* screen = openEditor(blankTemplate(1080, 1920), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(1080, 1920), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     TextData settings;
     settings.text = QStringLiteral("Sale");

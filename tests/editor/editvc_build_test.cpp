@@ -59,7 +59,8 @@ TEST_F(EditorBuildTest, TemplateOpensScaledToTheCanvasArea)
 
 TEST_F(EditorBuildTest, BlankCanvasIsPresentedSeeThroughAndScaled)
 {
-    EditVC* screen = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(2560, 1440), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(home->presentedViewController(), screen); // a blank canvas is presented
     EXPECT_TRUE(screen->isTransparentBG());
@@ -143,10 +144,10 @@ ViewData textRecord(QRectF frame)
 
 TEST_F(EditorBuildTest, DraftWithBackgroundTakesItsSize)
 {
-    EditVC* screen = openEditor(std::nullopt,
-        true,
-        { backgroundRecord(QRectF(0, 0, 320, 180)), textRecord(QRectF(10, 10, 100, 40)) },
-        ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* screen = openEditor({ .isDraft = true,
+        .draftData = { backgroundRecord(QRectF(0, 0, 320, 180)),
+            textRecord(QRectF(10, 10, 100, 40)) },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(home->presentedViewController(), screen); // a draft is presented
     EXPECT_EQ(screen->editorView()->bounds().size(), QSizeF(320, 180));
@@ -159,7 +160,9 @@ TEST_F(EditorBuildTest, DraftWithBackgroundTakesItsSize)
 TEST_F(EditorBuildTest, DraftWithoutBackgroundUsesItsStoredCanvasSize)
 {
     ViewData text = textRecord(QRectF(10, 10, 100, 40));
-    EditVC* plain = openEditor(std::nullopt, true, { text }, ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* plain = openEditor({ .isDraft = true,
+        .draftData = { text },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->editorView()->bounds().size(), QSizeF(0, 0));
     EXPECT_EQ(elements(*plain).size(), 1);
@@ -167,17 +170,18 @@ TEST_F(EditorBuildTest, DraftWithoutBackgroundUsesItsStoredCanvasSize)
     settle();
 
     text.canvasSize = QSizeF(390, 219.375);
-    EditVC* sized = openEditor(std::nullopt, true, { text }, ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* sized = openEditor({ .isDraft = true,
+        .draftData = { text },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(sized, nullptr);
     EXPECT_EQ(sized->editorView()->bounds().size(), QSizeF(390, 219.375));
 }
 
 TEST_F(EditorBuildTest, DraftTextWithoutLabelDataIsAnEmptyTextAtThirty)
 {
-    EditVC* screen = openEditor(std::nullopt,
-        true,
-        { textRecord(QRectF(10, 10, 100, 40)) },
-        ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* screen = openEditor({ .isDraft = true,
+        .draftData = { textRecord(QRectF(10, 10, 100, 40)) },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(screen, nullptr);
     const auto* label = dynamic_cast<Label*>(elements(*screen).at(0)->contentView().get());
     ASSERT_NE(label, nullptr);
@@ -195,8 +199,9 @@ TEST_F(EditorBuildTest, DraftPicturesThatDoNotDecodeLeaveTheirViewsEmpty)
     ViewData photo = backgroundRecord(QRectF(10, 10, 50, 50));
     photo.isBackgroundImage = false;
     photo.imageData->imageData = QByteArray(); // no picture bytes at all
-    EditVC* screen = openEditor(
-        std::nullopt, true, { background, photo }, ObjectID(QStringLiteral("Drafts"), 1));
+    EditVC* screen = openEditor({ .isDraft = true,
+        .draftData = { background, photo },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
     ASSERT_NE(screen, nullptr);
     ASSERT_NE(screen->backgroundView(), nullptr);
     EXPECT_TRUE(screen->backgroundView()->image().isNull());

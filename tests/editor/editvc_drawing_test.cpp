@@ -30,7 +30,9 @@ protected:
     void SetUp() override
     {
         EditorScreenTest::SetUp();
-        screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+        screen = openEditor({ .templateData = blankTemplate(390, 600),
+            .isCustomTemplate = true,
+            .isTransparentBG = true });
         ASSERT_NE(screen, nullptr);
         layersBefore = screen->editorView()->subviews();
         UndoRedoManager::shared().undoManager().removeAllActions();
@@ -238,7 +240,8 @@ using EditorDrawingScaleTest = EditorScreenTest;
 // many, so it is as sharp in the export as the rest of the design.
 TEST_F(EditorDrawingScaleTest, DrawingIsKeptAtTheResolutionTheExportNeeds)
 {
-    EditVC* screen = openEditor(blankTemplate(1950, 3000), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(1950, 3000), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     ASSERT_DOUBLE_EQ(screen->exportScale(), 5.0);
     screen->selectTool(drawToolIndex(*screen));

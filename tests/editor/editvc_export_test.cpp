@@ -44,7 +44,8 @@ TEST_F(EditorExportTest, HandOffHasTheTemplatesPixelSize)
 
 TEST_F(EditorExportTest, BlankCanvasExportsItsOwnSizeAndIsSeeThrough)
 {
-    EditVC* screen = openEditor(blankTemplate(2560, 1440), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(2560, 1440), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     QImage photo(200, 100, QImage::Format_ARGB32);
     photo.fill(Qt::red);
@@ -57,7 +58,7 @@ TEST_F(EditorExportTest, BlankCanvasExportsItsOwnSizeAndIsSeeThrough)
 
 TEST_F(EditorExportTest, TransparentExportLeavesTheBackgroundOutAndShowsItAgain)
 {
-    EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, true);
+    EditVC* screen = openEditor({ .templateData = coverTemplate(), .isTransparentBG = true });
     ASSERT_NE(screen, nullptr);
     const QImage image = exported(*screen);
     EXPECT_EQ(image.pixelColor(20, 700).alpha(), 0);
@@ -67,7 +68,8 @@ TEST_F(EditorExportTest, TransparentExportLeavesTheBackgroundOutAndShowsItAgain)
 TEST_F(EditorExportTest, BackgroundHiddenByTheLayersSheetStaysHidden)
 {
     for (const bool transparent : { false, true }) {
-        EditVC* screen = openEditor(coverTemplate(), false, {}, {}, false, transparent);
+        EditVC* screen =
+            openEditor({ .templateData = coverTemplate(), .isTransparentBG = transparent });
         ASSERT_NE(screen, nullptr);
         screen->backgroundView()->setHidden(true);
         const QImage image = exported(*screen);
@@ -82,7 +84,8 @@ TEST_F(EditorExportTest, BackgroundHiddenByTheLayersSheetStaysHidden)
 
 TEST_F(EditorExportTest, ExportLeavesHandlesAndActionButtonOut)
 {
-    EditVC* screen = openEditor(blankTemplate(400, 200), false, {}, {}, true);
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(400, 200), .isCustomTemplate = true });
     ASSERT_NE(screen, nullptr);
     QImage photo(100, 100, QImage::Format_ARGB32);
     photo.fill(Qt::blue);
@@ -115,7 +118,8 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
     const Expected<QList<ViewData>> layers =
         decodeDraft(drafts.at(0).first.draftData.value_or(QString()).toUtf8());
     ASSERT_TRUE(layers.has_value());
-    EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.at(0).second);
+    EditVC* reopened =
+        openEditor({ .isDraft = true, .draftData = *layers, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
 }
@@ -246,7 +250,8 @@ TEST_F(EditorExportTest, OversizedTemplateExportsScaledDownToWhatCanBeOpenedAgai
     for (const Case& c : { Case { { 20000, 20000 }, { 6928, 6928 } },
              Case { { 100000, 25000 }, { 12000, 3000 } } }) {
         EditVC* screen = openEditor(
-            blankTemplate(c.templateSize.width(), c.templateSize.height()), false, {}, {}, true);
+            { .templateData = blankTemplate(c.templateSize.width(), c.templateSize.height()),
+                .isCustomTemplate = true });
         ASSERT_NE(screen, nullptr);
         QImage photo(100, 100, QImage::Format_ARGB32);
         photo.fill(Qt::red);
@@ -292,7 +297,8 @@ TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
         const Expected<QList<ViewData>> layers =
             decodeDraft(drafts.back().first.draftData.value_or(QString()).toUtf8());
         ASSERT_TRUE(layers.has_value());
-        EditVC* reopened = openEditor(std::nullopt, true, *layers, drafts.back().second);
+        EditVC* reopened = openEditor(
+            { .isDraft = true, .draftData = *layers, .draftObjectID = drafts.back().second });
         ASSERT_NE(reopened, nullptr);
         auto restored =
             std::dynamic_pointer_cast<ImageView>(elements(*reopened).back()->contentView());

@@ -67,8 +67,8 @@ TEST_P(LeaveByModeTest, LeavesTheWayItCame)
 {
     const LeaveCase& c = GetParam();
     EditVC* screen = c.isDraft
-        ? openEditor(std::nullopt, true, {}, ObjectID(QStringLiteral("Drafts"), 1))
-        : openEditor(coverTemplate(), false, {}, {}, c.isCustom);
+        ? openEditor({ .isDraft = true, .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) })
+        : openEditor({ .templateData = coverTemplate(), .isCustomTemplate = c.isCustom });
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(nav->topViewController() == screen, c.pushed);
     addText(*screen);

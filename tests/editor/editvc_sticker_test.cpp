@@ -19,7 +19,9 @@ TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUnd
         { QStringLiteral("Baby"), 6 } };
     cloud.serve(catalog);
     StickerCloud::storeCatalog(StickerCloud::catalogJson(catalog, 2));
-    EditVC* screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+    EditVC* screen = openEditor({ .templateData = blankTemplate(390, 600),
+        .isCustomTemplate = true,
+        .isTransparentBG = true });
     ASSERT_NE(screen, nullptr);
     UndoRedoManager::shared().undoManager().removeAllActions();
     const auto before = screen->editorView()->subviews();
@@ -103,7 +105,9 @@ TEST_P(FailingStickerTable, SaysSoAndLeavesTheCanvasAndTheUndoStackAsTheyWere)
 {
     StickerCloud cloud;
     cloud.serve({ { QStringLiteral("Animals"), 4 } });
-    EditVC* screen = openEditor(blankTemplate(390, 600), false, {}, {}, true, true);
+    EditVC* screen = openEditor({ .templateData = blankTemplate(390, 600),
+        .isCustomTemplate = true,
+        .isTransparentBG = true });
     ASSERT_NE(screen, nullptr);
     UndoManager& undo = UndoRedoManager::shared().undoManager();
     undo.removeAllActions();

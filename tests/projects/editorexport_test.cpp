@@ -54,7 +54,7 @@ TEST_F(EditorExportTest, TheEditorsDownloadWritesJpegPngAndPdfThatTheProjectsLis
 {
     TemplateData blank;
     blank.templateInfo = { 0, 0, 1280, 720 };
-    VCRoutes::shared().openEditor(blank, false, {}, ObjectID(), true, false);
+    VCRoutes::shared().openEditor(EditorInputs { .templateData = blank, .isCustomTemplate = true });
     ViewController* editor = nullptr;
     ASSERT_TRUE(QTest::qWaitFor([&] {
         drainEvents();
