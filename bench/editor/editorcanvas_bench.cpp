@@ -1,15 +1,14 @@
 // The editor's canvas at work: repainting while an element is dragged, exporting, and opening
 // a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
 // thread counts too.
-#include "editor/configuration.h"
 #include "editor/stickerview.h"
 #include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
+#include "support/editorelements.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -24,27 +23,8 @@
 namespace {
 constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
 
-// The host is a widget: a QApplication for the whole run, made before anything else.
-void ensureWidgetApplication()
-{
-    static int argc = 1;
-    static char name[] = "editorcanvas_bench";
-    static char* argv[] = { name, nullptr };
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
-std::shared_ptr<View> stickerWrap(const std::shared_ptr<View>& content)
-{
-    const QTransform turn = content->transform();
-    content->setTransform(QTransform());
-    auto element = StickerView::create(content, std::make_shared<Configuration>());
-    element->setTransform(turn);
-    element->setShowEditingHandlers(false);
-    return element;
-}
+using bench::ensureWidgetApplication;
+using bench::stickerWrap;
 
 // The canvas shown at half size in a host, as the editor shows it, painted once.
 struct ShownCanvas

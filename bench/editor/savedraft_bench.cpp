@@ -3,17 +3,16 @@
 // by its picture, template pictures by their URLs) and the store. Reports the interface
 // thread's CPU time from the tap until the draft is committed.
 #include "editor/canvastags.h"
-#include "editor/configuration.h"
 #include "editor/draftcapture.h"
 #include "editor/draftsave.h"
 #include "editor/stickerview.h"
 #include "platform/fontregistry.h"
 #include "platform/view/imageview.h"
 #include "store/datamanager.h"
+#include "support/editorelements.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTemporaryDir>
@@ -21,32 +20,10 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-// The editor's element views are widgets' companions: a QApplication for the whole run.
-void ensureWidgetApplication()
-{
-    static int argc = 1;
-    static char name[] = "savedraft_bench";
-    static char* argv[] = { name, nullptr };
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
-std::shared_ptr<View> stickerWrap(const std::shared_ptr<View>& content)
-{
-    const QTransform turn = content->transform();
-    content->setTransform(QTransform());
-    auto element = StickerView::create(content, std::make_shared<Configuration>());
-    element->setTransform(turn);
-    element->setShowEditingHandlers(false);
-    return element;
-}
-
 // The canvas as a template opens it: the background tagged, its pictures loaded from URLs.
 bench::Canvas templateCanvas(int layers)
 {
-    bench::Canvas canvas = bench::realisticCanvas(layers, stickerWrap);
+    bench::Canvas canvas = bench::realisticCanvas(layers, bench::stickerWrap);
     canvas.canvas->subviews().front()->setTag(CanvasTags::kBackground);
     for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
         auto* element = static_cast<StickerView*>(canvas.elements[i].get());
@@ -62,7 +39,7 @@ bench::Canvas templateCanvas(int layers)
 // tap's own work until it returns (tap_ms).
 void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
 {
-    ensureWidgetApplication();
+    bench::ensureWidgetApplication();
     static QTemporaryDir home;
     qputenv("QUILLORY_HOME", home.path().toUtf8());
     DataManager::resetForTests();
