@@ -1,19 +1,14 @@
 // The editor's canvas at work: repainting while an element is dragged, exporting, and opening
 // a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
 // thread counts too.
-#include "editor/canvastags.h"
-#include "editor/configuration.h"
-#include "editor/draftcapture.h"
-#include "editor/draftsave.h"
 #include "editor/stickerview.h"
 #include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
-#include "store/datamanager.h"
+#include "support/editorelements.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
-#include <QApplication>
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
@@ -21,7 +16,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -29,27 +23,8 @@
 namespace {
 constexpr QSize kWindow(1280, 720); // the canvas area of a desktop window: half the canvas
 
-// The host is a widget: a QApplication for the whole run, made before anything else.
-void ensureWidgetApplication()
-{
-    static int argc = 1;
-    static char name[] = "editorcanvas_bench";
-    static char* argv[] = { name, nullptr };
-    if (QCoreApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
-}
-
-std::shared_ptr<View> stickerWrap(const std::shared_ptr<View>& content)
-{
-    const QTransform turn = content->transform();
-    content->setTransform(QTransform());
-    auto element = StickerView::create(content, std::make_shared<Configuration>());
-    element->setTransform(turn);
-    element->setShowEditingHandlers(false);
-    return element;
-}
+using bench::ensureWidgetApplication;
+using bench::stickerWrap;
 
 // The canvas shown at half size in a host, as the editor shows it, painted once.
 struct ShownCanvas
@@ -393,56 +368,6 @@ BENCHMARK(BM_DecodeAndBuildTemplate)
     ->Arg(30)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
-} // namespace
-
-namespace {
-// Saving a draft of the realistic canvas as the editor's save button does: the preview at the
-// screen's size (1280 x 720 pixels of the photo-like canvas), the layer records (the background
-// by its picture, template pictures by their URLs) and the store. Reports the interface
-// thread's CPU time until the draft is committed.
-void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    static QTemporaryDir home;
-    qputenv("QUILLORY_HOME", home.path().toUtf8());
-    DataManager::resetForTests();
-    const bench::Canvas canvas = bench::realisticCanvas(int(state.range(0)), stickerWrap);
-    canvas.canvas->subviews().front()->setTag(CanvasTags::kBackground);
-    for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
-        auto* element = static_cast<StickerView*>(canvas.elements[i].get());
-        if (auto* picture = dynamic_cast<ImageView*>(element->contentView().get()))
-            picture->setImageUrl(QUrl(QStringLiteral("https://example.com/picture%1.png").arg(i)));
-    }
-    double interfaceMs = 0;
-    for (auto _ : state) {
-        // What the save button does on the interface thread: the records and the canvas's
-        // drawing taken, then (once the pooled threads are done) the commit.
-        const double start = bench::threadCpuMilliseconds();
-        bool committed = false;
-        QObject context;
-        CapturedCanvas records = captureCanvasRecords(*canvas.canvas);
-        encodeDraftOffThread(*canvas.canvas,
-            QSize(1280, 720),
-            std::move(records),
-            &context,
-            [&](const EncodedDraft& draft) {
-                const double commitStart = bench::threadCpuMilliseconds();
-                const bool saved =
-                    DataManager::shared().saveDraft(draft.preview, draft.layers, false);
-                benchmark::DoNotOptimize(saved);
-                interfaceMs += bench::threadCpuMilliseconds() - commitStart;
-                committed = true;
-            });
-        interfaceMs += bench::threadCpuMilliseconds() - start;
-        while (!committed)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        state.PauseTiming();
-        DataManager::shared().deleteAllDrafts();
-        state.ResumeTiming();
-    }
-    state.counters["interface_ms"] = interfaceMs / double(state.iterations());
-}
-BENCHMARK(BM_SaveDraftBlocksTheInterface)->Arg(30)->Unit(benchmark::kMillisecond)->UseRealTime();
 } // namespace
 
 namespace {

@@ -22,9 +22,10 @@ namespace bench {
 
 inline constexpr QSizeF kCanvasSize(2560, 1440);
 
-// Fonts need a gui application: one for the whole run, never destroyed. Programs that show
-// widgets make their QApplication first.
-inline void ensureApplication()
+// An application of that kind on the offscreen platform for the whole run, never destroyed;
+// nothing when the program already has one.
+template<typename Application>
+inline void ensureApplicationOf()
 {
     static int argc = 1;
     static char name[] = "quillory_bench";
@@ -32,7 +33,13 @@ inline void ensureApplication()
     if (QCoreApplication::instance())
         return;
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QGuiApplication(argc, argv);
+    new Application(argc, argv);
+}
+
+// Fonts need a gui application. Programs that show widgets make their QApplication first.
+inline void ensureApplication()
+{
+    ensureApplicationOf<QGuiApplication>();
 }
 
 // Soft gradients, shapes and grain: compresses and scales like a photograph, not like a flat

@@ -33,3 +33,30 @@ void encodeDraftOffThread(const View& canvas,
                 });
             });
 }
+
+void saveDraftOffThread(const View& canvas,
+    QSize previewPixels,
+    CapturedCanvas captured,
+    const DraftDestination& destination,
+    QObject* context,
+    std::function<void(bool saved)> saved)
+{
+    encodeDraftOffThread(canvas,
+        previewPixels,
+        std::move(captured),
+        context,
+        [destination, context, saved = std::move(saved)](const EncodedDraft& draft) {
+            DataManager& store = DataManager::shared();
+            if (destination.updating) {
+                store.updateDraftInBackground(*destination.updating,
+                    draft.preview,
+                    draft.layers,
+                    destination.isBGTransparent,
+                    context,
+                    saved);
+            } else {
+                store.saveDraftInBackground(
+                    draft.preview, draft.layers, destination.isBGTransparent, context, saved);
+            }
+        });
+}

@@ -2,6 +2,7 @@
 
 #include "editor/draftcapture.h"
 #include "platform/expected.h"
+#include "store/objectid.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -29,3 +30,20 @@ void encodeDraftOffThread(const View& canvas,
     CapturedCanvas captured,
     QObject* context,
     std::function<void(const EncodedDraft& draft)> done);
+
+// Where a draft is stored: over the draft the editor was opened from, or as a new one.
+struct DraftDestination
+{
+    std::optional<ObjectID> updating;
+    bool isBGTransparent = false;
+};
+
+// What the save button does after the capture: the draft encoded as above, then written by the
+// store on a pooled thread. `saved` runs on the main thread once the draft is committed or has
+// failed (the store prints why), unless `context` is gone by then.
+void saveDraftOffThread(const View& canvas,
+    QSize previewPixels,
+    CapturedCanvas captured,
+    const DraftDestination& destination,
+    QObject* context,
+    std::function<void(bool saved)> saved);

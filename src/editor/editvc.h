@@ -25,7 +25,6 @@
 #include <memory>
 #include <optional>
 
-struct EncodedDraft;
 class DrawingSession;
 class ImageView;
 class Label;
@@ -201,7 +200,7 @@ private:
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();
     [[nodiscard]] QSize previewPixelSize() const;
-    void commitDraft(const EncodedDraft& draft);
+    void draftCommitted(bool saved);
     // The editor's drawing, made on first use and kept with the screen.
     [[nodiscard]] DrawingSession& drawingSession();
     void leaveDrawingMode();

@@ -12,7 +12,6 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
-#include "store/datamanager.h"
 #include "ui/vcroutes.h"
 
 #include <algorithm>
@@ -56,11 +55,16 @@ void EditVC::saveDraft()
     // The design's own size, so that a reopened draft still exports at it.
     if (!captured.layers.isEmpty() && m_templateSize.width() > 0 && m_templateSize.height() > 0)
         captured.layers.front().templateSize = m_templateSize;
-    encodeDraftOffThread(*m_editorView,
+    DraftDestination destination;
+    if (m_isDraft)
+        destination.updating = m_draftObjectID;
+    destination.isBGTransparent = m_isTransparentBG;
+    saveDraftOffThread(*m_editorView,
         previewPixelSize(),
         std::move(captured),
+        destination,
         this,
-        [this](const EncodedDraft& draft) { commitDraft(draft); });
+        [this](bool saved) { draftCommitted(saved); });
 }
 
 QSize EditVC::previewPixelSize() const
@@ -72,13 +76,9 @@ QSize EditVC::previewPixelSize() const
 }
 
 // The editor leaves once the draft is stored; a failed save keeps the work on screen.
-void EditVC::commitDraft(const EncodedDraft& draft)
+void EditVC::draftCommitted(bool saved)
 {
     m_draftSaving = false;
-    DataManager& store = DataManager::shared();
-    const bool saved = m_isDraft
-        ? store.updateDraft(m_draftObjectID, draft.preview, draft.layers, m_isTransparentBG)
-        : store.saveDraft(draft.preview, draft.layers, m_isTransparentBG);
     if (!saved) {
         showSaveFailure();
         return;

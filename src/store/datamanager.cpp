@@ -3,6 +3,7 @@
 #include "model/globalvariablemanager.h"
 #include "platform/documentpaths.h"
 #include "platform/imageopacity.h"
+#include "platform/mainqueue.h"
 #include "platform/utf8.h"
 #include "store/fonts.h"
 #include "store/persistentstorage.h"
@@ -10,11 +11,13 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <limits>
+#include <memory>
 
 namespace {
 using Result = PersistentStorage::Result;
@@ -75,9 +78,13 @@ Drafts draftFrom(const QSqlQuery& query)
     return draft;
 }
 
+// What a lookup reads of a draft row: its id only, or everything.
+enum class Columns { Id, All };
+
 // The live row behind an id. Ids of other entities are found in their own table, so that a
 // font's id is told apart from a draft that is gone.
-DraftLookup findDraft(const ObjectID& objectID)
+DraftLookup findDraft(
+    const QSqlDatabase& database, const ObjectID& objectID, Columns columns = Columns::All)
 {
     static const QStringList kEntities = {
         Drafts::kEntityName, Fonts::kEntityName, Templates::kEntityName
@@ -85,9 +92,10 @@ DraftLookup findDraft(const ObjectID& objectID)
     if (objectID.isNull() || !kEntities.contains(objectID.entityName()))
         return { Lookup::Missing, notInStore(objectID), {} };
     const bool isDraft = objectID.entityName() == Drafts::kEntityName;
-    QSqlQuery query(PersistentStorage::shared().context());
+    const bool whole = isDraft && columns == Columns::All;
+    QSqlQuery query(database);
     // The table name comes from the list above, never from the caller.
-    query.prepare(isDraft
+    query.prepare(whole
             ? QStringLiteral(
                 "SELECT id, draftData, image, isBGTransparent FROM Drafts WHERE id = ?")
             : QStringLiteral("SELECT id FROM %1 WHERE id = ?").arg(objectID.entityName()));
@@ -100,7 +108,130 @@ DraftLookup findDraft(const ObjectID& objectID)
         return { Lookup::Missing, notInStore(objectID), {} };
     if (!isDraft)
         return { Lookup::NotADraft, {}, {} };
-    return { Lookup::Found, {}, draftFrom(query) };
+    return { Lookup::Found, {}, whole ? draftFrom(query) : Drafts {} };
+}
+
+DraftLookup findDraft(const ObjectID& objectID)
+{
+    return findDraft(PersistentStorage::shared().context(), objectID);
+}
+
+// Runs changes as one transaction, on the main thread's connection or on another thread's.
+using Transaction = std::function<Result(const PersistentStorage::Changes&)>;
+
+Result onMainConnection(const PersistentStorage::Changes& changes)
+{
+    return PersistentStorage::shared().transaction(changes);
+}
+
+// What a draft write came to: whether it was saved, and the lines to print about it.
+struct DraftWrite
+{
+    bool saved = false;
+    QStringList lines;
+};
+
+DraftWrite refused(const QString& line = {})
+{
+    return { false, line.isEmpty() ? QStringList() : QStringList { line } };
+}
+
+DraftWrite written(const Result& result)
+{
+    if (!result)
+        return refused(PersistentStorage::unresolvedLine(result.error()));
+    return { true, {} };
+}
+
+bool reported(const DraftWrite& write)
+{
+    for (const QString& line : write.lines)
+        logLine(line);
+    return write.saved;
+}
+
+DraftWrite insertDraft(const Transaction& transaction,
+    const std::optional<QByteArray>& png,
+    const Expected<QByteArray>& draftData,
+    bool isBGTransparent)
+{
+    if (!png)
+        return refused(QStringLiteral("Error: Unable to convert image to Data"));
+    if (!draftData)
+        return refused(QStringLiteral("Error encoding draftData: ") + draftData.error());
+    const std::optional<QString> text = Utf8::decodeStrict(*draftData);
+    if (!text)
+        return refused(QStringLiteral("Error: Unable to convert JSON data to String"));
+    return written(transaction([&](QSqlDatabase& database) {
+        return exec(database,
+            QStringLiteral(
+                "INSERT INTO Drafts (image, isBGTransparent, draftData) VALUES (?, ?, ?)"),
+            { *png, isBGTransparent, *text });
+    }));
+}
+
+// Why an update cannot be written, in the order the checks are made; nothing when it can.
+std::optional<DraftWrite> updateRefusal(const DraftLookup& found,
+    const std::optional<QByteArray>& png,
+    const Expected<QByteArray>& draftData,
+    const std::optional<QString>& text)
+{
+    if (found.lookup == Lookup::Missing)
+        return refused(QStringLiteral("❌ Error updating draft: ") + found.description);
+    if (found.lookup == Lookup::NotADraft || !png)
+        return refused();
+    if (!draftData)
+        return refused(QStringLiteral("❌ Error updating draft: ") + draftData.error());
+    if (!text)
+        return refused();
+    return std::nullopt;
+}
+
+// The row is looked up in the same transaction that changes it.
+DraftWrite changeDraft(const Transaction& transaction,
+    const ObjectID& objectID,
+    const std::optional<QByteArray>& png,
+    const Expected<QByteArray>& draftData,
+    bool isBGTransparent)
+{
+    std::optional<QString> text;
+    if (png && draftData)
+        text = Utf8::decodeStrict(*draftData);
+    std::optional<DraftWrite> refusal;
+    const Result result = transaction([&](QSqlDatabase& database) -> Result {
+        refusal = updateRefusal(findDraft(database, objectID, Columns::Id), png, draftData, text);
+        if (refusal)
+            return Result::failure({}); // nothing to write: the transaction is rolled back
+        return exec(database,
+            QStringLiteral(
+                "UPDATE Drafts SET image = ?, isBGTransparent = ?, draftData = ? WHERE id = ?"),
+            { *png, isBGTransparent, *text, objectID.row() });
+    });
+    return refusal ? *refusal : written(result);
+}
+
+// Runs `write` on a pooled thread over a connection of its own; the lines and the answer
+// come back on the main thread.
+void writeInBackground(std::function<DraftWrite(const Transaction&)> write,
+    QObject* context,
+    DataManager::DraftSaved done)
+{
+    // Opened, checked and brought up to date here, so that the other thread only writes.
+    (void)PersistentStorage::shared().context();
+    const QString path = PersistentStorage::shared().storePath();
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    MainQueue::background([path, write = std::move(write), guard, guarded, done = std::move(done)] {
+        const Transaction onThisThread = [&path](const PersistentStorage::Changes& changes) {
+            return PersistentStorage::transactionOnThisThread(path, changes);
+        };
+        auto outcome = std::make_shared<const DraftWrite>(write(onThisThread));
+        MainQueue::async([outcome, guard, guarded, done] {
+            const bool saved = reported(*outcome);
+            if (done && (!guarded || guard))
+                done(saved);
+        });
+    });
 }
 
 void deleteAll(const QString& table, const QString& failureLine)
@@ -236,25 +367,7 @@ bool DataManager::saveDraft(const std::optional<QByteArray>& png,
     const Expected<QByteArray>& draftData,
     bool isBGTransparent)
 {
-    if (!png) {
-        logLine(QStringLiteral("Error: Unable to convert image to Data"));
-        return false;
-    }
-    if (!draftData) {
-        logLine(QStringLiteral("Error encoding draftData: ") + draftData.error());
-        return false;
-    }
-    const std::optional<QString> text = Utf8::decodeStrict(*draftData);
-    if (!text) {
-        logLine(QStringLiteral("Error: Unable to convert JSON data to String"));
-        return false;
-    }
-    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        return exec(database,
-            QStringLiteral(
-                "INSERT INTO Drafts (image, isBGTransparent, draftData) VALUES (?, ?, ?)"),
-            { *png, isBGTransparent, *text });
-    });
+    return reported(insertDraft(onMainConnection, png, draftData, isBGTransparent));
 }
 
 bool DataManager::updateDraft(const ObjectID& objectID,
@@ -270,26 +383,38 @@ bool DataManager::updateDraft(const ObjectID& objectID,
     const Expected<QByteArray>& draftData,
     bool isBGTransparent)
 {
-    const DraftLookup found = findDraft(objectID);
-    if (found.lookup == Lookup::Missing) {
-        logLine(QStringLiteral("❌ Error updating draft: ") + found.description);
-        return false;
-    }
-    if (found.lookup == Lookup::NotADraft || !png)
-        return false;
-    if (!draftData) {
-        logLine(QStringLiteral("❌ Error updating draft: ") + draftData.error());
-        return false;
-    }
-    const std::optional<QString> text = Utf8::decodeStrict(*draftData);
-    if (!text)
-        return false;
-    return PersistentStorage::shared().saveContext([&](QSqlDatabase& database) {
-        return exec(database,
-            QStringLiteral(
-                "UPDATE Drafts SET image = ?, isBGTransparent = ?, draftData = ? WHERE id = ?"),
-            { *png, isBGTransparent, *text, objectID.row() });
-    });
+    return reported(changeDraft(onMainConnection, objectID, png, draftData, isBGTransparent));
+}
+
+void DataManager::saveDraftInBackground(std::optional<QByteArray> previewData,
+    Expected<QByteArray> draftData,
+    bool isBGTransparent,
+    QObject* context,
+    DraftSaved done)
+{
+    writeInBackground(
+        [png = std::move(previewData), draftData = std::move(draftData), isBGTransparent](
+            const Transaction& transaction) {
+            return insertDraft(transaction, png, draftData, isBGTransparent);
+        },
+        context,
+        std::move(done));
+}
+
+void DataManager::updateDraftInBackground(const ObjectID& objectID,
+    std::optional<QByteArray> previewData,
+    Expected<QByteArray> draftData,
+    bool isBGTransparent,
+    QObject* context,
+    DraftSaved done)
+{
+    writeInBackground(
+        [objectID, png = std::move(previewData), draftData = std::move(draftData), isBGTransparent](
+            const Transaction& transaction) {
+            return changeDraft(transaction, objectID, png, draftData, isBGTransparent);
+        },
+        context,
+        std::move(done));
 }
 
 QList<std::pair<Drafts, ObjectID>> DataManager::fetchAllDrafts() const

@@ -14,11 +14,13 @@
 #include <optional>
 #include <utility>
 
+class QObject;
 struct TemplateSelection;
 
 // The only code that creates, looks up, changes and deletes the records of the store: drafts,
-// downloaded fonts and downloaded templates. Every operation is synchronous, runs on the main
-// thread and reports its failures as console lines; none throws.
+// downloaded fonts and downloaded templates. Every operation is called on the main thread and
+// reports its failures as console lines; none throws. All but the background draft writes are
+// synchronous.
 class DataManager
 {
 public:
@@ -67,6 +69,22 @@ public:
         const std::optional<QByteArray>& previewData,
         const Expected<QByteArray>& draftData,
         bool isBGTransparent);
+    // The same two, with the write run on a pooled thread over a connection of its own, so that
+    // a large draft never holds up the interface. `done` gets the answer on the main thread,
+    // always later than the call and after the failure lines are printed, unless `context` is
+    // gone by then; the write is made either way.
+    using DraftSaved = std::function<void(bool saved)>;
+    void saveDraftInBackground(std::optional<QByteArray> previewData,
+        Expected<QByteArray> draftData,
+        bool isBGTransparent,
+        QObject* context,
+        DraftSaved done);
+    void updateDraftInBackground(const ObjectID& objectID,
+        std::optional<QByteArray> previewData,
+        Expected<QByteArray> draftData,
+        bool isBGTransparent,
+        QObject* context,
+        DraftSaved done);
     // A draft's preview as stored: PNG at zlib's fastest level, without an alpha channel when
     // every pixel is opaque. Nothing for a null image. Safe on any thread.
     [[nodiscard]] static std::optional<QByteArray> draftPreviewData(const QImage& image);

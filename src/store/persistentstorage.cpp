@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QSqlQuery>
 #include <QStringList>
+#include <QThread>
 #include <QVariant>
 
 #include <utility>
@@ -31,10 +32,12 @@ QList<QStringList> migrations()
     } };
 }
 
+// How long a connection waits for another one's lock before the statement fails.
+constexpr QLatin1String kWaitForLocks("QSQLITE_BUSY_TIMEOUT=5000");
+
 [[noreturn]] void unresolved(const PersistentStorage::Error& error)
 {
-    const QString line = QStringLiteral("Unresolved error ") + error.description
-        + QStringLiteral(", ") + error.userInfo;
+    const QString line = PersistentStorage::unresolvedLine(error);
     logLine(line);
     qFatal("%s", qPrintable(line));
 }
@@ -45,6 +48,19 @@ PersistentStorage::Result run(QSqlDatabase& database, const QString& statement)
     if (!query.exec(statement))
         return PersistentStorage::failure(query.lastError());
     return Done {};
+}
+
+PersistentStorage::Result inTransaction(
+    QSqlDatabase& database, const PersistentStorage::Changes& changes)
+{
+    if (!database.transaction())
+        return PersistentStorage::failure(database.lastError());
+    PersistentStorage::Result result = changes(database);
+    if (result && !database.commit())
+        result = PersistentStorage::failure(database.lastError());
+    if (!result)
+        database.rollback();
+    return result;
 }
 } // namespace
 
@@ -112,6 +128,7 @@ PersistentStorage::Result PersistentStorage::openAt(const QString& path)
     m_path = path;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_database.setDatabaseName(path);
+    m_database.setConnectOptions(kWaitForLocks);
     if (!m_database.open())
         return failure(m_database.lastError());
     // The drafts are the user's own work: nobody else on the machine may read them.
@@ -180,14 +197,7 @@ PersistentStorage::Result PersistentStorage::prepareSchema()
 PersistentStorage::Result PersistentStorage::transaction(const Changes& changes)
 {
     (void)context();
-    if (!m_database.transaction())
-        return failure(m_database.lastError());
-    Result result = changes(m_database);
-    if (result && !m_database.commit())
-        result = failure(m_database.lastError());
-    if (!result)
-        m_database.rollback();
-    return result;
+    return inTransaction(m_database, changes);
 }
 
 bool PersistentStorage::saveContext(const Changes& changes)
@@ -195,7 +205,31 @@ bool PersistentStorage::saveContext(const Changes& changes)
     const Result saved = transaction(changes);
     if (saved)
         return true;
-    logLine(QStringLiteral("Unresolved error ") + saved.error().description + QStringLiteral(", ")
-        + saved.error().userInfo);
+    logLine(unresolvedLine(saved.error()));
     return false;
+}
+
+PersistentStorage::Result PersistentStorage::transactionOnThisThread(
+    const QString& path, const Changes& changes)
+{
+    // One connection per thread at a time: the caller's work is done before it returns.
+    const QString name = QStringLiteral("%1-thread-%2")
+                             .arg(kConnectionName)
+                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
+    Result result = Done {};
+    {
+        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        database.setDatabaseName(path);
+        database.setConnectOptions(kWaitForLocks);
+        result = database.open() ? inTransaction(database, changes) : failure(database.lastError());
+        database.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    return result;
+}
+
+QString PersistentStorage::unresolvedLine(const Error& error)
+{
+    return QStringLiteral("Unresolved error ") + error.description + QStringLiteral(", ")
+        + error.userInfo;
 }

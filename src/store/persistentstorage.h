@@ -12,7 +12,8 @@
 // Owns the app's one SQLite store, "Quillory.sqlite" in the private data folder. The database
 // is opened, checked, and its schema created or brought up to date, on first use. A store file
 // that cannot be read is kept beside it under a dated name and a fresh store takes its place;
-// only a store that cannot be made at all ends the process. Main thread only.
+// only a store that cannot be made at all ends the process. Main thread only, except for
+// transactionOnThisThread.
 class PersistentStorage
 {
 public:
@@ -48,6 +49,15 @@ public:
     [[nodiscard]] Result transaction(const Changes& changes);
     // The same, printing "Unresolved error ..." when it fails. Answers whether it was saved.
     [[nodiscard]] bool saveContext(const Changes& changes);
+
+    // Runs `changes` as one transaction over a connection of the calling thread to the store
+    // at `path` (storePath() of a store the main thread has opened), made for it and closed
+    // after: SQLite connections belong to the thread that opened them. For writes too large to
+    // hold up the main thread; the two connections wait for each other's locks.
+    [[nodiscard]] static Result transactionOnThisThread(
+        const QString& path, const Changes& changes);
+    // The line printed for a store that failed: "Unresolved error " and the details.
+    [[nodiscard]] static QString unresolvedLine(const Error& error);
 
     [[nodiscard]] static Error storeError(const QSqlError& error);
     [[nodiscard]] static Result failure(const QSqlError& error);

@@ -5,9 +5,12 @@
 #include "model/draftcoding.h"
 #include "platform/device.h"
 #include "platform/view/button.h"
+#include "store/persistentstorage.h"
+#include "support/logcapture.h"
 #include "testpictures.h"
 
 #include <QBuffer>
+#include <QSqlQuery>
 
 #include <cmath>
 
@@ -310,6 +313,34 @@ TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
     EXPECT_EQ(screen->editorView()->subviews().size(), layers);
     EXPECT_EQ(toasts.size(), 1);
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
+// The store refuses the write (as a full disk would) after the editor handed the draft over:
+// the editor says so and keeps the work, and a later save goes through.
+TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpenUntilASaveGoesThrough)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    const std::size_t layers = screen->editorView()->subviews().size();
+    QSqlQuery refuse(PersistentStorage::shared().context());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
+                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); "
+                                           "END")));
+    LogCapture log;
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    EXPECT_EQ(toasts.size(), 1);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(
+        QStringLiteral("Unresolved error database or disk is full, ")));
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+
+    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuseInsert")));
+    toasts.clear();
+    ASSERT_TRUE(saveThroughTheSheet(screen));
+    EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
 }
 
 // The preview and the pictures are encoded off the interface thread: the save returns at once,

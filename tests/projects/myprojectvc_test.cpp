@@ -1,4 +1,7 @@
+#include "editor/editorscreens.h"
+#include "editor/editvc.h"
 #include "model/draftcoding.h"
+#include "model/templatedata.h"
 #include "platform/appsettings.h"
 #include "platform/assets.h"
 #include "platform/imagedecoder.h"
@@ -208,6 +211,27 @@ TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
     EXPECT_FALSE(editor->received->isCustomTemplate);
     EXPECT_FALSE(editor->received->templateData);
     EXPECT_EQ(editor->received->draftObjectID, screen->draftData.at(1).second);
+}
+
+// The editor leaves only once its draft is stored: the projects screen it goes back to reads
+// its lists as it appears, and already lists the new draft then.
+TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
+{
+    registerEditorScreens();
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 0);
+    TemplateData blank;
+    blank.templateInfo = { 0, 0, 1280, 720 };
+    VCRoutes::shared().openEditor(blank, false, {}, ObjectID(), false, false);
+    auto* editor = waitForTop<EditVC>();
+    ASSERT_NE(editor, nullptr);
+    editor->saveDraft();
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return topScreen<MyProjectVC>() == screen;
+    }));
+    EXPECT_EQ(screen->itemCount(), 1);
 }
 
 struct DamagedDraft

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QSqlQuery>
+#include <QTest>
 #include <QVariant>
 
 #include <gtest/gtest.h>
@@ -79,6 +80,24 @@ protected:
     }
     // Closes the store and opens the same file again, as the next launch would.
     static void reopen() { DataManager::resetForTests(); }
+
+    using BackgroundWrite = std::function<void(QObject* context, DataManager::DraftSaved done)>;
+    // The answer of a write made on another thread, once it is back on this one; it never
+    // comes before the call returns.
+    static std::optional<bool> answerOf(const BackgroundWrite& write)
+    {
+        QObject context;
+        std::optional<bool> answer;
+        write(&context, [&answer](bool saved) { answer = saved; });
+        EXPECT_FALSE(answer.has_value());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+        return answer;
+    }
+
+    static std::optional<QByteArray> preview(QColor color, int width = 8, int height = 6)
+    {
+        return DataManager::draftPreviewData(filledImage(color, width, height));
+    }
 
     DataManager& data = DataManager::shared();
 };
@@ -302,6 +321,116 @@ TEST_F(DataManagerTest, AFailedSaveAnswersFalseAndKeepsTheEarlierData)
     ASSERT_EQ(drafts.size(), 1);
     EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("earlier")));
     EXPECT_TRUE(drafts[0].first.isBGTransparent);
+}
+
+TEST_F(DataManagerTest, BackgroundWritesAreListedOnceTheyAnswer)
+{
+    LogCapture log;
+    const std::optional<QByteArray> red = preview(Qt::red);
+    EXPECT_EQ(answerOf([&](QObject* context, DataManager::DraftSaved done) {
+        data.saveDraftInBackground(red, layers("first"), true, context, done);
+    }),
+        true);
+    auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    const ObjectID id = drafts[0].second;
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("first")));
+    EXPECT_EQ(drafts[0].first.image, red);
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+
+    const std::optional<QByteArray> green = preview(Qt::green, 5, 5);
+    EXPECT_EQ(answerOf([&](QObject* context, DataManager::DraftSaved done) {
+        data.updateDraftInBackground(id, green, layers("changed"), false, context, done);
+    }),
+        true);
+    reopen();
+    drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].second, id); // updated in place, not added
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("changed")));
+    EXPECT_EQ(drafts[0].first.image, green);
+    EXPECT_FALSE(drafts[0].first.isBGTransparent);
+    EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+}
+
+// A background write that cannot be made answers false, prints what the synchronous one
+// prints, and leaves the store as it was.
+TEST_F(DataManagerTest, BackgroundWritesThatFailAnswerFalseAndChangeNothing)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), true));
+    const ObjectID kept = data.fetchAllDrafts().first().second;
+    ASSERT_TRUE(data.saveFont(QStringLiteral("OpenSans"), QStringLiteral("Bold")));
+    const auto newDraft = [this](std::optional<QByteArray> png, Expected<QByteArray> json) {
+        return [this, png, json](QObject* context, DataManager::DraftSaved done) {
+            data.saveDraftInBackground(png, json, false, context, done);
+        };
+    };
+    const auto update = [this](ObjectID id, std::optional<QByteArray> png) {
+        return [this, id, png](QObject* context, DataManager::DraftSaved done) {
+            data.updateDraftInBackground(id, png, layers("lost"), false, context, done);
+        };
+    };
+    const Expected<QByteArray> unwritable =
+        Expected<QByteArray>::failure(QStringLiteral("The layer list couldn’t be written."));
+    struct Case
+    {
+        const char* name;
+        BackgroundWrite write;
+        QString line; // how the one line printed begins; empty: nothing is printed
+        bool storeRefuses = false;
+    };
+    const Case cases[] = {
+        { "no preview",
+            newDraft(std::nullopt, layers("x")),
+            QStringLiteral("Error: Unable to convert image to Data") },
+        { "unwritable layers",
+            newDraft(preview(Qt::blue), unwritable),
+            QStringLiteral("Error encoding draftData: The layer list couldn’t be written.") },
+        { "layers not UTF-8",
+            newDraft(preview(Qt::blue), QByteArray("[\"caf\xC3\x28\"]")),
+            QStringLiteral("Error: Unable to convert JSON data to String") },
+        { "a draft that is gone",
+            update(ObjectID(QStringLiteral("Drafts"), 999), preview(Qt::blue)),
+            QStringLiteral("❌ Error updating draft: Attempt to access an object not found in "
+                           "store: x-quillory://Quillory/Drafts/p999") },
+        { "a font's id", update(ObjectID(QStringLiteral("Fonts"), 1), preview(Qt::blue)), {} },
+        { "an update without preview", update(kept, std::nullopt), {} },
+        { "the store refuses a new draft",
+            newDraft(preview(Qt::blue), layers("new")),
+            QStringLiteral("Unresolved error database or disk is full, "),
+            true },
+        { "the store refuses an update",
+            update(kept, preview(Qt::blue)),
+            QStringLiteral("Unresolved error database or disk is full, "),
+            true },
+    };
+    bool refusing = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.storeRefuses && !refusing) {
+            // As a full disk or a locked file would.
+            runSql(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
+                                  "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+            runSql(QStringLiteral("CREATE TRIGGER refuseUpdate BEFORE UPDATE ON Drafts "
+                                  "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); END"));
+            refusing = true;
+        }
+        LogCapture log;
+        EXPECT_EQ(answerOf(c.write), false);
+        if (c.line.isEmpty()) {
+            EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
+        } else {
+            ASSERT_EQ(log.lines().size(), 1);
+            EXPECT_TRUE(log.lines().first().startsWith(c.line))
+                << log.lines().first().toStdString();
+        }
+    }
+    reopen();
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("kept")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+    EXPECT_EQ(QImage::fromData(*drafts[0].first.image, "PNG").pixelColor(0, 0), QColor(Qt::red));
 }
 
 TEST_F(DataManagerTest, FetchDraftReportsWhatItCannotRead)
