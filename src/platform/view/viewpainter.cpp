@@ -182,8 +182,9 @@ private:
 // Layers of a frozen snapshot: the ones its views already had for this drawing. A first drawing
 // keeps none of its own: kept for every view they would hold several times the image's memory.
 // A later one, which draws only where views changed, draws whole and keeps the layers it needs
-// (the moved view and those it overlaps, which the next export most often needs again) while
-// they fit `budget`; they are handed back to their views on the main thread.
+// (the moved view and those it overlaps for a good part, which the next export most often needs
+// again), each once, while they fit `budget`; they are handed back to their views on the main
+// thread.
 class FrozenStore final : public LayerStore
 {
 public:
@@ -195,7 +196,15 @@ public:
 
     const ViewLayer* find(const Node& node, const ViewLayerKey& key) override
     {
-        return node.prefetched.valid && node.prefetched.key == key ? &node.prefetched : nullptr;
+        if (node.prefetched.valid && node.prefetched.key == key)
+            return &node.prefetched;
+        // Drawn whole for an earlier box of this pass: drawn and kept once.
+        for (const Produced& made : produced) {
+            if (made.layer.key == key && !made.owner.owner_before(node.owner)
+                && !node.owner.owner_before(made.owner))
+                return &made.layer;
+        }
+        return nullptr;
     }
     bool keeps() const override { return false; }
     bool wouldKeep(qint64 bytes) const override { return bytes <= budget; }
@@ -335,8 +344,13 @@ ViewLayer drawScratchLayer(
     if (!isKeepable(pixels))
         return {};
     const QRect area = store.area.toAlignedRect().translated(-placed);
-    if (store.wouldKeep(qint64(pixels.width()) * pixels.height() * 4))
-        return drawLayer(node, key); // whole, in its own image, to be kept
+    // Drawn whole, in its own image, to be kept, when the pass draws a good part of it: a
+    // large view that the area only touches is drawn there alone each time instead.
+    const qint64 whole = qint64(pixels.width()) * pixels.height();
+    const QRect inside = pixels & area;
+    const bool mostlyInside = qint64(inside.width()) * inside.height() * 4 >= whole;
+    if (mostlyInside && store.wouldKeep(whole * 4))
+        return drawLayer(node, key);
     if (!store.area.isNull())
         pixels &= area;
     if (pixels.isEmpty())
@@ -616,9 +630,11 @@ std::shared_ptr<RenderJob> prepareRender(
                 changedArea(previous.get(), pixelSize, excludeTransient, job->records)) {
             job->previous = std::move(previous);
             job->changed = *area;
-            // Layers of this scale are kept up to half the image's own memory.
+            // Layers of this scale are kept up to the image's own memory: enough for those that
+            // one moved element meets on a full canvas, and the image and its layers together
+            // stay within twice the image.
             const qint64 imageBytes = qint64(pixelSize.width()) * pixelSize.height() * 4;
-            job->layerBudget = imageBytes / 2 - prefetchedBytes(job->nodes);
+            job->layerBudget = imageBytes - prefetchedBytes(job->nodes);
         }
     }
     return job;
