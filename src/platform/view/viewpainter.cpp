@@ -121,10 +121,11 @@ public:
     // Whether drawn layers are kept (store() is called); otherwise each is drawn in scratch
     // space, put on the target and forgotten.
     [[nodiscard]] virtual bool keeps() const = 0;
-    // Whether a layer of `bytes` drawn whole would still be kept when keeps() is false.
-    [[nodiscard]] virtual bool wouldKeep(qint64 bytes) const
+    // Whether a layer over `pixels` (of the target) drawn whole would still be kept when keeps()
+    // is false.
+    [[nodiscard]] virtual bool wouldKeep(const QRect& pixels) const
     {
-        Q_UNUSED(bytes);
+        Q_UNUSED(pixels);
         return false;
     }
     virtual void store(const Node& node, const ViewLayer& layer) = 0;
@@ -207,17 +208,33 @@ public:
         return nullptr;
     }
     bool keeps() const override { return false; }
-    bool wouldKeep(qint64 bytes) const override { return bytes <= budget; }
+    // Within the budget, no larger than a quarter of the image (a view behind everything would
+    // take it all), and when the drawing draws an eighth of it or more again: a large view that
+    // the changes only touch is drawn there alone each time instead.
+    bool wouldKeep(const QRect& pixels) const override
+    {
+        const qint64 whole = qint64(pixels.width()) * pixels.height();
+        if (whole * 4 > budget || whole * 4 > imagePixels)
+            return false;
+        qint64 inside = 0;
+        for (const QRect& rect : redrawn) {
+            const QRect part = rect & pixels;
+            inside += qint64(part.width()) * part.height();
+        }
+        return inside * 8 >= whole;
+    }
     void store(const Node& node, const ViewLayer& layer) override
     {
         const qint64 bytes = layer.image.sizeInBytes();
-        if (!wouldKeep(bytes))
+        if (bytes > budget)
             return;
         budget -= bytes;
         produced.push_back({ node.owner, layer });
     }
 
     qint64 budget = 0;
+    qint64 imagePixels = 0;
+    QRegion redrawn; // what the drawing draws again
     std::vector<Produced> produced;
 };
 
@@ -344,13 +361,8 @@ ViewLayer drawScratchLayer(
     if (!isKeepable(pixels))
         return {};
     const QRect area = store.area.toAlignedRect().translated(-placed);
-    // Drawn whole, in its own image, to be kept, when the pass draws a good part of it: a
-    // large view that the area only touches is drawn there alone each time instead.
-    const qint64 whole = qint64(pixels.width()) * pixels.height();
-    const QRect inside = pixels & area;
-    const bool mostlyInside = qint64(inside.width()) * inside.height() * 4 >= whole;
-    if (mostlyInside && store.wouldKeep(whole * 4))
-        return drawLayer(node, key);
+    if (store.wouldKeep(pixels.translated(placed)))
+        return drawLayer(node, key); // whole, in its own image, to be kept
     if (!store.area.isNull())
         pixels &= area;
     if (pixels.isEmpty())
@@ -645,6 +657,8 @@ QImage drawRender(RenderJob& job)
     FrozenStore store;
     if (job.previous) {
         store.budget = job.layerBudget;
+        store.redrawn = job.changed;
+        store.imagePixels = qint64(job.pixelSize.width()) * job.pixelSize.height();
         QImage image = redrawChanged(*job.previous, job.changed, job.nodes, store);
         job.produced = std::move(store.produced);
         return image;
