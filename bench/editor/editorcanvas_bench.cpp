@@ -206,6 +206,8 @@ BENCHMARK(BM_FirstExportAfterOpen)
     ->Unit(benchmark::kMillisecond);
 
 // A later export after the user moved one element: it draws again only the boxes that changed.
+// Besides the times it reports the drawings the tree keeps afterwards (its last image and the
+// layers kept for the next export) in canvas pixels.
 void BM_ExportAfterAMove(benchmark::State& state)
 {
     ensureWidgetApplication();
@@ -221,6 +223,8 @@ void BM_ExportAfterAMove(benchmark::State& state)
         exportAndEncode(state, *canvas.canvas, quality, times);
     }
     times.report(state);
+    state.counters["kept_x_canvas"] =
+        double(bench::keptDrawingBytes(*canvas.canvas)) / kCanvasBytes;
 }
 BENCHMARK(BM_ExportAfterAMove)
     ->ArgsProduct({ { 30 }, { 50, 70, 100 } })

@@ -121,10 +121,11 @@ public:
     // Whether drawn layers are kept (store() is called); otherwise each is drawn in scratch
     // space, put on the target and forgotten.
     [[nodiscard]] virtual bool keeps() const = 0;
-    // Whether a layer of `bytes` drawn whole would still be kept when keeps() is false.
-    [[nodiscard]] virtual bool wouldKeep(qint64 bytes) const
+    // Whether a layer over `pixels` (of the target) drawn whole would still be kept when keeps()
+    // is false.
+    [[nodiscard]] virtual bool wouldKeep(const QRect& pixels) const
     {
-        Q_UNUSED(bytes);
+        Q_UNUSED(pixels);
         return false;
     }
     virtual void store(const Node& node, const ViewLayer& layer) = 0;
@@ -182,8 +183,9 @@ private:
 // Layers of a frozen snapshot: the ones its views already had for this drawing. A first drawing
 // keeps none of its own: kept for every view they would hold several times the image's memory.
 // A later one, which draws only where views changed, draws whole and keeps the layers it needs
-// (the moved view and those it overlaps, which the next export most often needs again) while
-// they fit `budget`; they are handed back to their views on the main thread.
+// (the moved view and those it overlaps for a good part, which the next export most often needs
+// again), each once, while they fit `budget`; they are handed back to their views on the main
+// thread.
 class FrozenStore final : public LayerStore
 {
 public:
@@ -195,20 +197,44 @@ public:
 
     const ViewLayer* find(const Node& node, const ViewLayerKey& key) override
     {
-        return node.prefetched.valid && node.prefetched.key == key ? &node.prefetched : nullptr;
+        if (node.prefetched.valid && node.prefetched.key == key)
+            return &node.prefetched;
+        // Drawn whole for an earlier box of this pass: drawn and kept once.
+        for (const Produced& made : produced) {
+            if (made.layer.key == key && !made.owner.owner_before(node.owner)
+                && !node.owner.owner_before(made.owner))
+                return &made.layer;
+        }
+        return nullptr;
     }
     bool keeps() const override { return false; }
-    bool wouldKeep(qint64 bytes) const override { return bytes <= budget; }
+    // Within the budget, no larger than a quarter of the image (a view behind everything would
+    // take it all), and when the drawing draws an eighth of it or more again: a large view that
+    // the changes only touch is drawn there alone each time instead.
+    bool wouldKeep(const QRect& pixels) const override
+    {
+        const qint64 whole = qint64(pixels.width()) * pixels.height();
+        if (whole * 4 > budget || whole * 4 > imagePixels)
+            return false;
+        qint64 inside = 0;
+        for (const QRect& rect : redrawn) {
+            const QRect part = rect & pixels;
+            inside += qint64(part.width()) * part.height();
+        }
+        return inside * 8 >= whole;
+    }
     void store(const Node& node, const ViewLayer& layer) override
     {
         const qint64 bytes = layer.image.sizeInBytes();
-        if (!wouldKeep(bytes))
+        if (bytes > budget)
             return;
         budget -= bytes;
         produced.push_back({ node.owner, layer });
     }
 
     qint64 budget = 0;
+    qint64 imagePixels = 0;
+    QRegion redrawn; // what the drawing draws again
     std::vector<Produced> produced;
 };
 
@@ -335,7 +361,7 @@ ViewLayer drawScratchLayer(
     if (!isKeepable(pixels))
         return {};
     const QRect area = store.area.toAlignedRect().translated(-placed);
-    if (store.wouldKeep(qint64(pixels.width()) * pixels.height() * 4))
+    if (store.wouldKeep(pixels.translated(placed)))
         return drawLayer(node, key); // whole, in its own image, to be kept
     if (!store.area.isNull())
         pixels &= area;
@@ -616,9 +642,11 @@ std::shared_ptr<RenderJob> prepareRender(
                 changedArea(previous.get(), pixelSize, excludeTransient, job->records)) {
             job->previous = std::move(previous);
             job->changed = *area;
-            // Layers of this scale are kept up to half the image's own memory.
+            // Layers of this scale are kept up to the image's own memory: enough for those that
+            // one moved element meets on a full canvas, and the image and its layers together
+            // stay within twice the image.
             const qint64 imageBytes = qint64(pixelSize.width()) * pixelSize.height() * 4;
-            job->layerBudget = imageBytes / 2 - prefetchedBytes(job->nodes);
+            job->layerBudget = imageBytes - prefetchedBytes(job->nodes);
         }
     }
     return job;
@@ -629,6 +657,8 @@ QImage drawRender(RenderJob& job)
     FrozenStore store;
     if (job.previous) {
         store.budget = job.layerBudget;
+        store.redrawn = job.changed;
+        store.imagePixels = qint64(job.pixelSize.width()) * job.pixelSize.height();
         QImage image = redrawChanged(*job.previous, job.changed, job.nodes, store);
         job.produced = std::move(store.produced);
         return image;

@@ -449,6 +449,28 @@ TEST(ViewExport, AnExportKeepsOnlyTheTreesImage)
     EXPECT_EQ(canvas.root->layerCache().composite->size, QSize(800, 600));
 }
 
+// A later export that redraws several boxes keeps a view it meets in each of them once, so the
+// memory it may keep goes to as many views as it can hold.
+TEST(ViewExport, ALaterExportKeepsEachRedrawnViewOnce)
+{
+    Canvas canvas;
+    const ViewPainter kept(ViewPainter::Transient::Exclude);
+    const QSize size(800, 600);
+    (void)exportOf(kept, *canvas.root, size);
+    // Moved by less than its size: its old and new boxes overlap and make several rectangles.
+    canvas.photo->setCenter(canvas.photo->center() + QPointF(23.4, 17.2));
+    (void)exportOf(kept, *canvas.root, size);
+    int photoLayers = 0;
+    for (const auto& view : canvas.root->allSubviews()) {
+        const auto& layers = view->layerCache().layers;
+        const bool twice = layers[0].valid && layers[1].valid && layers[0].key == layers[1].key;
+        EXPECT_FALSE(twice) << view->name().toStdString();
+        if (view == canvas.photo)
+            photoLayers = int(layers[0].valid) + int(layers[1].valid);
+    }
+    EXPECT_EQ(photoLayers, 1);
+}
+
 TEST(ViewExport, NothingIsDeliveredToAGoneContext)
 {
     Canvas canvas;
