@@ -1,12 +1,10 @@
-// The editor's canvas at work: repainting while an element is dragged, exporting, and opening
-// a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
-// thread counts too.
+// The editor's canvas at work: repainting while an element is dragged and exporting, on the
+// realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled thread counts too.
 #include "editor/canvastags.h"
 #include "editor/configuration.h"
 #include "editor/draftcapture.h"
 #include "editor/draftsave.h"
 #include "editor/stickerview.h"
-#include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
 #include "store/datamanager.h"
@@ -14,13 +12,9 @@
 #include "support/realisticcanvas.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -306,93 +300,6 @@ BENCHMARK(BM_BareJpegOfTheExport)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// A design file of the canvas's layers: titles and pictures in turn.
-QByteArray designFile(int layers)
-{
-    QJsonArray children;
-    for (int i = 0; i < layers; ++i) {
-        const bool text = i % 3 == 0;
-        QJsonObject layer { { "name", QStringLiteral("Layer %1").arg(i) },
-            { "type", text ? "TEXT" : "RECTANGLE" },
-            { "x", 100 + i * 70 },
-            { "y", 80 + (i % 7) * 180 },
-            { "width", text ? 1100 : 520 },
-            { "height", text ? 220 : 520 },
-            { "rotation", (i % 5) * 10 - 20 } };
-        if (text) {
-            layer.insert("characters", QStringLiteral("Summer Road Trip %1").arg(i + 1));
-            layer.insert("fontSize", 60 + (i * 7) % 61);
-            layer.insert("fontName", QJsonObject { { "family", "Lato" }, { "style", "Bold" } });
-        } else {
-            layer.insert("fills",
-                QJsonArray { QJsonObject { { "type", "IMAGE" },
-                    { "src", QStringLiteral("images/picture %1.png").arg(i) },
-                    { "scaleMode", "FILL" } } });
-        }
-        children.append(layer);
-    }
-    return QJsonDocument(QJsonObject { { "name", "Bench" },
-                             { "type", "FRAME" },
-                             { "width", bench::kCanvasSize.width() },
-                             { "height", bench::kCanvasSize.height() },
-                             { "children", children } })
-        .toJson();
-}
-
-// Opening a template: decode its design file, build its canvas (pictures come decoded from the
-// image loader's memory), and paint the window once.
-void BM_OpenTemplate(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    const QByteArray file = designFile(int(state.range(0)));
-    ViewHost host;
-    host.resize(kWindow);
-    host.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        const std::optional<Frame> frame = parseTemplateFrame(file);
-        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
-        for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
-            const Child& child = frame->children.at(qsizetype(i));
-            auto* element = static_cast<StickerView*>(canvas.elements[i].get());
-            if (auto* label = dynamic_cast<Label*>(element->contentView().get()))
-                label->setText(child.characters.value_or(QString()));
-        }
-        auto root = std::make_shared<View>();
-        canvas.canvas->setTransform(QTransform::fromScale(0.5, 0.5));
-        canvas.canvas->setCenter(QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
-        root->addSubview(canvas.canvas);
-        host.setRootView(root);
-        host.repaint();
-        state.PauseTiming();
-        host.setRootView(nullptr);
-        root.reset();
-        canvas = {};
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenTemplate)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-} // namespace
-
-namespace {
-// The open without its first paint: decoding the design file and building the canvas.
-void BM_DecodeAndBuildTemplate(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    const QByteArray file = designFile(int(state.range(0)));
-    for (auto _ : state) {
-        const std::optional<Frame> frame = parseTemplateFrame(file);
-        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
-        benchmark::DoNotOptimize(canvas.canvas.get());
-        state.PauseTiming();
-        canvas = {};
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DecodeAndBuildTemplate)
-    ->Arg(30)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 namespace {
