@@ -10,16 +10,19 @@ namespace {
 void BM_OpenTemplate(benchmark::State& state)
 {
     bench::EditorWindow window(int(state.range(0)));
+    int opened = 0;
     int paints = 0;
     for (auto _ : state) {
         EditVC* editor = window.openTemplate();
         benchmark::DoNotOptimize(editor);
         state.PauseTiming();
-        paints += editor && bench::picturesShown(*editor);
+        opened += editor && bench::picturesShown(*editor);
+        paints += window.lastOpenPaints;
         window.closeEditor();
         state.ResumeTiming();
     }
-    state.counters["opened"] = double(paints) / double(state.iterations());
+    state.counters["opened"] = double(opened) / double(state.iterations());
+    state.counters["paints"] = double(paints) / double(state.iterations());
 }
 BENCHMARK(BM_OpenTemplate)
     ->Arg(30)

@@ -272,6 +272,7 @@ public:
         while (!watcher.painted)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         editor->canvasHost()->removeEventFilter(&watcher);
+        lastOpenPaints = watcher.paints;
         return editor;
     }
 
@@ -283,6 +284,9 @@ public:
         settle();
         ImageLoader::shared().clearMemoryCache();
     }
+
+    // The canvas host's paints until the last opening showed every picture.
+    int lastOpenPaints = 0;
 
     static void settle()
     {
