@@ -48,20 +48,6 @@ std::shared_ptr<StickerView> elementAtCentre(EditVC& editor, QPointF& grab)
     return nullptr;
 }
 
-// Counts the host's paint events, so that a run shows it painted once per move.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void BM_DragElement(benchmark::State& state)
 {
     bench::EditorWindow window(int(state.range(0)));
@@ -85,7 +71,7 @@ void BM_DragElement(benchmark::State& state)
     mouse.move(at += QPointF(6, 3));
     QCoreApplication::processEvents();
     const bool follows = element->center() != before; // the element is in the user's hand
-    PaintCounter counter;
+    bench::PaintCounter counter;
     host->installEventFilter(&counter);
     int step = 0;
     for (auto _ : state) {

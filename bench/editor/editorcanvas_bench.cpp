@@ -66,20 +66,6 @@ struct ShownCanvas
     }
 };
 
-// Counts the host's paint events, so that a run shows it painted once per move.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void BM_RepaintWhileOneElementMoves(benchmark::State& state)
 {
     ensureWidgetApplication();
@@ -88,7 +74,7 @@ void BM_RepaintWhileOneElementMoves(benchmark::State& state)
         shown.canvas.elements[shown.canvas.elements.size() / 2]);
     moving->setShowEditingHandlers(true); // the dragged element shows its handles
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    bench::PaintCounter counter;
     shown.host.installEventFilter(&counter);
     int step = 0;
     for (auto _ : state) {
