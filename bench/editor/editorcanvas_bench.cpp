@@ -1,21 +1,15 @@
-// The editor's canvas at work: repainting while an element is dragged, exporting, and opening
-// a template, on the realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled
-// thread counts too.
+// The editor's canvas at work: repainting while an element is dragged and exporting, on the
+// realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled thread counts too.
 #include "editor/stickerview.h"
-#include "model/frame.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
 #include "support/editorelements.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QEventLoop>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -47,20 +41,6 @@ struct ShownCanvas
     }
 };
 
-// Counts the host's paint events, so that a run shows it painted once per move.
-class PaintCounter final : public QObject
-{
-public:
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        paints += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 void BM_RepaintWhileOneElementMoves(benchmark::State& state)
 {
     ensureWidgetApplication();
@@ -69,7 +49,7 @@ void BM_RepaintWhileOneElementMoves(benchmark::State& state)
         shown.canvas.elements[shown.canvas.elements.size() / 2]);
     moving->setShowEditingHandlers(true); // the dragged element shows its handles
     QCoreApplication::processEvents();
-    PaintCounter counter;
+    bench::PaintCounter counter;
     shown.host.installEventFilter(&counter);
     int step = 0;
     for (auto _ : state) {
@@ -285,93 +265,6 @@ BENCHMARK(BM_BareJpegOfTheExport)
     ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond);
 
-// A design file of the canvas's layers: titles and pictures in turn.
-QByteArray designFile(int layers)
-{
-    QJsonArray children;
-    for (int i = 0; i < layers; ++i) {
-        const bool text = i % 3 == 0;
-        QJsonObject layer { { "name", QStringLiteral("Layer %1").arg(i) },
-            { "type", text ? "TEXT" : "RECTANGLE" },
-            { "x", 100 + i * 70 },
-            { "y", 80 + (i % 7) * 180 },
-            { "width", text ? 1100 : 520 },
-            { "height", text ? 220 : 520 },
-            { "rotation", (i % 5) * 10 - 20 } };
-        if (text) {
-            layer.insert("characters", QStringLiteral("Summer Road Trip %1").arg(i + 1));
-            layer.insert("fontSize", 60 + (i * 7) % 61);
-            layer.insert("fontName", QJsonObject { { "family", "Lato" }, { "style", "Bold" } });
-        } else {
-            layer.insert("fills",
-                QJsonArray { QJsonObject { { "type", "IMAGE" },
-                    { "src", QStringLiteral("images/picture %1.png").arg(i) },
-                    { "scaleMode", "FILL" } } });
-        }
-        children.append(layer);
-    }
-    return QJsonDocument(QJsonObject { { "name", "Bench" },
-                             { "type", "FRAME" },
-                             { "width", bench::kCanvasSize.width() },
-                             { "height", bench::kCanvasSize.height() },
-                             { "children", children } })
-        .toJson();
-}
-
-// Opening a template: decode its design file, build its canvas (pictures come decoded from the
-// image loader's memory), and paint the window once.
-void BM_OpenTemplate(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    const QByteArray file = designFile(int(state.range(0)));
-    ViewHost host;
-    host.resize(kWindow);
-    host.show();
-    QCoreApplication::processEvents();
-    for (auto _ : state) {
-        const std::optional<Frame> frame = parseTemplateFrame(file);
-        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
-        for (std::size_t i = 0; i < canvas.elements.size(); ++i) {
-            const Child& child = frame->children.at(qsizetype(i));
-            auto* element = static_cast<StickerView*>(canvas.elements[i].get());
-            if (auto* label = dynamic_cast<Label*>(element->contentView().get()))
-                label->setText(child.characters.value_or(QString()));
-        }
-        auto root = std::make_shared<View>();
-        canvas.canvas->setTransform(QTransform::fromScale(0.5, 0.5));
-        canvas.canvas->setCenter(QPointF(kWindow.width() / 2.0, kWindow.height() / 2.0));
-        root->addSubview(canvas.canvas);
-        host.setRootView(root);
-        host.repaint();
-        state.PauseTiming();
-        host.setRootView(nullptr);
-        root.reset();
-        canvas = {};
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenTemplate)->Arg(30)->MeasureProcessCPUTime()->Unit(benchmark::kMillisecond);
-} // namespace
-
-namespace {
-// The open without its first paint: decoding the design file and building the canvas.
-void BM_DecodeAndBuildTemplate(benchmark::State& state)
-{
-    ensureWidgetApplication();
-    const QByteArray file = designFile(int(state.range(0)));
-    for (auto _ : state) {
-        const std::optional<Frame> frame = parseTemplateFrame(file);
-        bench::Canvas canvas = bench::realisticCanvas(int(frame->children.size()), stickerWrap);
-        benchmark::DoNotOptimize(canvas.canvas.get());
-        state.PauseTiming();
-        canvas = {};
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DecodeAndBuildTemplate)
-    ->Arg(30)
-    ->MeasureProcessCPUTime()
-    ->Unit(benchmark::kMillisecond);
 } // namespace
 
 namespace {

@@ -1,17 +1,19 @@
 #pragma once
 
 // What the benchmarks read besides Google Benchmark's own clock: the process's CPU time (the
-// pooled threads count too), the resident memory and its high-water mark, and the bytes of the
-// drawings a view tree keeps.
+// pooled threads count too), the resident memory and its high-water mark, the bytes of the
+// drawings a view tree keeps, and a widget's paints.
 
 #include "platform/view/view.h"
 #include "platform/view/viewlayercache.h"
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QEvent>
 #include <QFile>
 #include <QImage>
 #include <QImageWriter>
+#include <QObject>
 
 #include <ctime>
 
@@ -80,5 +82,19 @@ inline QByteArray jpegOf(const QImage& image, int quality)
     writer.write(image);
     return bytes;
 }
+
+// Counts the paint events of the widgets it filters, so that a run shows how often they painted.
+class PaintCounter final : public QObject
+{
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace bench

@@ -35,6 +35,9 @@ protected:
     void layoutSubviews() override;
 
 private:
+    [[nodiscard]] QRectF coveredByBackground() const;
+    static void paintBoard(QPainter& painter, const QRectF& board, const QRectF& part);
+
     std::shared_ptr<View> m_canvas;
     QSizeF m_canvasSize;
     std::function<void()> m_tapAction;

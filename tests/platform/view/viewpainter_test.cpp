@@ -6,6 +6,7 @@
 
 #include <QPainter>
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -244,6 +245,64 @@ TEST(DashedLineView, StrokesItsDashPattern)
     }
     line->setDashPattern({ 0, 0 }); // a pattern without length draws solid instead of hanging
     EXPECT_GT(ViewPainter().render(*line).pixelColor(6, 0).alpha(), 128);
+}
+
+// A repaint of a box the line crosses (a guide under a dragged element) shows there what
+// stroking the whole line under the box's clip shows, dashes and all, whatever the pattern,
+// width and direction.
+TEST(DashedLineView, ARepaintOfABoxShowsTheWholeLineThere)
+{
+    struct Line
+    {
+        QPointF from, to;
+        QList<qreal> dashes;
+        double width;
+    };
+    const Line lines[] = {
+        { { 40.5, 0 }, { 40.5, 300 }, { 6, 4 }, 2 }, // the canvas's middle, upright
+        { { 0, 60.5 }, { 300, 60.5 }, { 4, 4 }, 1 }, // a guide across, with the element
+        { { 3, 7 }, { 290, 271 }, { 5, 3, 2 }, 1.5 }, // slanted, an odd pattern
+        { { 0, 100.5 }, { 300, 100.5 }, {}, 1 }, // solid
+    };
+    const QRect boxes[] = { QRect(0, 0, 300, 300),
+        QRect(30, 140, 25, 37),
+        QRect(100, 50, 61, 81),
+        QRect(250, 230, 50, 70),
+        QRect(150, 150, 1, 1) };
+    for (const Line& spec : lines) {
+        auto line = std::make_shared<DashedLineView>(QRectF(0, 0, 300, 300));
+        line->setLine(spec.from, spec.to);
+        line->setStrokeColor(Qt::red);
+        line->setLineWidth(spec.width);
+        line->setDashPattern(spec.dashes);
+        QPen whole(Qt::red, spec.width, Qt::SolidLine, Qt::FlatCap);
+        QList<qreal> pattern;
+        for (const qreal length : spec.dashes)
+            pattern.append(length / spec.width);
+        if (pattern.size() % 2 == 1)
+            pattern.append(pattern);
+        if (!pattern.isEmpty())
+            whole.setDashPattern(pattern);
+        const auto painted = [](const QRect& box, const std::function<void(QPainter&)>& draw) {
+            QImage image(300, 300, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing);
+            painter.setClipRect(box);
+            draw(painter);
+            painter.end();
+            return image;
+        };
+        for (const QRect& box : boxes) {
+            const QImage shown = painted(
+                box, [&](QPainter& painter) { ViewPainter().paint(painter, *line, QRectF(box)); });
+            const QImage expected = painted(box, [&](QPainter& painter) {
+                painter.setPen(whole);
+                painter.drawLine(spec.from, spec.to);
+            });
+            ASSERT_TRUE(shown == expected) << box.x() << "," << box.y();
+        }
+    }
 }
 
 TEST(Label, APointIsALogicalPixel)
