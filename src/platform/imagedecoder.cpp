@@ -1,7 +1,5 @@
 #include "platform/imagedecoder.h"
 
-#include "platform/jpegdecoder.h"
-
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
@@ -75,14 +73,6 @@ Expected<QImage> ImageDecoder::decode(const QByteArray& bytes, const Limits& lim
 {
     if (bytes.isEmpty())
         return Expected<QImage>::failure(QStringLiteral("empty"));
-    // A size over the limits is left to the reader, which says why.
-    const auto fits = [&limits](QSize size) {
-        return !isOverLimits(size, limits)
-            && qint64(size.width()) * size.height() * 4
-            <= qint64(limits.allocationLimitMb) * 1024 * 1024;
-    };
-    if (std::optional<QImage> plain = JpegDecoder::decodePlainColour(bytes, fits))
-        return std::move(*plain);
     QBuffer buffer;
     buffer.setData(bytes);
     buffer.open(QIODevice::ReadOnly);

@@ -2,10 +2,7 @@
 #include "support/imagebytes.h"
 #include "support/paramname.h"
 
-#include <QBuffer>
 #include <QImage>
-#include <QImageReader>
-#include <QImageWriter>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -113,92 +110,5 @@ TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
     ASSERT_TRUE(plain) << plain.error().toStdString();
     EXPECT_EQ(plain->size(), QSize(3, 2));
     EXPECT_EQ(plain->pixelColor(2, 1), QColor(Qt::blue));
-}
-
-// A picture whose every pixel differs from its neighbours, as a photo's do, so that a decode
-// that differs anywhere shows.
-QImage photoLike(QImage::Format format)
-{
-    QImage image(37, 23, QImage::Format_RGB32); // not a whole number of JPEG blocks
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            image.setPixel(x, y, qRgb((x * 37) % 256, (y * 53) % 256, ((x + y) * 29) % 256));
-    }
-    image.setDotsPerMeterX(3780);
-    image.setDotsPerMeterY(2835);
-    return image.convertToFormat(format);
-}
-
-QByteArray jpeg(const QImage& image, int quality = 90, bool progressive = false)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
-    writer.setProgressiveScanWrite(progressive);
-    writer.write(image);
-    return bytes;
-}
-
-QByteArray jpegWithComment()
-{
-    QImage image = photoLike(QImage::Format_RGB32);
-    image.setText(QStringLiteral("Description"), QStringLiteral("a cover"));
-    return jpeg(image);
-}
-
-struct JpegCase
-{
-    std::string title;
-    QByteArray bytes;
-
-    friend void PrintTo(const JpegCase& picture, std::ostream* out) { *out << picture.title; }
-};
-
-class ImageDecoderJpegTest : public ::testing::TestWithParam<JpegCase>
-{ };
-
-// Every JPEG decodes to what Qt's reader makes of it: the same pixels, format, density and
-// texts.
-TEST_P(ImageDecoderJpegTest, DecodesAsQtsReaderDoes)
-{
-    QBuffer buffer;
-    buffer.setData(GetParam().bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    const QImage expected = reader.read();
-    ASSERT_FALSE(expected.isNull());
-
-    const Expected<QImage> decoded = ImageDecoder::decode(GetParam().bytes, {});
-    ASSERT_TRUE(decoded) << decoded.error().toStdString();
-    EXPECT_EQ(decoded->format(), expected.format());
-    EXPECT_EQ(decoded->size(), expected.size());
-    EXPECT_TRUE(*decoded == expected) << "the pixels differ";
-    EXPECT_EQ(decoded->dotsPerMeterX(), expected.dotsPerMeterX());
-    EXPECT_EQ(decoded->dotsPerMeterY(), expected.dotsPerMeterY());
-    EXPECT_EQ(decoded->textKeys(), expected.textKeys());
-}
-
-INSTANTIATE_TEST_SUITE_P(Pictures,
-    ImageDecoderJpegTest,
-    ::testing::Values(JpegCase { "a colour photo", jpeg(photoLike(QImage::Format_RGB32)) },
-        JpegCase { "a colour photo at full quality", jpeg(photoLike(QImage::Format_RGB32), 100) },
-        JpegCase { "a colour photo at low quality", jpeg(photoLike(QImage::Format_RGB32), 30) },
-        JpegCase { "a progressive colour photo", jpeg(photoLike(QImage::Format_RGB32), 90, true) },
-        JpegCase { "a grey photo", jpeg(photoLike(QImage::Format_Grayscale8)) },
-        JpegCase { "a photo with a comment", jpegWithComment() },
-        JpegCase { "a photo cut short", jpeg(photoLike(QImage::Format_RGB32)).chopped(200) }),
-    TitleName());
-
-TEST(ImageDecoderTest, AJpegOverTheLimitsIsRefused)
-{
-    ImageDecoder::Limits limits;
-    limits.maxPixels = 100;
-    const Expected<QImage> decoded =
-        ImageDecoder::decode(jpeg(photoLike(QImage::Format_RGB32)), limits);
-    ASSERT_FALSE(decoded);
-    EXPECT_EQ(decoded.error().toStdString(), "too large (37x23)");
 }
 } // namespace
