@@ -14,3 +14,8 @@ std::optional<Category> Category::decode(const QJsonValue& value)
         return std::nullopt;
     return category;
 }
+
+std::optional<QList<Category>> Category::decodeList(const QJsonValue& value)
+{
+    return JsonFields::list(value, Category::decode);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QJsonValue>
+#include <QList>
 #include <QString>
 
 #include <optional>
@@ -14,5 +15,7 @@ struct Category
     qint64 total = 0;
 
     [[nodiscard]] static std::optional<Category> decode(const QJsonValue& value);
+    // A whole list, refused if one of its categories is.
+    [[nodiscard]] static std::optional<QList<Category>> decodeList(const QJsonValue& value);
     friend bool operator==(const Category&, const Category&) = default;
 };

@@ -11,11 +11,6 @@ std::optional<QList<FeaturedCategory>> featuredList(const QJsonValue& value)
     return JsonFields::list(value, FeaturedCategory::decode);
 }
 
-std::optional<QList<Category>> categoryList(const QJsonValue& value)
-{
-    return JsonFields::list(value, Category::decode);
-}
-
 } // namespace
 
 std::optional<ThumbnailData> ThumbnailData::decode(const QJsonValue& value)
@@ -26,6 +21,6 @@ std::optional<ThumbnailData> ThumbnailData::decode(const QJsonValue& value)
     return ThumbnailData {
         JsonFields::valueOr(
             *object, "featuredCategory"_L1, featuredList, QList<FeaturedCategory>()),
-        JsonFields::valueOr(*object, "allCategories"_L1, categoryList, QList<Category>()),
+        JsonFields::valueOr(*object, "allCategories"_L1, Category::decodeList, QList<Category>()),
     };
 }

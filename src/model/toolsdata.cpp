@@ -4,15 +4,6 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-std::optional<QList<Category>> categoryList(const QJsonValue& value)
-{
-    return JsonFields::list(value, Category::decode);
-}
-
-} // namespace
-
 std::optional<ToolsData> ToolsData::decode(const QJsonValue& value)
 {
     const std::optional<QJsonObject> object = JsonFields::object(value);
@@ -20,6 +11,6 @@ std::optional<ToolsData> ToolsData::decode(const QJsonValue& value)
         return std::nullopt;
     return ToolsData {
         JsonFields::valueOr(*object, "totalCatCount"_L1, JsonFields::int64, qint64(0)),
-        JsonFields::valueOr(*object, "allCategories"_L1, categoryList, QList<Category>()),
+        JsonFields::valueOr(*object, "allCategories"_L1, Category::decodeList, QList<Category>()),
     };
 }

@@ -223,7 +223,7 @@ TEST(ViewDrawingCache, ThePaintersOwnOpacityStillApplies)
 }
 
 // A view whose paint() counts its calls.
-class CountingView final : public View
+class PaintCountingView final : public View
 {
 public:
     using View::View;
@@ -234,9 +234,9 @@ public:
 TEST(ViewDrawingCache, OnlyViewsMeetingTheAreaAreDrawn)
 {
     auto root = std::make_shared<View>(QRectF(0, 0, 400, 300));
-    auto left = std::make_shared<CountingView>(QRectF(10, 10, 50, 50));
-    auto right = std::make_shared<CountingView>(QRectF(300, 10, 50, 50));
-    auto turned = std::make_shared<CountingView>(QRectF(150, 200, 100, 10));
+    auto left = std::make_shared<PaintCountingView>(QRectF(10, 10, 50, 50));
+    auto right = std::make_shared<PaintCountingView>(QRectF(300, 10, 50, 50));
+    auto turned = std::make_shared<PaintCountingView>(QRectF(150, 200, 100, 10));
     turned->setTransform(QTransform().rotate(90)); // reaches up to y 155 only when turned
     root->addSubview(left);
     root->addSubview(right);
