@@ -50,17 +50,13 @@ namespace bench {
 
 // The editor is widgets: a QApplication for the whole run, made before anything else, with
 // its data folder in a temporary folder of its own.
-inline void ensureWidgetApplication()
+inline void ensureEditorApplication()
 {
-    static int argc = 1;
-    static char name[] = "editor_bench";
-    static char* argv[] = { name, nullptr };
     if (QCoreApplication::instance())
         return;
     static QTemporaryDir home;
     qputenv("QUILLORY_HOME", home.path().toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    new QApplication(argc, argv);
+    ensureApplicationOf<QApplication>();
 }
 
 inline const QString kCategory = QStringLiteral("Travel");
@@ -84,6 +80,13 @@ inline QJsonObject designLayer(int index)
         layer.insert("width", size.width());
         layer.insert("height", size.height());
     };
+    const auto picture = [&](QSizeF size, const QString& source, const char* scaleMode) {
+        layer.insert("type", "RECTANGLE");
+        place(size);
+        layer.insert("fills",
+            QJsonArray { QJsonObject {
+                { "type", "IMAGE" }, { "src", source }, { "scaleMode", scaleMode } } });
+    };
     switch (index % 3) {
     case 0: {
         const double fontSize = 60 + random.bounded(61);
@@ -102,20 +105,10 @@ inline QJsonObject designLayer(int index)
         break;
     }
     case 1:
-        layer.insert("type", "RECTANGLE");
-        place(QSizeF(520, 520));
-        layer.insert("fills",
-            QJsonArray { QJsonObject { { "type", "IMAGE" },
-                { "src", QStringLiteral("images/photo %1.jpg").arg(index) },
-                { "scaleMode", "FILL" } } });
+        picture(QSizeF(520, 520), QStringLiteral("images/photo %1.jpg").arg(index), "FILL");
         break;
     default:
-        layer.insert("type", "RECTANGLE");
-        place(QSizeF(380, 380));
-        layer.insert("fills",
-            QJsonArray { QJsonObject { { "type", "IMAGE" },
-                { "src", QStringLiteral("images/sticker %1.png").arg(index) },
-                { "scaleMode", "FIT" } } });
+        picture(QSizeF(380, 380), QStringLiteral("images/sticker %1.png").arg(index), "FIT");
         break;
     }
     return layer;
@@ -236,7 +229,7 @@ class EditorWindow
 public:
     explicit EditorWindow(int layers)
     {
-        ensureWidgetApplication();
+        ensureEditorApplication();
         AnimationSpeed::setInstant(true); // transitions end at once; their completions still run
         registerEditorScreens();
         storeTemplate(layers);

@@ -223,7 +223,7 @@ TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
     ASSERT_EQ(screen->itemCount(), 0);
     TemplateData blank;
     blank.templateInfo = { 0, 0, 1280, 720 };
-    VCRoutes::shared().openEditor(blank, false, {}, ObjectID(), false, false);
+    VCRoutes::shared().openEditor(EditorInputs { .templateData = blank });
     auto* editor = waitForTop<EditVC>();
     ASSERT_NE(editor, nullptr);
     editor->saveDraft();
