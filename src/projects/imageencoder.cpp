@@ -1,6 +1,6 @@
 #include "projects/imageencoder.h"
 
-#include "platform/imageopacity.h"
+#include "platform/fastpng.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -21,14 +21,6 @@ namespace {
             return std::nullopt;
         return bytes;
     }
-
-    // Qt's PNG writer takes the zlib level as a quality: level = (100 - quality) * 9 / 91.
-    constexpr int pngQualityForLevel(int level)
-    {
-        return 100 - (level * 91 + 8) / 9;
-    }
-    static_assert(
-        (100 - pngQualityForLevel(kPngCompressionLevel)) * 9 / 91 == kPngCompressionLevel);
 
     // JPEG has no alpha: without a backing, a see-through pixel would keep only its
     // premultiplied colour and come out dark.
@@ -58,18 +50,7 @@ std::optional<QByteArray> jpeg(const QImage& image, double quality)
 
 std::optional<QByteArray> png(const QImage& image)
 {
-    const int quality = pngQualityForLevel(kPngCompressionLevel);
-    if (image.hasAlphaChannel() && isOpaque(image)) {
-        // Premultiplied and straight pixels with full alpha are RGB32 pixels already.
-        if (image.format() == QImage::Format_ARGB32
-            || image.format() == QImage::Format_ARGB32_Premultiplied) {
-            QImage rgb = image;
-            rgb.reinterpretAsFormat(QImage::Format_RGB32);
-            return write(rgb, "png", quality);
-        }
-        return write(image.convertToFormat(QImage::Format_RGB32), "png", quality);
-    }
-    return write(image, "png", quality);
+    return fastPng(image);
 }
 
 std::optional<QByteArray> encode(const QImage& image, SaveFormats format, SaveQualities quality)

@@ -2,15 +2,13 @@
 
 #include "model/globalvariablemanager.h"
 #include "platform/documentpaths.h"
-#include "platform/imageopacity.h"
+#include "platform/fastpng.h"
 #include "platform/mainqueue.h"
 #include "platform/utf8.h"
 #include "store/fonts.h"
 #include "store/persistentstorage.h"
 #include "store/templates.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -47,9 +45,6 @@ Expected<qint64, PersistentStorage::Error> count(QSqlQuery& query)
             PersistentStorage::storeError(query.lastError()));
     return query.value(0).toLongLong();
 }
-
-// Qt's PNG quality for zlib's level 1: previews are written often and read rarely.
-constexpr int kFastPngQuality = 89;
 
 enum class Lookup { Found, Missing, NotADraft };
 
@@ -340,21 +335,8 @@ bool DataManager::saveFont(const QString& familyName, const QString& style)
 
 std::optional<QByteArray> DataManager::draftPreviewData(const QImage& image)
 {
-    if (image.isNull())
-        return std::nullopt;
-    QImage pixels = image;
-    if (isOpaque(pixels)) {
-        // Written as RGB: a third smaller, and the same picture.
-        pixels = pixels.convertToFormat(QImage::Format_RGB32);
-    }
-    QByteArray data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter writer(&buffer, "png");
-    writer.setQuality(kFastPngQuality);
-    if (!writer.write(pixels))
-        return std::nullopt;
-    return data;
+    // Previews are written often and read rarely.
+    return fastPng(image);
 }
 
 bool DataManager::saveDraft(
