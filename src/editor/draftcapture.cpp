@@ -6,10 +6,9 @@
 #include "editor/textattributes.h"
 #include "model/colortext.h"
 #include "model/textinfo.h"
+#include "platform/fastpng.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
-
-#include <QBuffer>
 
 #include <cmath>
 
@@ -22,18 +21,6 @@ QString colourText(const QColor& color)
     if (!color.isValid() || color.alpha() == 0)
         return QString();
     return hexString(color).value_or(QString());
-}
-
-std::optional<QByteArray> pngBytes(const QImage& image)
-{
-    if (image.isNull())
-        return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") || bytes.isEmpty())
-        return std::nullopt;
-    return bytes;
 }
 
 ViewData viewFields(const View& view)
@@ -149,7 +136,7 @@ void encodePictures(CapturedCanvas& captured)
     for (auto& [index, picture] : captured.pictures) {
         std::optional<ImageViewData>& data = captured.layers[index].imageData;
         if (data)
-            data->imageData = pngBytes(picture);
+            data->imageData = fastPng(picture);
         picture = QImage();
     }
     captured.pictures.clear();
