@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 namespace {
@@ -35,11 +36,11 @@ protected:
 
     [[nodiscard]] EditorStandIn* editor() const
     {
-        return dynamic_cast<EditorStandIn*>(sheet->presentedViewController());
+        return sheet ? dynamic_cast<EditorStandIn*>(sheet->presentedViewController()) : nullptr;
     }
 
     PlainScreen* home = nullptr;
-    NewProjectVC* sheet = nullptr;
+    QPointer<NewProjectVC> sheet; // released once dismissed
 };
 
 TEST_F(NewProjectTest, ListsBothKindsWithTheFirstSelectedAndThePanelUp)
@@ -103,6 +104,7 @@ TEST_F(NewProjectTest, TheCloseButtonSlidesThePanelDownAndDismisses)
 {
     QTest::mouseClick(sheet->closeBtn(), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([this] { return home->presentedViewController() == nullptr; }));
-    EXPECT_EQ(editor(), nullptr);
+    drainEvents();
+    EXPECT_TRUE(sheet.isNull());
 }
 } // namespace
