@@ -83,10 +83,7 @@ TEST_F(EditorExportTest, TheEditorsDownloadWritesJpegPngAndPdfThatTheProjectsLis
             ASSERT_NE(popup, nullptr);
             popup->closeBtn();
         }
-        ASSERT_TRUE(QTest::qWaitFor([&] {
-            drainEvents();
-            return topScreen<SaveImageVC>() == sheet;
-        }));
+        ASSERT_TRUE(waitUntilOnTop(sheet));
     }
 
     QStringList suffixes;

@@ -76,10 +76,7 @@ TEST_F(ImageSaverTest, TwoDownloadsMakeTwoFilesAndTheRatingPopupComesOnce)
     EXPECT_NE(waitForTop<RatePopupVC>(), nullptr);
     EXPECT_TRUE(isRated());
     topScreen<RatePopupVC>()->closeBtn();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        drainEvents();
-        return topScreen<SaveImageVC>() == sheet;
-    }));
+    ASSERT_TRUE(waitUntilOnTop(sheet));
 
     sheet->download();
     confirmSuccess();
@@ -170,10 +167,7 @@ TEST_F(ImageSaverTest, AFailedCopyFromThePdfPickerShowsTheFailureAlertInsteadOfT
         return line.startsWith(QStringLiteral("Failed to export a copy: "));
     }));
     tapAlertAction(alert, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        drainEvents();
-        return topScreen<SaveImageVC>() == sheet;
-    }));
+    ASSERT_TRUE(waitUntilOnTop(sheet));
     EXPECT_EQ(PresentationQueue::shared().pendingCount(), 0) << "no success alert follows";
     EXPECT_FALSE(isRated());
 }
@@ -412,10 +406,7 @@ TEST_F(ImageSaverTest, ReturnDownloadsAndConfirmsTheSuccess)
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("success")));
     QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        drainEvents();
-        return topScreen<SaveImageVC>() == sheet;
-    }));
+    ASSERT_TRUE(waitUntilOnTop(sheet));
     EXPECT_EQ(savedFiles().size(), 1);
 }
 // Escape closes what is in front, one sheet at a time: the share sheet (while the focus stays

@@ -227,10 +227,7 @@ TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
     auto* editor = waitForTop<EditVC>();
     ASSERT_NE(editor, nullptr);
     editor->saveDraft();
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        drainEvents();
-        return topScreen<MyProjectVC>() == screen;
-    }));
+    ASSERT_TRUE(waitUntilOnTop(screen));
     EXPECT_EQ(screen->itemCount(), 1);
 }
 

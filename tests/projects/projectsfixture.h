@@ -157,6 +157,15 @@ protected:
         return topScreen<T>();
     }
 
+    // Waits until `screen` is the top-most screen again; false when it does not come back.
+    [[nodiscard]] static bool waitUntilOnTop(const ViewController* screen)
+    {
+        return QTest::qWaitFor([screen] {
+            drainEvents();
+            return currentPresenter() == screen;
+        });
+    }
+
     // The app's shell of tabs as the router sets it up at launch; null when there is none.
     [[nodiscard]] CustomTabBarController* openShell() const
     {
