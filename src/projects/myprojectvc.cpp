@@ -21,6 +21,7 @@
 #include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -443,6 +444,13 @@ QThreadPool& MyProjectVC::thumbnailPool()
         auto* threads = new QThreadPool; // never destroyed
         threads->setMaxThreadCount(kThumbnailThreads);
         threads->setThreadPriority(QThread::LowPriority);
+        // A draw still running once the application has ended would race poppler's own
+        // teardown at exit. Quitting drops the queued draws and waits for those under way, each
+        // bounded by its deadline.
+        qAddPostRoutine([] {
+            thumbnailPool().clear();
+            thumbnailPool().waitForDone();
+        });
         return threads;
     }();
     return *pool;

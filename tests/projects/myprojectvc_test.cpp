@@ -21,6 +21,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QProcess>
 #include <QScrollArea>
 #include <QSemaphore>
 #include <QThreadPool>
@@ -525,6 +526,15 @@ TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
         return !cell->image().isNull();
     }));
     EXPECT_EQ(cell->image().size(), Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)).size());
+}
+
+TEST(MyProjectQuitTest, QuittingWaitsForTheThumbnailsUnderWayAndDropsTheQueuedOnes)
+{
+    QProcess quitter;
+    quitter.start(QStringLiteral(QUILLORY_THUMBNAIL_QUIT_FIXTURE), {});
+    ASSERT_TRUE(quitter.waitForFinished(30'000)) << quitter.errorString().toStdString();
+    EXPECT_EQ(quitter.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(quitter.exitCode(), 0) << quitter.readAllStandardError().toStdString();
 }
 
 TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
