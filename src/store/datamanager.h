@@ -85,8 +85,7 @@ public:
         bool isBGTransparent,
         QObject* context,
         DraftSaved done);
-    // A draft's preview as stored: PNG at zlib's fastest level, without an alpha channel when
-    // every pixel is opaque. Nothing for a null image. Safe on any thread.
+    // A draft's preview as stored: the app's fast PNG (fastPng). Safe on any thread.
     [[nodiscard]] static std::optional<QByteArray> draftPreviewData(const QImage& image);
 
     // Every draft with its id, oldest first.
