@@ -1,7 +1,9 @@
 # Reads every #include under src/ and fails on one that runs against the folders' order
 # (platform < model < store < services < ui < screens < app; the screens never include one
-# another) and on a widget include in the core (model, store, services and the platform outside
-# its ui and widgets folders).
+# another), on a widget include in the core (model, store, services and the platform outside
+# its ui and widgets folders; the platform's ui and widgets folders are widgets too) and on an
+# include written relative to the including file instead of rooted at src/. A relative include
+# is also checked against the order as the file it names.
 #
 #   cmake -DSOURCE_DIR=<src> [-DWIDGET_HEADERS=<QtWidgets include folder>] -P includeorder.cmake
 #
@@ -57,6 +59,30 @@ function(is_core folder relative out)
     set(${out} ${core} PARENT_SCOPE)
 endfunction()
 
+# True when the include names Qt Widgets or the platform's own widget parts.
+function(brings_widgets target out)
+    is_widget_header("${target}" widget)
+    if(target MATCHES "^platform/(ui|widgets)/")
+        set(widget TRUE)
+    endif()
+    set(${out} ${widget} PARENT_SCOPE)
+endfunction()
+
+# The include as a path under src/: a relative one ("../app/x.h", "./x.h") is resolved against
+# the including file's folder; `out_relative` tells whether it was written relative.
+function(rooted_target relative target out out_relative)
+    set(written_relative FALSE)
+    set(rooted "${target}")
+    if(target MATCHES "^\\.\\.?/")
+        set(written_relative TRUE)
+        get_filename_component(including_folder "${SOURCE_DIR}/${relative}" DIRECTORY)
+        get_filename_component(resolved "${target}" ABSOLUTE BASE_DIR "${including_folder}")
+        file(RELATIVE_PATH rooted "${SOURCE_DIR}" "${resolved}")
+    endif()
+    set(${out} "${rooted}" PARENT_SCOPE)
+    set(${out_relative} ${written_relative} PARENT_SCOPE)
+endfunction()
+
 set(faults)
 foreach(folder IN LISTS folders)
     file(GLOB_RECURSE files RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/${folder}/*")
@@ -66,17 +92,21 @@ foreach(folder IN LISTS folders)
             REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"][^>\"]+[>\"]")
         foreach(line IN LISTS includes)
             string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*$" "\\1"
-                target "${line}")
+                written "${line}")
+            rooted_target("${relative}" "${written}" target written_relative)
+            if(written_relative)
+                list(APPEND faults "${relative}: include not rooted at src/: ${written}")
+            endif()
             string(REGEX REPLACE "/.*$" "" top "${target}")
             if(file_is_core)
-                is_widget_header("${target}" widget)
+                brings_widgets("${target}" widget)
                 if(widget)
-                    list(APPEND faults "${relative}: widget include in the core: ${target}")
+                    list(APPEND faults "${relative}: widget include in the core: ${written}")
                 endif()
             endif()
             if(DEFINED rank_${top} AND NOT top STREQUAL folder
                 AND NOT rank_${top} LESS rank_${folder})
-                list(APPEND faults "${relative}: ${folder} may not include ${target}")
+                list(APPEND faults "${relative}: ${folder} may not include ${written}")
             endif()
         endforeach()
     endforeach()
