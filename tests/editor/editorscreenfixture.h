@@ -82,6 +82,17 @@ protected:
         return dynamic_cast<EditVC*>(home->presentedViewController());
     }
 
+    // Dismisses what `screen` presents. False when it presents nothing, so that a test whose
+    // sheet never came fails there (ASSERT_TRUE) instead of reaching through a null screen.
+    [[nodiscard]] static bool dismissPresented(ViewController& screen)
+    {
+        ViewController* presented = screen.presentedViewController();
+        if (!presented)
+            return false;
+        presented->dismiss(Animated::No);
+        return true;
+    }
+
     // Opens the editor through the router and waits until it is on screen.
     EditVC* openEditor(const EditorInputs& inputs)
     {

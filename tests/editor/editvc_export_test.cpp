@@ -12,15 +12,16 @@ protected:
         sheets.add<InputsVC<SaveImageInputs>>(QStringLiteral("SaveImageVC"));
     }
 
-    // The image the download button hands to the export sheet.
-    QImage exported(EditVC& screen)
+    // The image the download button hands to the export sheet, once the sheet opens within
+    // `wait` milliseconds; a null image (and a failure) when it does not.
+    QImage exported(EditVC& screen, int wait = kExportWait)
     {
         screen.downloadBtnTapped();
         // The canvas is drawn off the interface thread; the sheet opens when it is done.
         const auto sheetOf = [&screen] {
             return dynamic_cast<InputsVC<SaveImageInputs>*>(screen.presentedViewController());
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return sheetOf() != nullptr; }, 10'000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return sheetOf() != nullptr; }, wait));
         settle();
         auto* sheet = sheetOf();
         EXPECT_NE(sheet, nullptr);
@@ -28,6 +29,11 @@ protected:
             return QImage();
         return sheet->received->image;
     }
+
+    // Long enough for a canvas of a few megapixels on a loaded two-core machine; the largest
+    // exports, tens of megapixels, are given more.
+    static constexpr int kExportWait = 30'000;
+    static constexpr int kLargeExportWait = 180'000;
 
     ScopedScreens sheets;
 };
@@ -75,7 +81,7 @@ TEST_F(EditorExportTest, BackgroundHiddenByTheLayersSheetStaysHidden)
         const QImage image = exported(*screen);
         EXPECT_EQ(image.pixelColor(20, 700).alpha(), 0) << transparent;
         EXPECT_TRUE(screen->backgroundView()->isHidden()) << transparent;
-        screen->presentedViewController()->dismiss(Animated::No);
+        ASSERT_TRUE(dismissPresented(*screen));
         settle();
         nav->popViewController(Animated::No);
         settle();
@@ -212,14 +218,14 @@ TEST_F(EditorExportTest, DesignTextThatFitsItsBoxIsDrawnWholeAtEveryCanvasScale)
         const QImage shown = screen->canvasHost()->grab().toImage();
         const QImage image = exported(*screen);
         ASSERT_FALSE(image.isNull());
-        screen->presentedViewController()->dismiss(Animated::No);
+        ASSERT_TRUE(dismissPresented(*screen));
         settle();
 
         widenToTheRight(*element);
         settle();
         EXPECT_EQ(differingPixels(screen->canvasHost()->grab().toImage(), shown), 0);
         EXPECT_EQ(differingPixels(exported(*screen), image), 0);
-        screen->presentedViewController()->dismiss(Animated::No);
+        ASSERT_TRUE(dismissPresented(*screen));
         settle();
         nav->popViewController(Animated::No);
         settle();
@@ -257,11 +263,11 @@ TEST_F(EditorExportTest, OversizedTemplateExportsScaledDownToWhatCanBeOpenedAgai
         photo.fill(Qt::red);
         screen->addPickedImage(photo);
         LogCapture log;
-        const QImage image = exported(*screen);
+        const QImage image = exported(*screen, kLargeExportWait);
         EXPECT_EQ(image.size(), c.pixels);
         EXPECT_EQ(image.pixelColor(image.rect().center()), QColor(Qt::red));
         EXPECT_EQ(log.lines().filter(QStringLiteral("scaled down")).size(), 1);
-        screen->presentedViewController()->dismiss(Animated::No);
+        ASSERT_TRUE(dismissPresented(*screen));
         settle();
         screen->dismiss(Animated::No);
         settle();

@@ -275,7 +275,7 @@ TEST_F(EditorLeavingTest, UndoAndRedoKeysWorkLikeTheButtonsWhereTheButtonsCanBeR
     }));
     QTest::keySequence(window.get(), QKeySequence::Undo);
     EXPECT_EQ(screen->editorView()->subviews().size(), layers + 1);
-    screen->presentedViewController()->dismiss(Animated::No);
+    ASSERT_TRUE(dismissPresented(*screen));
     ASSERT_TRUE(QTest::qWaitFor([&] { return screen->presentedViewController() == nullptr; }));
     settle();
 
