@@ -120,12 +120,12 @@ bool ImageSaver::saveImageFile(const QImage& image,
     SaveFormats format,
     SaveQualities quality,
     SaveImageVC* sheet,
-    std::function<void()> alertShown)
+    std::function<void()> savedAlertShown)
 {
     const QPointer<SaveImageVC> weakSheet(sheet);
-    const auto confirm = [this, format, weakSheet, alertShown](bool saved) {
+    const auto confirm = [this, format, weakSheet, savedAlertShown](bool saved) {
         if (!saved) {
-            showFailureAlert(alertShown);
+            showFailureAlert(); // nothing follows a failure
             return;
         }
         showSuccessAlert(
@@ -134,7 +134,7 @@ bool ImageSaver::saveImageFile(const QImage& image,
                 if (weakSheet)
                     weakSheet->showRatePopupOnce();
             },
-            alertShown);
+            savedAlertShown);
     };
     const QString folder = dependencies().savedFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {

@@ -42,13 +42,13 @@ public:
     // Writes documents/Data/<UUID>.<ext>; then the success alert (whose "ok" offers the
     // rating popup through the sheet) when the file was written, the failure alert otherwise.
     // A PDF's alert follows its export picker, and a copy that failed there brings the
-    // failure alert instead. `alertShown` runs once that alert is on screen. Answers whether
-    // the file was written.
+    // failure alert instead. `savedAlertShown` runs once the success alert is on screen, never
+    // after a failure. Answers whether the file was written.
     bool saveImageFile(const QImage& image,
         SaveFormats format,
         SaveQualities quality,
         SaveImageVC* sheet,
-        std::function<void()> alertShown = {});
+        std::function<void()> savedAlertShown = {});
     // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
     // restricted and denied bring the permission alert; PDF is never kept there.
     void saveToPhotos(AuthorizationStatus status,

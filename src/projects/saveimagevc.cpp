@@ -375,7 +375,7 @@ void SaveImageVC::download()
     // The file first, then the photo library: access is asked once the alert that follows
     // the file is up, so a first-time question comes over it, as the platform's own question
     // comes over the app's alert. The answer may come after the sheet has closed: the copy
-    // is still kept.
+    // is still kept. A file that could not be saved asks for nothing more.
     ImageSaver::shared().saveImageFile(picture, format, quality, this, [format, quality, picture] {
         MediaAuthorization::shared().requestAccess(MediaKind::photoLibraryAddOnly,
             QCoreApplication::instance(),

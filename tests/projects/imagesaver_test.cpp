@@ -116,6 +116,44 @@ TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
     EXPECT_FALSE(isRated());
 }
 
+// After the failure alert nothing more happens: no question for photo access, no copy in Photos.
+TEST_F(ImageSaverTest, AFailedDownloadNeitherAsksForPhotoAccessNorAddsThePicture)
+{
+    QDir().mkpath(testDataFolder() + QStringLiteral("/Documents"));
+    QFile blocker(savedFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    for (const SaveFormats format : { SaveFormats::jpeg, SaveFormats::png, SaveFormats::pdf }) {
+        SCOPED_TRACE(rawValue(format).toStdString());
+        QPointer<SaveImageVC> sheet = presentSheet();
+        ASSERT_TRUE(sheet);
+        int requests = 0;
+        MediaAuthorization::Backend backend;
+        backend.status = [](MediaKind) {
+            return AuthorizationStatus::authorized;
+        };
+        backend.request = [&requests](MediaKind, MediaAuthorization::Answer answer) {
+            ++requests;
+            answer(AuthorizationStatus::authorized);
+        };
+        MediaAuthorization::shared().setBackendForTests(backend);
+        sheet->selectedFormat = format;
+        sheet->download();
+        AlertController* alert = waitForTop<AlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
+        drainEvents();
+        EXPECT_EQ(requests, 0);
+        EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
+        tapAlertAction(alert, 0);
+        drainEvents();
+        EXPECT_EQ(requests, 0);
+        sheet->dismiss(Animated::No);
+        drainEvents();
+    }
+}
+
 TEST_F(ImageSaverTest, APdfDownloadShowsThePickerThenTheAlert)
 {
     LogCapture log;
