@@ -79,6 +79,23 @@ QByteArray designWithFonts(const QStringList& families)
         .toJson();
 }
 
+// A design file no template opens from: a billion points wide and of negative height, with a
+// 100 KB layer name and a font whose file name would leave the fonts folder.
+QByteArray absurdDesign()
+{
+    const QJsonObject text { { "type", "TEXT" },
+        { "name", QString(100'000, QLatin1Char('n')) },
+        { "width", 1e9 },
+        { "height", -50 },
+        { "characters", "Hello" },
+        { "fontName", QJsonObject { { "family", "../../x" }, { "style", "../Bold" } } } };
+    return QJsonDocument(QJsonObject { { "type", "FRAME" },
+                             { "width", 1e9 },
+                             { "height", -720 },
+                             { "children", QJsonArray { text } } })
+        .toJson();
+}
+
 class ProgressTest : public ScreenTest
 {
 protected:
@@ -300,7 +317,9 @@ INSTANTIATE_TEST_SUITE_P(Progress,
     DownloadFailureTest,
     ::testing::Values(DownloadFailure { "NotFound", ScriptedResponse::text("missing", 404) },
         DownloadFailure { "ServerError", ScriptedResponse::json("{}", 500) },
-        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]") }),
+        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]") },
+        DownloadFailure { "NoTemplate", ScriptedResponse::json("{}") },
+        DownloadFailure { "AbsurdDesign", ScriptedResponse::json(absurdDesign()) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, ARefusedDownloadStillShowsTheOverlayAndThenTheToast)
