@@ -282,6 +282,30 @@ TEST_F(ProgressTest, AMissingFontLeavesTheTemplateUnrecordedAndKeepsTheFontsThat
     EXPECT_EQ(cloud.requestCount(kDesignObject), 2);
 }
 
+// A stored design file that opens to no template is not trusted: the template comes again.
+TEST_F(ProgressTest, AStoredDesignOfNoTemplateIsFetchedAgain)
+{
+    GlobalVariableManager::shared().selectedTemplateName = kCategory;
+    GlobalVariableManager::shared().selectedTemplateNo = kNumber;
+    ASSERT_TRUE(DataManager::shared().saveTemplate());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(designFilePath()).absolutePath()));
+    {
+        QFile file(designFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    const QByteArray design = designWithFonts({});
+    cloud.route("GET", kDesignObject, ScriptedResponse::json(design));
+    openTemplate();
+    ASSERT_TRUE(finished());
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_EQ(editor()->received->templateData->templateInfo.templateWidth, 1280);
+    QFile file(designFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), design);
+}
+
 struct DownloadFailure
 {
     const char* name;
