@@ -2,8 +2,12 @@
 
 #include "model/category.h"
 #include "model/featuredcategory.h"
+#include "model/frame.h"
 #include "model/jsonfields.h"
 #include "platform/documentpaths.h"
+
+#include <algorithm>
+#include <iterator>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,10 +26,9 @@ Expected<QList<Entry>> wholeList(const QJsonObject& object, QLatin1StringView ke
     return std::move(*entries);
 }
 
-bool isTooLong(const QString& text)
+bool isTooLong(const QString& text, qsizetype maxBytes = DocumentPaths::kMaxNameBytes)
 {
-    return text.size() > DocumentPaths::kMaxNameBytes
-        || text.toUtf8().size() > DocumentPaths::kMaxNameBytes;
+    return text.size() > maxBytes || text.toUtf8().size() > maxBytes;
 }
 
 // Names and values become folder names and object paths; counts size the lists on screen.
@@ -45,6 +48,91 @@ Status entriesWithin(const Expected<QList<Entry>>& entries, QLatin1StringView ke
             return Status::failure(where
                 + QStringLiteral(" has %1 items, not 0 to %2.").arg(entry.total).arg(maxTotal));
     }
+    return Done {};
+}
+
+// --- Design files ---
+
+using namespace CatalogBounds;
+
+bool isWithin(float value, float lowest, float highest)
+{
+    return value >= lowest && value <= highest; // never for NaN
+}
+
+QString points(float value)
+{
+    return QString::number(value);
+}
+
+// What the frame and every layer share: where it lies, its name and its type.
+Status placeWithin(const LayerProperties& layer, const QString& what)
+{
+    if (!isWithin(layer.x, -kMaxLayerReach, kMaxLayerReach)
+        || !isWithin(layer.y, -kMaxLayerReach, kMaxLayerReach))
+        return Status::failure(what
+            + QStringLiteral(" lies at %1, %2, more than %3 points from the origin.")
+                  .arg(points(layer.x), points(layer.y), points(kMaxLayerReach)));
+    if (isTooLong(layer.name, kMaxDesignTextBytes) || isTooLong(layer.type, kMaxDesignTextBytes))
+        return Status::failure(what
+            + QStringLiteral(" has a name or type longer than %1 bytes.").arg(kMaxDesignTextBytes));
+    return Done {};
+}
+
+Status templateWithin(const Frame& frame)
+{
+    if (!(frame.width > 0) || !(frame.height > 0) || frame.width > kMaxDesignSide
+        || frame.height > kMaxDesignSide)
+        return Status::failure(
+            QStringLiteral("The template is %1 x %2 points, not more than 0 and at most %3 a side.")
+                .arg(points(frame.width), points(frame.height), points(kMaxDesignSide)));
+    if (frame.children.size() > kMaxDesignLayers)
+        return Status::failure(QStringLiteral("The design has %1 layers, not at most %2.")
+                                   .arg(frame.children.size())
+                                   .arg(kMaxDesignLayers));
+    return placeWithin(frame, QStringLiteral("The template"));
+}
+
+// The texts of a layer that the editor shows or asks the cloud for.
+bool hasOverlongText(const Child& layer)
+{
+    const QString texts[] = { layer.characters.value_or(QString()),
+        layer.textAlignHorizontal.value_or(QString()),
+        layer.textAlignVertical.value_or(QString()),
+        layer.fills.isEmpty() ? QString() : layer.fills.first().src };
+    return std::any_of(std::begin(texts), std::end(texts), [](const QString& text) {
+        return isTooLong(text, kMaxDesignTextBytes);
+    });
+}
+
+// The font of a text layer names its file in Fonts/ (the family without its blanks).
+bool hasPlainFontName(const Child& layer)
+{
+    if (!layer.isText())
+        return true;
+    const QString family =
+        layer.fontName ? QString(layer.fontName->family).remove(QLatin1Char(' ')) : QString();
+    return DocumentPaths::isPlainFontName(
+        family, layer.fontName ? layer.fontName->style : QString());
+}
+
+Status layerWithin(const Child& layer, const QString& what)
+{
+    if (!isWithin(layer.width, 0, kMaxLayerReach) || !isWithin(layer.height, 0, kMaxLayerReach))
+        return Status::failure(what
+            + QStringLiteral(" is %1 x %2 points, not 0 to %3 a side.")
+                  .arg(points(layer.width), points(layer.height), points(kMaxLayerReach)));
+    if (const Status placed = placeWithin(layer, what); !placed)
+        return placed;
+    if (hasOverlongText(layer))
+        return Status::failure(
+            what + QStringLiteral(" has a text longer than %1 bytes.").arg(kMaxDesignTextBytes));
+    if (layer.fontSize && !isWithin(*layer.fontSize, 0, kMaxFontSize))
+        return Status::failure(what
+            + QStringLiteral(" has a font size of %1, not 0 to %2.")
+                  .arg(points(*layer.fontSize), points(kMaxFontSize)));
+    if (!hasPlainFontName(layer))
+        return Status::failure(what + QStringLiteral(" names a font that cannot be a file name."));
     return Done {};
 }
 } // namespace
@@ -71,4 +159,23 @@ Status CatalogBounds::checkToolsCatalog(const QJsonObject& object)
     }
     return entriesWithin(
         wholeList<Category>(object, "allCategories"_L1), "allCategories"_L1, kMaxToolItems);
+}
+
+Status CatalogBounds::checkDesignFile(const QJsonObject& object)
+{
+    const Frame frame = *Frame::decode(object); // an object always decodes
+    // The layers decode all or none: a list that lost them all is not whole.
+    const QJsonValue layers = object.value("children"_L1);
+    if (!layers.isUndefined()
+        && (!layers.isArray() || layers.toArray().size() != frame.children.size()))
+        return Status::failure(QStringLiteral("\"children\" is not a list of layers."));
+    if (const Status outline = templateWithin(frame); !outline)
+        return outline;
+    for (qsizetype index = 0; index < frame.children.size(); ++index) {
+        const Status layer =
+            layerWithin(frame.children.at(index), QStringLiteral("Layer %1").arg(index + 1));
+        if (!layer)
+            return layer;
+    }
+    return Done {};
 }

@@ -16,6 +16,13 @@ namespace {
 
 // --- Writing ---
 
+// A URL's text as a strict reader takes it back: blanks, letters outside ASCII and characters
+// a URL may not hold are percent-encoded, while every delimiter stays as the URL holds it. A
+// "#" inside a fragment and a "%23" there are different addresses, so encoding one as the
+// other (as the fully encoded form does) would change the address on every save.
+constexpr QUrl::ComponentFormattingOptions kDraftUrlForm =
+    QUrl::EncodeSpaces | QUrl::EncodeUnicode | QUrl::EncodeReserved;
+
 // Builds the JSON of one layer and remembers the first number that cannot be written.
 class LayerWriter
 {
@@ -92,7 +99,7 @@ QJsonObject LayerWriter::image(const ImageViewData& image)
     // An empty URL would not read back, and would make the whole draft unreadable; the empty
     // file URL names no picture either.
     if (image.imageSrc && image.imageSrc->isValid() && !FileURL::namesNothing(*image.imageSrc))
-        object.insert("imageSrc"_L1, QString::fromUtf8(image.imageSrc->toEncoded()));
+        object.insert("imageSrc"_L1, image.imageSrc->toString(kDraftUrlForm));
     return object;
 }
 

@@ -9,8 +9,9 @@
 // The JSON form of a draft: an array of layer objects whose keys are the field names of
 // ViewData, LabelData and ImageViewData. Geometry is written as arrays (a rectangle as
 // [[x, y], [width, height]], a size as [width, height], a transform as [a, b, c, d, tx, ty]),
-// binary data as padded standard Base64, a URL as its full text. A field without a value is
-// left out, never written as null. The output is compact UTF-8.
+// binary data as padded standard Base64, a URL as its full text (which reads back to the same
+// URL however often it is written and read). A field without a value is left out, never
+// written as null. The output is compact UTF-8.
 //
 // Both directions succeed or fail as a whole; the error says which layer and key is at fault.
 

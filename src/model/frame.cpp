@@ -1,5 +1,6 @@
 #include "model/frame.h"
 
+#include "model/catalogbounds.h"
 #include "model/jsonfields.h"
 #include "platform/log.h"
 
@@ -18,6 +19,25 @@ std::optional<Frame> fail(const QString& reason)
     return std::nullopt;
 }
 
+QString oversizedReason()
+{
+    return QStringLiteral("The design file is larger than 10 MiB.");
+}
+
+// The UTF-8 form has at least one byte per UTF-16 unit, so an oversized text is refused before
+// it is converted.
+bool isOversized(const QString& text)
+{
+    return text.size() > kMaxDesignFileBytes;
+}
+
+Expected<QJsonObject> designObject(const QByteArray& utf8)
+{
+    if (utf8.size() > kMaxDesignFileBytes)
+        return Expected<QJsonObject>::failure(oversizedReason());
+    return JsonFields::parseObject(utf8);
+}
+
 } // namespace
 
 std::optional<Frame> Frame::decode(const QJsonValue& value)
@@ -33,10 +53,8 @@ std::optional<Frame> Frame::decode(const QJsonValue& value)
 
 std::optional<Frame> parseTemplateFrame(const QString& text)
 {
-    // The UTF-8 form has at least one byte per UTF-16 unit, so an oversized text is refused
-    // before it is converted.
-    if (text.size() > kMaxDesignFileBytes)
-        return fail(QStringLiteral("The design file is larger than 10 MiB."));
+    if (isOversized(text))
+        return fail(oversizedReason());
     return parseTemplateFrame(text.toUtf8());
 }
 
@@ -50,10 +68,28 @@ std::optional<Frame> parseTemplateFrame(const QByteArray& utf8)
 
 Expected<Frame> decodeTemplateFrame(const QByteArray& utf8)
 {
-    if (utf8.size() > kMaxDesignFileBytes)
-        return Expected<Frame>::failure(QStringLiteral("The design file is larger than 10 MiB."));
-    const Expected<QJsonObject> object = JsonFields::parseObject(utf8);
+    const Expected<QJsonObject> object = designObject(utf8);
     if (!object)
         return Expected<Frame>::failure(object.error());
     return *Frame::decode(*object); // an object always decodes
+}
+
+Expected<Frame> decodeUsableTemplateFrame(const QByteArray& utf8)
+{
+    const Expected<QJsonObject> object = designObject(utf8);
+    if (!object)
+        return Expected<Frame>::failure(object.error());
+    if (const Status bounded = CatalogBounds::checkDesignFile(*object); !bounded)
+        return Expected<Frame>::failure(bounded.error());
+    return *Frame::decode(*object);
+}
+
+std::optional<Frame> parseUsableTemplateFrame(const QString& text)
+{
+    if (isOversized(text))
+        return fail(oversizedReason());
+    Expected<Frame> frame = decodeUsableTemplateFrame(text.toUtf8());
+    if (!frame)
+        return fail(frame.error());
+    return std::move(frame).value();
 }

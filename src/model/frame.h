@@ -33,3 +33,11 @@ inline constexpr qsizetype kMaxDesignFileBytes = 10 * 1024 * 1024;
 [[nodiscard]] std::optional<Frame> parseTemplateFrame(const QByteArray& utf8);
 // The frame of a design file's bytes, or the reason there is none; prints nothing.
 [[nodiscard]] Expected<Frame> decodeTemplateFrame(const QByteArray& utf8);
+
+// The frame of a design file that the app keeps and opens: as decodeTemplateFrame, and also
+// within CatalogBounds::checkDesignFile, so that a file with no usable template (`{}`, absurd
+// sizes, names that cannot be file names) is refused; prints nothing.
+[[nodiscard]] Expected<Frame> decodeUsableTemplateFrame(const QByteArray& utf8);
+// The same for a design file's text, after the line "Error decoding JSON: " and the reason
+// when it is refused.
+[[nodiscard]] std::optional<Frame> parseUsableTemplateFrame(const QString& text);

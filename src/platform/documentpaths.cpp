@@ -57,6 +57,14 @@ QString DocumentPaths::fontFileName(const QString& familyName, const QString& st
     return familyName + QLatin1Char('-') + style + QStringLiteral(".ttf");
 }
 
+bool DocumentPaths::isPlainFontName(const QString& familyName, const QString& style)
+{
+    // The joined name refuses "/" and "\"; ".." is kept out of either part as well.
+    const QString fileName = fontFileName(familyName, style);
+    return !familyName.contains(QLatin1String("..")) && !style.contains(QLatin1String(".."))
+        && isSafeName(fileName) && fileName.toUtf8().size() <= kMaxNameBytes;
+}
+
 std::optional<QString> DocumentPaths::fontFilePath(const QString& fileName)
 {
     if (!isSafeName(fileName))

@@ -33,6 +33,9 @@ public:
         const QString& category, int number);
     // "<family>-<style>.ttf", the family already without blanks.
     [[nodiscard]] static QString fontFileName(const QString& familyName, const QString& style);
+    // Whether a font's family (already without blanks) and style can name a file of its own in
+    // Fonts/: neither holds "..", and their file name is a safe name of at most kMaxNameBytes.
+    [[nodiscard]] static bool isPlainFontName(const QString& familyName, const QString& style);
     // documents/Fonts/<file name>; nothing for an unsafe file name.
     [[nodiscard]] static std::optional<QString> fontFilePath(const QString& fileName);
 

@@ -175,8 +175,8 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
         return fail(QStringLiteral("Error: Downloaded file does not exist at location"));
     if (downloaded.size() == 0)
         return fail(QStringLiteral("Error: Downloaded file is empty"));
-    // Read as the editor will open it, so that only a design file that opens replaces the
-    // copy there is.
+    // Read as the editor will open it, so that only a design file that opens, within the
+    // bounds of a design, replaces the copy there is.
     QFile file(*location);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("Error: Invalid JSON content - ") + file.errorString());
@@ -184,7 +184,7 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
     file.close();
     if (!Utf8::decodeStrict(bytes))
         return fail(QStringLiteral("Error: Invalid JSON content - The data is not UTF-8 text."));
-    if (const Expected<Frame> frame = decodeTemplateFrame(bytes); !frame)
+    if (const Expected<Frame> frame = decodeUsableTemplateFrame(bytes); !frame)
         return fail(QStringLiteral("Error: Invalid JSON content - ") + frame.error());
 
     if (!DocumentPaths::isSafeName(category))

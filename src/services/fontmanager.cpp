@@ -20,14 +20,6 @@
 #include <memory>
 
 namespace {
-// Family and style come from a design file: they must not reach outside Fonts/ once they are
-// joined into a file name.
-bool isPlainNamePart(const QString& text)
-{
-    return !text.contains(QLatin1Char('/')) && !text.contains(QLatin1Char('\\'))
-        && !text.contains(QLatin1String(".."));
-}
-
 QString unusableFontLine(FontRegistry::NameError error)
 {
     return error == FontRegistry::NameError::NoPostScriptName
@@ -120,8 +112,9 @@ void FontManager::download(const std::shared_ptr<Join>& join,
     const QString& fileName)
 {
     const QString objectPath = QStringLiteral("v1/fonts/") + fileName;
-    const std::optional<QUrl> url =
-        isPlainNamePart(familyName) && isPlainNamePart(style) && DocumentPaths::isSafeName(fileName)
+    // Family and style come from a design file: they must not reach outside Fonts/ once they
+    // are joined into a file name.
+    const std::optional<QUrl> url = DocumentPaths::isPlainFontName(familyName, style)
         ? FirebaseManager::downloadURL(QString(), objectPath)
         : std::nullopt;
     if (!url) {

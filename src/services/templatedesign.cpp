@@ -28,7 +28,9 @@ Expected<Frame> read(const std::optional<TemplateSelection>& selected)
     const std::optional<QString> text = CommonFunctions::shared().readLocalTemplateJSON(selected);
     if (!text)
         return Expected<Frame>::failure(QStringLiteral("The design file cannot be read."));
-    std::optional<Frame> frame = parseTemplateFrame(*text);
+    // Held to the bounds of a download: a stored file that does not decode to a usable
+    // template (`{}` among them) is not trusted, and the caller fetches it again.
+    std::optional<Frame> frame = parseUsableTemplateFrame(*text);
     if (!frame)
         return Expected<Frame>::failure(QStringLiteral("The design file is not a design."));
     return std::move(*frame);

@@ -22,7 +22,7 @@ using FontInstaller =
 using Completion = std::function<void(const Expected<TemplateData>& record)>;
 
 // The stored design file of the selection, decoded; why not when it is missing, unreadable or
-// not a design.
+// not a design within the bounds of a downloaded one.
 [[nodiscard]] Expected<Frame> read(const std::optional<TemplateSelection>& selected);
 
 // Makes the fonts of the design available, then reports the editor's record of it, or why

@@ -122,7 +122,8 @@ protected:
     std::function<void(bool)> heldFonts;
 };
 
-enum class DesignFile { Missing, Readable, Corrupt };
+// Corrupt does not decode; Empty (`{}`) decodes to a template of no size at all.
+enum class DesignFile { Missing, Readable, Corrupt, Empty };
 enum class Shown { Editor, Download, Generation, Toast };
 
 struct TemplateRouteCase
@@ -156,6 +157,8 @@ TEST_P(TemplateRouteTest, OpensTheRightScreen)
         storeDesignFile(readFixture(QStringLiteral("app/template_small.json")));
     if (c.file == DesignFile::Corrupt)
         storeDesignFile("{ not json");
+    if (c.file == DesignFile::Empty)
+        storeDesignFile("{}");
     VCRoutes::shared().isPrompt = c.prompt;
 
     VCRoutes::shared().openTemplate();
@@ -191,7 +194,7 @@ TEST_P(TemplateRouteTest, OpensTheRightScreen)
         EXPECT_EQ(pushedEditor(), nullptr);
     }
     // A stored file that does not read is gone, so the record no longer blocks a download.
-    if (c.file == DesignFile::Corrupt && !c.prompt) {
+    if ((c.file == DesignFile::Corrupt || c.file == DesignFile::Empty) && !c.prompt) {
         EXPECT_FALSE(QFileInfo::exists(designFilePath()));
     }
 }
@@ -225,6 +228,10 @@ INSTANTIATE_TEST_SUITE_P(Routes,
             true,
             false,
             Shown::Toast },
+        TemplateRouteCase {
+            "StoredFileEmpty", false, true, DesignFile::Empty, true, true, Shown::Download },
+        TemplateRouteCase {
+            "StoredFileEmptyOffline", false, true, DesignFile::Empty, true, false, Shown::Toast },
         TemplateRouteCase {
             "StoredFileMissing", false, true, DesignFile::Missing, true, true, Shown::Download },
         TemplateRouteCase {

@@ -79,6 +79,23 @@ QByteArray designWithFonts(const QStringList& families)
         .toJson();
 }
 
+// A design file no template opens from: a billion points wide and of negative height, with a
+// 100 KB layer name and a font whose file name would leave the fonts folder.
+QByteArray absurdDesign()
+{
+    const QJsonObject text { { "type", "TEXT" },
+        { "name", QString(100'000, QLatin1Char('n')) },
+        { "width", 1e9 },
+        { "height", -50 },
+        { "characters", "Hello" },
+        { "fontName", QJsonObject { { "family", "../../x" }, { "style", "../Bold" } } } };
+    return QJsonDocument(QJsonObject { { "type", "FRAME" },
+                             { "width", 1e9 },
+                             { "height", -720 },
+                             { "children", QJsonArray { text } } })
+        .toJson();
+}
+
 class ProgressTest : public ScreenTest
 {
 protected:
@@ -265,6 +282,30 @@ TEST_F(ProgressTest, AMissingFontLeavesTheTemplateUnrecordedAndKeepsTheFontsThat
     EXPECT_EQ(cloud.requestCount(kDesignObject), 2);
 }
 
+// A stored design file that opens to no template is not trusted: the template comes again.
+TEST_F(ProgressTest, AStoredDesignOfNoTemplateIsFetchedAgain)
+{
+    GlobalVariableManager::shared().selectedTemplateName = kCategory;
+    GlobalVariableManager::shared().selectedTemplateNo = kNumber;
+    ASSERT_TRUE(DataManager::shared().saveTemplate());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(designFilePath()).absolutePath()));
+    {
+        QFile file(designFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("{}");
+    }
+    const QByteArray design = designWithFonts({});
+    cloud.route("GET", kDesignObject, ScriptedResponse::json(design));
+    openTemplate();
+    ASSERT_TRUE(finished());
+    ASSERT_NE(editor(), nullptr);
+    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_EQ(editor()->received->templateData->templateInfo.templateWidth, 1280);
+    QFile file(designFilePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), design);
+}
+
 struct DownloadFailure
 {
     const char* name;
@@ -300,7 +341,9 @@ INSTANTIATE_TEST_SUITE_P(Progress,
     DownloadFailureTest,
     ::testing::Values(DownloadFailure { "NotFound", ScriptedResponse::text("missing", 404) },
         DownloadFailure { "ServerError", ScriptedResponse::json("{}", 500) },
-        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]") }),
+        DownloadFailure { "NotADesign", ScriptedResponse::json("[1, 2]") },
+        DownloadFailure { "NoTemplate", ScriptedResponse::json("{}") },
+        DownloadFailure { "AbsurdDesign", ScriptedResponse::json(absurdDesign()) }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, ARefusedDownloadStillShowsTheOverlayAndThenTheToast)

@@ -246,6 +246,46 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     EXPECT_TRUE(boxed->isUnderline());
 }
 
+// Every reopening shows the pictures of the addresses saved before, and the next save writes
+// those same addresses again.
+TEST_F(DraftsTest, StickerAddressesStayAsTheyWereOverEverySaveAndReopen)
+{
+    QUrl marked = pictureFile(QStringLiteral("Badge.png"), false);
+    marked.setFragment(QStringLiteral("####"));
+    QUrl awkward = pictureFile(QStringLiteral("Badge #2 (100%) \u00fc.png"), false);
+    awkward.setQuery(QStringLiteral("alt=media&token=a b%2Fc"));
+    awkward.setFragment(QStringLiteral("part #2"));
+    const QList<QUrl> addresses { marked, awkward };
+
+    EditVC* screen =
+        openEditor({ .templateData = blankTemplate(400, 200), .isCustomTemplate = true });
+    ASSERT_NE(screen, nullptr);
+    for (const QUrl& address : addresses)
+        screen->addSticker(address);
+    for (int save = 1; save <= 3; ++save) {
+        SCOPED_TRACE(save);
+        const auto items = elements(*screen);
+        ASSERT_EQ(items.size(), addresses.size());
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto* picture = dynamic_cast<const ImageView*>(items.at(i)->contentView().get());
+            ASSERT_NE(picture, nullptr);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !picture->image().isNull(); })) << i;
+            EXPECT_TRUE(picture->imageUrl() == addresses.at(i))
+                << i << ": " << picture->imageUrl().toString().toStdString();
+        }
+        const Expected<QByteArray> json = encodeDraft(captureCanvasLayers(*screen->editorView()));
+        ASSERT_TRUE(json);
+        const Expected<QList<ViewData>> layers = decodeDraft(*json);
+        ASSERT_TRUE(layers) << layers.error().toStdString();
+        screen->dismiss(Animated::No);
+        settle();
+        screen = openEditor({ .isDraft = true,
+            .draftData = *layers,
+            .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
+        ASSERT_NE(screen, nullptr);
+    }
+}
+
 TEST_F(DraftsTest, OlderDraftWithoutOwnSizesStillRestoresARotatedElement)
 {
     EditVC* screen =

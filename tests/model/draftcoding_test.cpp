@@ -109,6 +109,54 @@ TEST(DraftCodingTest, LayersRoundTripExactly)
         "https://cdn.example/stickers/Categories/Art/3.png?x=1&y=a%2Fb");
 }
 
+// Each save writes the addresses of the draft it reopened: they must come back as they were,
+// every time. "#" inside a fragment and "%23" are two different addresses.
+TEST(DraftCodingTest, AddressesStayAsTheyWereOverAnyNumberOfSaves)
+{
+    const auto web = [](const char* address) {
+        return QUrl(QString::fromUtf8(address));
+    };
+    const struct
+    {
+        QUrl address; // as the picture was loaded
+        const char* written; // its text in the draft
+    } cases[] = {
+        { web("https://cdn.example/stickers/Art/3.png#####"),
+            "https://cdn.example/stickers/Art/3.png#####" },
+        { web("https://cdn.example/a.png?q=%23#%23#"), "https://cdn.example/a.png?q=%23#%23#" },
+        { web("https://cdn.example/my sticker.png"), "https://cdn.example/my%20sticker.png" },
+        { web("https://cdn.example/100%.png"), "https://cdn.example/100%25.png" },
+        { web("https://cdn.example/100%25.png"), "https://cdn.example/100%25.png" },
+        { web("https://cdn.example/\u00fc\u65e5\u672c.png"),
+            "https://cdn.example/%C3%BC%E6%97%A5%E6%9C%AC.png" },
+        { web("https://cdn.example/o/v1%2Fstickers%2F3.png?alt=media&token=a b+c#part #2"),
+            "https://cdn.example/o/v1%2Fstickers%2F3.png?alt=media&token=a%20b+c#part%20#2" },
+        { QUrl::fromLocalFile("/home/me/Pictures/cover #1 (100%).png"),
+            "file:///home/me/Pictures/cover%20%231%20(100%25).png" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address.toString().toStdString());
+        ASSERT_TRUE(c.address.isValid());
+        ViewData layer = rotatedImageLayer();
+        layer.imageData->imageSrc = c.address;
+        QList<ViewData> draft { layer };
+        for (int save = 1; save <= 4; ++save) {
+            SCOPED_TRACE(save);
+            const Expected<QByteArray> json = encodeDraft(draft);
+            ASSERT_TRUE(json) << json.error().toStdString();
+            const QJsonObject image =
+                imageObject(QJsonDocument::fromJson(*json).array().first().toObject());
+            EXPECT_EQ(image.value("imageSrc").toString().toStdString(), c.written);
+            const Expected<QList<ViewData>> reopened = decodeDraft(*json);
+            ASSERT_TRUE(reopened) << reopened.error().toStdString();
+            draft = *reopened;
+            ASSERT_EQ(draft.size(), 1);
+            const std::optional<QUrl> reread = draft.first().imageData->imageSrc;
+            EXPECT_TRUE(reread == c.address) << reread.value_or(QUrl()).toString().toStdString();
+        }
+    }
+}
+
 TEST(DraftCodingTest, WrittenFormUsesArraysBase64AndLeavesOutAbsentFields)
 {
     const QJsonObject label = layerObject(labelLayer());

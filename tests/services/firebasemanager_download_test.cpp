@@ -10,15 +10,39 @@
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTest>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 
 namespace {
 const QByteArray kObject = "/v0/b/bucket/o/v1%2Ftemplates%2FTravel%20Vlog%2Fjsons%2F3.json";
 const QByteArray kOldCopy = R"({"name":"old"})";
+const QByteArray kNewDesign = R"({"name":"new","width":1280,"height":720})";
+
+// A cover with a background and one text layer, changed by `change` before it is written.
+QByteArray designWith(const std::function<void(QJsonObject& frame, QJsonObject& text)>& change)
+{
+    QJsonObject frame { { "type", "FRAME" }, { "width", 1280 }, { "height", 720 } };
+    QJsonObject text { { "type", "TEXT" },
+        { "x", 80 },
+        { "y", 120 },
+        { "width", 900 },
+        { "height", 160 },
+        { "characters", "Hello" },
+        { "fontSize", 96 },
+        { "fontName", QJsonObject { { "family", "Open Sans" }, { "style", "Bold" } } } };
+    change(frame, text);
+    frame.insert("children",
+        QJsonArray {
+            QJsonObject { { "type", "RECTANGLE" }, { "width", 1280 }, { "height", 720 } }, text });
+    return QJsonDocument(frame).toJson(QJsonDocument::Compact);
+}
 
 class TemplateDownloadTest : public ::testing::Test
 {
@@ -97,11 +121,11 @@ protected:
 TEST_F(TemplateDownloadTest, ASuccessfulTransferReplacesTheOldCopy)
 {
     writeOldCopy();
-    server.route("GET", kObject, ScriptedResponse::json(R"({"name":"new"})"));
+    server.route("GET", kObject, ScriptedResponse::json(kNewDesign));
     bool inside = true;
     EXPECT_EQ(download(&inside), true);
     EXPECT_FALSE(inside);
-    EXPECT_EQ(onDisk(), R"({"name":"new"})");
+    EXPECT_EQ(onDisk(), kNewDesign);
     EXPECT_EQ(log.lines(),
         (QStringList { QStringLiteral("Existing file removed and will be replaced"),
             QStringLiteral("JSON successfully saved to: ") + target }));
@@ -112,10 +136,19 @@ TEST_F(TemplateDownloadTest, ASuccessfulTransferReplacesTheOldCopy)
 
 TEST_F(TemplateDownloadTest, AFirstDownloadCreatesTheFolders)
 {
-    server.route("GET", kObject, ScriptedResponse::json("{}"));
+    server.route("GET", kObject, ScriptedResponse::json(kNewDesign));
     EXPECT_EQ(download(), true);
-    EXPECT_EQ(onDisk(), "{}");
+    EXPECT_EQ(onDisk(), kNewDesign);
     EXPECT_EQ(log.lines(), QStringList { QStringLiteral("JSON successfully saved to: ") + target });
+}
+
+// The cover that the refused designs below spoil, as it is.
+TEST_F(TemplateDownloadTest, ACoverWithinTheBoundsIsSaved)
+{
+    const QByteArray cover = designWith([](QJsonObject&, QJsonObject&) {});
+    server.route("GET", kObject, ScriptedResponse::json(cover));
+    EXPECT_EQ(download(), true);
+    EXPECT_EQ(onDisk(), cover);
 }
 
 TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
@@ -142,6 +175,27 @@ TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
             "Error: Invalid JSON content - " },
         { "not UTF-8",
             ScriptedResponse::json("{\"name\":\"\xff\xfe\"}"),
+            "Error: Invalid JSON content - " },
+        // A design, but none the editor could open.
+        { "no template", ScriptedResponse::json("{}"), "Error: Invalid JSON content - " },
+        { "a billion points wide",
+            ScriptedResponse::json(
+                designWith([](QJsonObject&, QJsonObject& text) { text.insert("width", 1e9); })),
+            "Error: Invalid JSON content - " },
+        { "negative size",
+            ScriptedResponse::json(
+                designWith([](QJsonObject& frame, QJsonObject&) { frame.insert("height", -720); })),
+            "Error: Invalid JSON content - " },
+        { "100 KB name",
+            ScriptedResponse::json(designWith([](QJsonObject&, QJsonObject& text) {
+                text.insert("name", QString(100'000, 'n'));
+            })),
+            "Error: Invalid JSON content - " },
+        { "font leaving its folder",
+            ScriptedResponse::json(designWith([](QJsonObject&, QJsonObject& text) {
+                text.insert(
+                    "fontName", QJsonObject { { "family", "../../../x" }, { "style", "Bold" } });
+            })),
             "Error: Invalid JSON content - " },
         { "404",
             ScriptedResponse::json("{}", 404),
@@ -185,7 +239,7 @@ TEST_F(TemplateDownloadTest, ALinkedCategoryFolderCannotLeadTheFileOutOfTheDocum
     ASSERT_TRUE(QDir().mkpath(outside));
     ASSERT_TRUE(QDir().mkpath(QFileInfo(QFileInfo(target).absolutePath()).absolutePath()));
     ASSERT_TRUE(QFile::link(outside, QFileInfo(target).absolutePath()));
-    server.route("GET", kObject, ScriptedResponse::json("{}"));
+    server.route("GET", kObject, ScriptedResponse::json(kNewDesign));
 
     EXPECT_EQ(download(), false);
     ASSERT_EQ(log.lines().size(), 1);
@@ -207,14 +261,14 @@ TEST_F(TemplateDownloadTest, ALinkAtTheDesignFilesPlaceIsReplacedNotWrittenThrou
         file.write(kOldCopy);
     }
     ASSERT_TRUE(QDir().mkpath(QFileInfo(target).absolutePath()));
-    server.route("GET", kObject, ScriptedResponse::json(R"({"name":"new"})"));
+    server.route("GET", kObject, ScriptedResponse::json(kNewDesign));
     for (const QString& linkTarget : { victim, outside + QStringLiteral("/new.json") }) {
         SCOPED_TRACE(linkTarget.toStdString());
         QFile::remove(target);
         ASSERT_TRUE(QFile::link(linkTarget, target));
         EXPECT_EQ(download(), true);
         EXPECT_FALSE(QFileInfo(target).isSymLink());
-        EXPECT_EQ(onDisk(), R"({"name":"new"})");
+        EXPECT_EQ(onDisk(), kNewDesign);
     }
     QFile kept(victim);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -247,7 +301,7 @@ TEST_F(TemplateDownloadTest, AnUnsafeCategorySaysWhatWasRefused)
     {
         QFile file(part);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("{}");
+        file.write(kNewDesign);
     }
     HttpResponse ok;
     ok.status = 200;
@@ -326,7 +380,7 @@ TEST_F(TemplateDownloadTest, RefusalsAnswerAtOnceWithoutARequest)
 
 TEST_F(TemplateDownloadTest, ExactlyTenMiBOrUnknownFreeSpaceStillDownloads)
 {
-    server.route("GET", kObject, ScriptedResponse::json("{}"));
+    server.route("GET", kObject, ScriptedResponse::json(kNewDesign));
     freeBytes = 10'485'760;
     EXPECT_EQ(download(), true);
     freeBytes = std::nullopt;
@@ -342,7 +396,7 @@ TEST_F(TemplateDownloadTest, WithoutAStoredBucketTheDefaultBucketIsUsed)
     AppSettings::store().setString(FirebaseManager::kDefaultBucketKey, QStringLiteral("fallback"));
     server.route("GET",
         "/v0/b/fallback/o/v1%2Ftemplates%2FTravel%20Vlog%2Fjsons%2F3.json",
-        ScriptedResponse::json("{}"));
+        ScriptedResponse::json(kNewDesign));
     EXPECT_EQ(download(), true);
 }
 
