@@ -163,7 +163,11 @@ Status CatalogBounds::checkToolsCatalog(const QJsonObject& object)
 
 Status CatalogBounds::checkDesignFile(const QJsonObject& object)
 {
-    const Frame frame = *Frame::decode(object); // an object always decodes
+    return checkDesignFile(object, *Frame::decode(object)); // an object always decodes
+}
+
+Status CatalogBounds::checkDesignFile(const QJsonObject& object, const Frame& frame)
+{
     // The layers decode all or none: a list that lost them all is not whole.
     const QJsonValue layers = object.value("children"_L1);
     if (!layers.isUndefined()

@@ -4,6 +4,8 @@
 
 #include <QJsonObject>
 
+struct Frame;
+
 // What the app makes of the counts and names of the cloud catalogue and of its templates' design
 // files. The screens clamp every count to these bounds, and a downloaded catalogue or design
 // file must keep within them (and decode whole) before it may replace the one the app already
@@ -39,4 +41,6 @@ inline constexpr qsizetype kMaxDesignTextBytes = 16 * 1024;
 // texts and font names are within bounds (a font's family and style name its file in Fonts/);
 // otherwise why not.
 [[nodiscard]] Status checkDesignFile(const QJsonObject& object);
+// The same for a design file already decoded into `frame`.
+[[nodiscard]] Status checkDesignFile(const QJsonObject& object, const Frame& frame);
 } // namespace CatalogBounds

@@ -79,9 +79,10 @@ Expected<Frame> decodeUsableTemplateFrame(const QByteArray& utf8)
     const Expected<QJsonObject> object = designObject(utf8);
     if (!object)
         return Expected<Frame>::failure(object.error());
-    if (const Status bounded = CatalogBounds::checkDesignFile(*object); !bounded)
+    Frame frame = *Frame::decode(*object); // an object always decodes
+    if (const Status bounded = CatalogBounds::checkDesignFile(*object, frame); !bounded)
         return Expected<Frame>::failure(bounded.error());
-    return *Frame::decode(*object);
+    return frame;
 }
 
 std::optional<Frame> parseUsableTemplateFrame(const QString& text)
