@@ -29,6 +29,8 @@ std::optional<QString> declaredProblem(
     case PictureHeaders::Format::Png:
         return PictureHeaders::pngProblem(device);
     case PictureHeaders::Format::Jpeg:
+        if (PictureHeaders::jpegScans(device, limits.maxScans) > limits.maxScans)
+            return QStringLiteral("too many scans (over %1)").arg(limits.maxScans);
         return std::nullopt;
     case PictureHeaders::Format::Gif: {
         // A GIF's header gives the size of its first frame, but the picture read is its whole

@@ -26,6 +26,11 @@ enum class Format { Png, Jpeg, Gif };
 // or a chunk longer than the data left.
 [[nodiscard]] std::optional<QString> pngProblem(QIODevice& device);
 
+// The number of scans of a JPEG, counted no further than one past `mostScans`. The markers
+// are walked through the coded data of every scan to the end of the picture; the file is read
+// in blocks, never held whole.
+[[nodiscard]] int jpegScans(QIODevice& device, int mostScans);
+
 // A GIF's logical screen: the picture read has its size, whatever its first frame's.
 [[nodiscard]] std::optional<QSize> gifScreen(QIODevice& device);
 } // namespace PictureHeaders

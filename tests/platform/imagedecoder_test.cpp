@@ -68,6 +68,7 @@ TEST_P(ImageDecoderRefusalTest, IsRefusedBeforeItsPixelsAreDecoded)
 
 constexpr const char* kOverlongChunk = "damaged (a chunk is longer than the data)";
 constexpr const char* kNotRead = "not an image";
+constexpr const char* kTooManyScans = "too many scans (over 100)";
 
 INSTANTIATE_TEST_SUITE_P(Pictures,
     ImageDecoderRefusalTest,
@@ -105,7 +106,17 @@ INSTANTIATE_TEST_SUITE_P(Pictures,
             kNotRead },
         RefusedPicture { "a BMP picture",
             [] { return imageBytes(QImage(4, 4, QImage::Format_RGB32), "BMP"); },
-            kNotRead }),
+            kNotRead },
+        // Every scan makes the reader go over the whole picture again.
+        RefusedPicture { "a progressive JPEG of 3000 scans",
+            [] { return progressiveJpeg(QSize(16, 16), 3000); },
+            kTooManyScans },
+        RefusedPicture { "a progressive JPEG of 3000 scans with stray bytes between them",
+            [] { return progressiveJpeg(QSize(16, 16), 3000, QByteArrayLiteral("stray\xFF")); },
+            kTooManyScans },
+        RefusedPicture { "a progressive JPEG of one scan too many",
+            [] { return progressiveJpeg(QSize(16, 16), ImageDecoder::kMaxScans + 1); },
+            kTooManyScans }),
     TitleName());
 
 TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
@@ -130,6 +141,18 @@ TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
     EXPECT_EQ(photo->size(), QSize(3, 2));
 }
 
+TEST(ImageDecoderTest, ProgressiveJpegsDecodeUpToTheMostScans)
+{
+    for (const int scans : { 10, ImageDecoder::kMaxScans }) {
+        SCOPED_TRACE(scans);
+        const Expected<QImage> decoded =
+            ImageDecoder::decode(progressiveJpeg(QSize(24, 16), scans), {});
+        ASSERT_TRUE(decoded) << decoded.error().toStdString();
+        EXPECT_EQ(decoded->size(), QSize(24, 16));
+        EXPECT_GT(decoded->pixelColor(12, 8).green(), 200);
+    }
+}
+
 // Saved files and cached downloads are read from their files: their names choose nothing.
 TEST(ImageDecoderTest, AFileIsReadByWhatItHoldsNotByItsName)
 {
@@ -145,6 +168,11 @@ TEST(ImageDecoderTest, AFileIsReadByWhatItHoldsNotByItsName)
         write(QStringLiteral("icon.png"), iconHolding(redPixelPng())), {}, cover);
     ASSERT_FALSE(icon);
     EXPECT_EQ(icon.error().toStdString(), kNotRead);
+
+    const Expected<QImage> scans = ImageDecoder::decodeFile(
+        write(QStringLiteral("scans.jpg"), progressiveJpeg(QSize(16, 16), 3000)), {}, cover);
+    ASSERT_FALSE(scans);
+    EXPECT_EQ(scans.error().toStdString(), kTooManyScans);
 
     QImage picture(64, 32, QImage::Format_RGB32);
     picture.fill(Qt::blue);

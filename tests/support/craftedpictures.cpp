@@ -4,6 +4,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <QImageWriter>
 #include <QtEndian>
 
 #include <zlib.h>
@@ -49,6 +50,10 @@ QByteArray gzipPieces(Pieces&& pieces)
     return output;
 }
 
+int scanCount(const QByteArray& jpeg)
+{
+    return jpeg.count(QByteArrayView("\xFF\xDA", 2));
+}
 } // namespace
 
 QByteArray CraftedPictures::pngWithOverlongChunk(quint32 declared, bool beforePixels)
@@ -94,4 +99,23 @@ QByteArray CraftedPictures::svgzInflatingTo(qint64 inflatedBytes)
             add(blanks);
         add(drawing.mid(split));
     });
+}
+
+QByteArray CraftedPictures::progressiveJpeg(QSize size, int scans, const QByteArray& stray)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    const QByteArray end("\xFF\xD9", 2);
+    const qsizetype lastScan = jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    const QByteArray repeated = jpeg.mid(lastScan, jpeg.size() - end.size() - lastScan);
+    jpeg.chop(end.size());
+    for (int more = scans - scanCount(jpeg); more > 0; --more)
+        jpeg += stray + repeated;
+    return jpeg + end;
 }

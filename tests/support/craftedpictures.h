@@ -19,4 +19,8 @@ namespace CraftedPictures {
 // A compressed SVG of the square above padded with `inflatedBytes` of blanks: a few kilobytes
 // that inflate to many megabytes.
 [[nodiscard]] QByteArray svgzInflatingTo(qint64 inflatedBytes);
+// A plain-coloured progressive JPEG of the given size written by Qt in its usual ten scans,
+// with its last scan repeated until there are `scans` of them (at least ten), each repeat
+// after `stray` bytes that belong to no segment, which the JPEG reader passes over.
+[[nodiscard]] QByteArray progressiveJpeg(QSize size, int scans, const QByteArray& stray = {});
 } // namespace CraftedPictures
