@@ -99,3 +99,10 @@ Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, Q
         return Expected<QImage>::failure(tooLarge(image.size()));
     return image;
 }
+
+QStringList ImageDecoder::fileSuffixes()
+{
+    return {
+        QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("png")
+    };
+}

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QIODevice;
 
@@ -41,4 +42,7 @@ public:
         QIODevice& device, const Limits& limits, QSize cover = {});
     [[nodiscard]] static Expected<QImage> decodeFile(
         const QString& path, const Limits& limits, QSize cover = {});
+
+    // The file name suffixes of the formats read here, lower case, for file choosers.
+    [[nodiscard]] static QStringList fileSuffixes();
 };
