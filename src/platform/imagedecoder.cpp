@@ -1,9 +1,10 @@
 #include "platform/imagedecoder.h"
 
+#include "platform/pictureheaders.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QImageReader>
-#include <QtEndian>
 
 #include <algorithm>
 #include <optional>
@@ -20,52 +21,27 @@ QString tooLarge(QSize size)
     return QStringLiteral("too large (%1x%2)").arg(size.width()).arg(size.height());
 }
 
-// A GIF's header gives the size of its first frame, but the picture read is its whole
-// logical screen, whose size comes right after the signature.
-std::optional<QSize> gifScreenSize(QIODevice& device)
+// What the picture's own headers show to be beyond the limits, before a decoder reads it.
+std::optional<QString> declaredProblem(
+    PictureHeaders::Format format, QIODevice& device, const ImageDecoder::Limits& limits)
 {
-    const QByteArray head = device.peek(10);
-    if (head.size() < 10 || !(head.startsWith("GIF87a") || head.startsWith("GIF89a")))
+    switch (format) {
+    case PictureHeaders::Format::Png:
+        return PictureHeaders::pngProblem(device);
+    case PictureHeaders::Format::Jpeg:
+        if (PictureHeaders::jpegScans(device, limits.maxScans) > limits.maxScans)
+            return QStringLiteral("too many scans (over %1)").arg(limits.maxScans);
         return std::nullopt;
-    const auto* raw = reinterpret_cast<const uchar*>(head.constData());
-    return QSize(qFromLittleEndian<quint16>(raw + 6), qFromLittleEndian<quint16>(raw + 8));
-}
-
-// What is wrong with the chunks of a PNG, if anything. The PNG reader sets aside the length a
-// chunk declares before it reads the chunk, without a limit of its own, so a few bytes that
-// claim a chunk of two gigabytes would cost that much memory before the data runs out. Only
-// the chunk headers are read; the device is left where it was.
-std::optional<QString> pngChunkProblem(QIODevice& device)
-{
-    constexpr QByteArrayView signature("\x89PNG\r\n\x1a\n", 8);
-    if (!device.peek(signature.size()).startsWith(signature) || device.isSequential())
+    case PictureHeaders::Format::Gif: {
+        // A GIF's header gives the size of its first frame, but the picture read is its whole
+        // logical screen.
+        const std::optional<QSize> screen = PictureHeaders::gifScreen(device);
+        if (screen && isOverLimits(*screen, limits))
+            return tooLarge(*screen);
         return std::nullopt;
-    constexpr qint64 kChunkFrame = 12; // length, type and checksum
-    const qint64 start = device.pos();
-    const qint64 end = device.size();
-    qint64 position = start + signature.size();
-    std::optional<QString> problem;
-    for (bool first = true; position + 8 <= end; first = false) {
-        device.seek(position);
-        const QByteArray header = device.read(8);
-        if (header.size() < 8)
-            break;
-        if (first && header != QByteArray("\0\0\0\x0DIHDR", 8)) {
-            problem = QStringLiteral("not an image");
-            break;
-        }
-        const qint64 length =
-            qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(header.constData()));
-        if (length > end - position - kChunkFrame) {
-            problem = QStringLiteral("damaged (a chunk is longer than the data)");
-            break;
-        }
-        if (header.mid(4, 4) == "IEND")
-            break;
-        position += kChunkFrame + length;
     }
-    device.seek(start);
-    return problem;
+    }
+    return std::nullopt;
 }
 } // namespace
 
@@ -89,10 +65,19 @@ Expected<QImage> ImageDecoder::decodeFile(const QString& path, const Limits& lim
 
 Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, QSize cover)
 {
-    if (const std::optional<QString> problem = pngChunkProblem(device))
+    // The headers are looked through before the reader starts, and the reader starts where
+    // they began: that needs a device that can go back.
+    if (device.isSequential())
+        return Expected<QImage>::failure(QStringLiteral("not seekable"));
+    const std::optional<PictureHeaders::Format> format = PictureHeaders::formatOf(device);
+    if (!format)
+        return Expected<QImage>::failure(QStringLiteral("not an image"));
+    if (const std::optional<QString> problem = declaredProblem(*format, device, limits))
         return Expected<QImage>::failure(*problem);
-    const std::optional<QSize> gifScreen = gifScreenSize(device);
-    QImageReader reader(&device);
+    // The reader of the format the signature named, and no other: left to itself Qt would
+    // also try every plugin on the bytes.
+    QImageReader reader(&device, PictureHeaders::readerName(*format));
+    reader.setAutoDetectImageFormat(false);
     reader.setAllocationLimit(limits.allocationLimitMb);
     reader.setAutoTransform(true);
     const QSize size = reader.size();
@@ -100,8 +85,6 @@ Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, Q
         return Expected<QImage>::failure(QStringLiteral("not an image"));
     if (isOverLimits(size, limits))
         return Expected<QImage>::failure(tooLarge(size));
-    if (gifScreen && isOverLimits(*gifScreen, limits))
-        return Expected<QImage>::failure(tooLarge(*gifScreen));
     if (!cover.isEmpty()) {
         const qreal factor =
             std::max(qreal(cover.width()) / size.width(), qreal(cover.height()) / size.height());
@@ -115,4 +98,11 @@ Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, Q
     if (isOverLimits(image.size(), limits))
         return Expected<QImage>::failure(tooLarge(image.size()));
     return image;
+}
+
+QStringList ImageDecoder::fileSuffixes()
+{
+    return {
+        QStringLiteral("gif"), QStringLiteral("jpeg"), QStringLiteral("jpg"), QStringLiteral("png")
+    };
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
+#include <QImageReader>
 
 namespace {
 QString keyOf(const QUrl& url)
@@ -53,6 +54,18 @@ bool isInsideFolders(const QString& localPath, const QStringList& folders)
 int costKb(const QImage& image)
 {
     return int(image.sizeInBytes() / 1024) + 1;
+}
+
+// The app's own pictures, our SVG drawings among them, are no outside input: Qt's reader of
+// whatever format they are in reads them.
+Expected<QImage> readOwnResource(QIODevice& file)
+{
+    QImageReader reader(&file);
+    reader.setAutoTransform(true);
+    QImage image = reader.read();
+    if (image.isNull())
+        return Expected<QImage>::failure(QStringLiteral("not decodable"));
+    return image;
 }
 
 QString failureLine(const QUrl& url, const QString& reason)
@@ -199,10 +212,10 @@ void ImageLoader::request(const QUrl& url, Waiter waiter)
         return;
     switch (source) {
     case Source::Resource:
-        readLocal(key, url, QLatin1Char(':') + url.path());
+        readLocal(key, url, QLatin1Char(':') + url.path(), source);
         break;
     case Source::LocalFile:
-        readLocal(key, url, url.toLocalFile());
+        readLocal(key, url, url.toLocalFile(), source);
         break;
     default:
         readDiskCacheOrDownload(key, url);
@@ -210,11 +223,12 @@ void ImageLoader::request(const QUrl& url, Waiter waiter)
     }
 }
 
-void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& path)
+void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& path, Source source)
 {
     const std::weak_ptr<int> alive = m_alive;
     const Limits limits = m_deps.limits;
-    MainQueue::background([this, alive, limits, key, path, url] {
+    const bool ownResource = source == Source::Resource;
+    MainQueue::background([this, alive, limits, key, path, url, ownResource] {
         QFile file(path);
         QString failure;
         QImage image;
@@ -223,7 +237,9 @@ void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& 
         } else if (file.size() > limits.maxDownloadBytes) {
             failure = failureLine(url, QStringLiteral("file too large"));
         } else {
-            const Expected<QImage> decoded = ImageDecoder::decode(file.readAll(), limits.decode);
+            const Expected<QImage> decoded = ownResource
+                ? readOwnResource(file)
+                : ImageDecoder::decode(file.readAll(), limits.decode);
             if (decoded)
                 image = decoded.value();
             else

@@ -102,7 +102,7 @@ private:
 
     [[nodiscard]] Source sourceOf(const QUrl& url) const;
     void request(const QUrl& url, Waiter waiter);
-    void readLocal(const QString& key, const QUrl& url, const QString& path);
+    void readLocal(const QString& key, const QUrl& url, const QString& path, Source source);
     void readDiskCacheOrDownload(const QString& key, const QUrl& url);
     void download(const QString& key, const QUrl& url, const QString& diskFolder);
     void finish(const QString& key, const QImage& image, const QString& failure);

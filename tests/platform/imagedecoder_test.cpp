@@ -1,25 +1,26 @@
 #include "platform/imagedecoder.h"
+#include "support/craftedpictures.h"
 #include "support/imagebytes.h"
 #include "support/paramname.h"
+#include "support/testenvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QtEndian>
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 
 namespace {
+using namespace CraftedPictures;
+
 QByteArray littleEndian16(int value)
 {
     const quint16 raw = qToLittleEndian<quint16>(static_cast<quint16>(value));
     return QByteArray(reinterpret_cast<const char*>(&raw), 2);
-}
-
-QByteArray bigEndian32(quint32 value)
-{
-    const quint32 raw = qToBigEndian<quint32>(value);
-    return QByteArray(reinterpret_cast<const char*>(&raw), 4);
 }
 
 // A GIF with a logical screen of its own size and one frame of another size at its top left,
@@ -39,25 +40,18 @@ QByteArray gif(QSize screen, QSize frame)
     return bytes;
 }
 
-// A 1 x 1 PNG cut after its header or its pixels and ended by a text chunk that declares
-// `declared` bytes but carries only a few: the file ends long before the chunk would.
-QByteArray pngWithOverlongChunk(quint32 declared, bool beforePixels = false)
+QByteArray redPixelPng()
 {
     QImage pixel(1, 1, QImage::Format_RGB32);
     pixel.fill(Qt::red);
-    QByteArray bytes = imageBytes(pixel);
-    if (beforePixels)
-        bytes.truncate(8 + 25); // the signature and the header chunk
-    else
-        bytes.chop(12); // the end chunk
-    return bytes + bigEndian32(declared) + "tEXtComment";
+    return imageBytes(pixel);
 }
 
 struct RefusedPicture
 {
     std::string title;
-    QByteArray bytes;
-    QString error;
+    std::function<QByteArray()> bytes; // made when the case runs, not when the suite starts
+    std::string error;
 
     friend void PrintTo(const RefusedPicture& picture, std::ostream* out) { *out << picture.title; }
 };
@@ -67,31 +61,62 @@ class ImageDecoderRefusalTest : public ::testing::TestWithParam<RefusedPicture>
 
 TEST_P(ImageDecoderRefusalTest, IsRefusedBeforeItsPixelsAreDecoded)
 {
-    const Expected<QImage> decoded = ImageDecoder::decode(GetParam().bytes, {});
+    const Expected<QImage> decoded = ImageDecoder::decode(GetParam().bytes(), {});
     ASSERT_FALSE(decoded) << "decoded to " << decoded->width() << "x" << decoded->height();
-    EXPECT_EQ(decoded.error().toStdString(), GetParam().error.toStdString());
+    EXPECT_EQ(decoded.error().toStdString(), GetParam().error);
 }
+
+constexpr const char* kOverlongChunk = "damaged (a chunk is longer than the data)";
+constexpr const char* kNotRead = "not an image";
+constexpr const char* kTooManyScans = "too many scans (over 100)";
 
 INSTANTIATE_TEST_SUITE_P(Pictures,
     ImageDecoderRefusalTest,
     ::testing::Values(RefusedPicture { "a GIF screen past the side limit",
-                          gif(QSize(12'001, 16), QSize(16, 16)),
-                          QStringLiteral("too large (12001x16)") },
+                          [] { return gif(QSize(12'001, 16), QSize(16, 16)); },
+                          "too large (12001x16)" },
         RefusedPicture { "a GIF screen past the pixel limit",
-            gif(QSize(8000, 8000), QSize(16, 16)),
-            QStringLiteral("too large (8000x8000)") },
+            [] { return gif(QSize(8000, 8000), QSize(16, 16)); },
+            "too large (8000x8000)" },
         RefusedPicture { "a PNG chunk of two gigabytes after the pixels",
-            pngWithOverlongChunk(0x7FFF'FFF0u),
-            QStringLiteral("damaged (a chunk is longer than the data)") },
+            [] { return pngWithOverlongChunk(0x7FFF'FFF0u); },
+            kOverlongChunk },
         RefusedPicture { "a PNG chunk of two gigabytes before the pixels",
-            pngWithOverlongChunk(0x7FFF'FFF0u, true),
-            QStringLiteral("damaged (a chunk is longer than the data)") },
+            [] { return pngWithOverlongChunk(0x7FFF'FFF0u, true); },
+            kOverlongChunk },
         RefusedPicture { "a PNG chunk one byte too long",
-            pngWithOverlongChunk(8),
-            QStringLiteral("damaged (a chunk is longer than the data)") },
+            [] { return pngWithOverlongChunk(8); },
+            kOverlongChunk },
         RefusedPicture { "a PNG chunk longer than the format allows",
-            pngWithOverlongChunk(0x8000'0000u),
-            QStringLiteral("damaged (a chunk is longer than the data)") }),
+            [] { return pngWithOverlongChunk(0x8000'0000u); },
+            kOverlongChunk },
+        // Formats that are no photo and no catalogue picture are not read at all: an icon
+        // file holds other pictures whose checks the decoder would have to repeat, and a
+        // drawing's cost lies in what it draws, or inflates to, not in a size it declares.
+        RefusedPicture {
+            "an icon holding a PNG", [] { return iconHolding(redPixelPng()); }, kNotRead },
+        RefusedPicture { "an icon holding a PNG whose chunk declares two gigabytes",
+            [] { return iconHolding(pngWithOverlongChunk(0x7FFF'FFF0u)); },
+            kNotRead },
+        RefusedPicture { "an SVG drawing", [] { return svgDrawing(); }, kNotRead },
+        RefusedPicture {
+            "a compressed SVG drawing", [] { return gzipped(svgDrawing()); }, kNotRead },
+        RefusedPicture { "a compressed SVG that inflates to 64 MB",
+            [] { return svgzInflatingTo(64 * 1024 * 1024); },
+            kNotRead },
+        RefusedPicture { "a BMP picture",
+            [] { return imageBytes(QImage(4, 4, QImage::Format_RGB32), "BMP"); },
+            kNotRead },
+        // Every scan makes the reader go over the whole picture again.
+        RefusedPicture { "a progressive JPEG of 3000 scans",
+            [] { return progressiveJpeg(QSize(16, 16), 3000); },
+            kTooManyScans },
+        RefusedPicture { "a progressive JPEG of 3000 scans with stray bytes between them",
+            [] { return progressiveJpeg(QSize(16, 16), 3000, QByteArrayLiteral("stray\xFF")); },
+            kTooManyScans },
+        RefusedPicture { "a progressive JPEG of one scan too many",
+            [] { return progressiveJpeg(QSize(16, 16), ImageDecoder::kMaxScans + 1); },
+            kTooManyScans }),
     TitleName());
 
 TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
@@ -110,5 +135,50 @@ TEST(ImageDecoderTest, PicturesWithinTheLimitsDecode)
     ASSERT_TRUE(plain) << plain.error().toStdString();
     EXPECT_EQ(plain->size(), QSize(3, 2));
     EXPECT_EQ(plain->pixelColor(2, 1), QColor(Qt::blue));
+
+    const Expected<QImage> photo = ImageDecoder::decode(imageBytes(picture, "JPEG"), {});
+    ASSERT_TRUE(photo) << photo.error().toStdString();
+    EXPECT_EQ(photo->size(), QSize(3, 2));
+}
+
+TEST(ImageDecoderTest, ProgressiveJpegsDecodeUpToTheMostScans)
+{
+    for (const int scans : { 10, ImageDecoder::kMaxScans }) {
+        SCOPED_TRACE(scans);
+        const Expected<QImage> decoded =
+            ImageDecoder::decode(progressiveJpeg(QSize(24, 16), scans), {});
+        ASSERT_TRUE(decoded) << decoded.error().toStdString();
+        EXPECT_EQ(decoded->size(), QSize(24, 16));
+        EXPECT_GT(decoded->pixelColor(12, 8).green(), 200);
+    }
+}
+
+// Saved files and cached downloads are read from their files: their names choose nothing.
+TEST(ImageDecoderTest, AFileIsReadByWhatItHoldsNotByItsName)
+{
+    const auto write = [](const QString& name, const QByteArray& bytes) {
+        const QString path = QDir(testDataFolder()).filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    };
+    const QSize cover(8, 8);
+    const Expected<QImage> icon = ImageDecoder::decodeFile(
+        write(QStringLiteral("icon.png"), iconHolding(redPixelPng())), {}, cover);
+    ASSERT_FALSE(icon);
+    EXPECT_EQ(icon.error().toStdString(), kNotRead);
+
+    const Expected<QImage> scans = ImageDecoder::decodeFile(
+        write(QStringLiteral("scans.jpg"), progressiveJpeg(QSize(16, 16), 3000)), {}, cover);
+    ASSERT_FALSE(scans);
+    EXPECT_EQ(scans.error().toStdString(), kTooManyScans);
+
+    QImage picture(64, 32, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    const Expected<QImage> named = ImageDecoder::decodeFile(
+        write(QStringLiteral("photo.gif"), imageBytes(picture, "JPEG")), {}, cover);
+    ASSERT_TRUE(named) << named.error().toStdString();
+    EXPECT_EQ(named->size(), QSize(16, 8));
 }
 } // namespace

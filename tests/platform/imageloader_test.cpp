@@ -1,6 +1,7 @@
 #include "platform/http/httpclient.h"
 #include "platform/imageloader.h"
 #include "platform/view/imageview.h"
+#include "support/craftedpictures.h"
 #include "support/logcapture.h"
 #include "support/scriptedhttpserver.h"
 #include "support/testenvironment.h"
@@ -317,6 +318,12 @@ INSTANTIATE_TEST_SUITE_P(Answers,
                           QStringLiteral("too large (300x10)") },
         BadAnswer { "Corrupt",
             withBody(QByteArray("\x89PNG\r\n\x1a\n-garbage-", 18)),
+            QStringLiteral("not an image") },
+        // 90 bytes that Qt's icon reader would pass on to its PNG reader, which would set
+        // aside the two gigabytes the chunk declares.
+        BadAnswer { "IconHoldingAHugeChunk",
+            withBody(
+                CraftedPictures::iconHolding(CraftedPictures::pngWithOverlongChunk(0x7FFF'FFF0u))),
             QStringLiteral("not an image") },
         BadAnswer { "NotFound", withBody("missing", 404), QStringLiteral("HTTP 404") }),
     [](const auto& info) { return std::string(info.param.name); });

@@ -1,5 +1,6 @@
 #include "platform/imagedecoder.h"
 #include "platform/pickedimagereader.h"
+#include "support/craftedpictures.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 
@@ -113,6 +114,10 @@ INSTANTIATE_TEST_SUITE_P(Files,
                           "notes.png",
                           QByteArray("just some words"),
                           "Failed to read image: notes.png: not an image" },
+        RefusedCase { "iconNamedAsAPhoto",
+            "photo.png",
+            CraftedPictures::iconHolding(encoded(QImage(1, 1, QImage::Format_RGB32), "PNG")),
+            "Failed to read image: photo.png: not an image" },
         RefusedCase { "sideTooLong",
             "wide.png",
             pngClaiming(ImageDecoder::Limits {}.maxSide + 1, 10),

@@ -94,8 +94,15 @@ TEST_F(DesktopImagePickerTest, OffersTheCameraOnlyWhenTheMachineHasOne)
     camera->available = false;
     EXPECT_FALSE(picker->isSourceTypeAvailable(ImageSourceType::camera));
     EXPECT_FALSE(DesktopImagePicker(nullptr).isSourceTypeAvailable(ImageSourceType::camera));
-    EXPECT_TRUE(DesktopImagePicker::imageFilter().contains(QStringLiteral("*.png")));
-    EXPECT_TRUE(DesktopImagePicker::imageFilter().contains(QStringLiteral("*.jpg")));
+}
+
+TEST_F(DesktopImagePickerTest, TheFileDialogOffersOnlyWhatTheDecoderReads)
+{
+    const QString filter = DesktopImagePicker::imageFilter();
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.gif *.jpeg *.jpg *.png)")))
+        << filter.toStdString();
+    for (const char* refused : { "*.svg", "*.svgz", "*.ico", "*.cur", "*.bmp" })
+        EXPECT_FALSE(filter.contains(QString::fromLatin1(refused))) << refused;
 }
 
 TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutPicture)

@@ -1,6 +1,7 @@
 #include "platform/widgets/desktopimagepicker.h"
 
 #include "platform/camerabackend.h"
+#include "platform/imagedecoder.h"
 #include "platform/localizer.h"
 #include "platform/pickedimagereader.h"
 #include "platform/widgets/cameracapturedialog.h"
@@ -8,10 +9,7 @@
 
 #include <QDir>
 #include <QFileDialog>
-#include <QImageReader>
 #include <QStandardPaths>
-
-#include <algorithm>
 
 DesktopImagePicker::DesktopImagePicker(std::unique_ptr<CameraBackend> camera)
     : m_camera(std::move(camera))
@@ -68,11 +66,11 @@ QString DesktopImagePicker::startFolder()
 
 QString DesktopImagePicker::imageFilter()
 {
+    // What the decoder reads, not every format Qt's plugins know: a drawing or an icon file
+    // would only be refused after it was chosen.
     QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns << QStringLiteral("*.") + QString::fromLatin1(format).toLower();
-    patterns.removeDuplicates();
-    std::sort(patterns.begin(), patterns.end());
+    for (const QString& suffix : ImageDecoder::fileSuffixes())
+        patterns << QStringLiteral("*.") + suffix;
     return localized(QStringLiteral("imagefiles")) + QStringLiteral(" (")
         + patterns.join(QLatin1Char(' ')) + QLatin1Char(')');
 }

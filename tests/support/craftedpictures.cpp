@@ -1,0 +1,121 @@
+#include "support/craftedpictures.h"
+
+#include "support/imagebytes.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QImageWriter>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+QByteArray bigEndian32(quint32 value)
+{
+    const quint32 raw = qToBigEndian<quint32>(value);
+    return QByteArray(reinterpret_cast<const char*>(&raw), 4);
+}
+
+QByteArray littleEndian(quint32 value, int bytes)
+{
+    const quint32 raw = qToLittleEndian<quint32>(value);
+    return QByteArray(reinterpret_cast<const char*>(&raw), bytes);
+}
+
+// Feeds `input` to the stream, appending what comes out to `output`.
+void deflateInto(z_stream& stream, const QByteArray& input, int flush, QByteArray& output)
+{
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(input.constData()));
+    stream.avail_in = uInt(input.size());
+    char block[16 * 1024];
+    do {
+        stream.next_out = reinterpret_cast<Bytef*>(block);
+        stream.avail_out = sizeof block;
+        deflate(&stream, flush);
+        output.append(block, qsizetype(sizeof block - stream.avail_out));
+    } while (stream.avail_out == 0);
+}
+
+// Compressed in gzip's format, one piece after another, so the whole is never held.
+template<typename Pieces>
+QByteArray gzipPieces(Pieces&& pieces)
+{
+    z_stream stream {};
+    constexpr int kGzipWindow = 15 + 16;
+    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_RLE);
+    QByteArray output;
+    pieces([&](const QByteArray& piece) { deflateInto(stream, piece, Z_NO_FLUSH, output); });
+    deflateInto(stream, QByteArray(), Z_FINISH, output);
+    deflateEnd(&stream);
+    return output;
+}
+
+int scanCount(const QByteArray& jpeg)
+{
+    return jpeg.count(QByteArrayView("\xFF\xDA", 2));
+}
+} // namespace
+
+QByteArray CraftedPictures::pngWithOverlongChunk(quint32 declared, bool beforePixels)
+{
+    QImage pixel(1, 1, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    QByteArray bytes = imageBytes(pixel);
+    if (beforePixels)
+        bytes.truncate(8 + 25); // the signature and the header chunk
+    else
+        bytes.chop(12); // the end chunk
+    return bytes + bigEndian32(declared) + "tEXtComment";
+}
+
+QByteArray CraftedPictures::iconHolding(const QByteArray& png)
+{
+    QByteArray bytes = littleEndian(0, 2) + littleEndian(1, 2) + littleEndian(1, 2); // one icon
+    bytes += QByteArray("\x01\x01\x00\x00", 4); // 1 x 1, no palette
+    bytes += littleEndian(1, 2) + littleEndian(32, 2); // one plane of 32 bits
+    bytes += littleEndian(quint32(png.size()), 4) + littleEndian(6 + 16, 4);
+    return bytes + png;
+}
+
+QByteArray CraftedPictures::svgDrawing()
+{
+    return QByteArrayLiteral("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'>"
+                             "<rect width='10' height='10' fill='red'/></svg>");
+}
+
+QByteArray CraftedPictures::gzipped(const QByteArray& bytes)
+{
+    return gzipPieces([&](const auto& add) { add(bytes); });
+}
+
+QByteArray CraftedPictures::svgzInflatingTo(qint64 inflatedBytes)
+{
+    const QByteArray drawing = svgDrawing();
+    const qsizetype split = drawing.indexOf("<rect");
+    return gzipPieces([&](const auto& add) {
+        add(drawing.left(split));
+        const QByteArray blanks(1024 * 1024, ' ');
+        for (qint64 written = 0; written < inflatedBytes; written += blanks.size())
+            add(blanks);
+        add(drawing.mid(split));
+    });
+}
+
+QByteArray CraftedPictures::progressiveJpeg(QSize size, int scans, const QByteArray& stray)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setProgressiveScanWrite(true);
+    writer.write(picture);
+    const QByteArray end("\xFF\xD9", 2);
+    const qsizetype lastScan = jpeg.lastIndexOf(QByteArrayView("\xFF\xDA", 2));
+    const QByteArray repeated = jpeg.mid(lastScan, jpeg.size() - end.size() - lastScan);
+    jpeg.chop(end.size());
+    for (int more = scans - scanCount(jpeg); more > 0; --more)
+        jpeg += stray + repeated;
+    return jpeg + end;
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QSize>
+#include <QtGlobal>
+
+// Small hostile pictures made in memory, each of a few bytes or kilobytes that would cost a
+// decoder far more than its size if it trusted what they declare.
+namespace CraftedPictures {
+// A 1 x 1 PNG cut after its header or its pixels and ended by a text chunk that declares
+// `declared` bytes but carries only a few: the file ends long before the chunk would.
+[[nodiscard]] QByteArray pngWithOverlongChunk(quint32 declared, bool beforePixels = false);
+// An icon file whose one entry is the given PNG, as icon files may hold.
+[[nodiscard]] QByteArray iconHolding(const QByteArray& png);
+// A 10 x 10 SVG drawing of a red square.
+[[nodiscard]] QByteArray svgDrawing();
+// The bytes in gzip's format, as a compressed SVG holds its drawing.
+[[nodiscard]] QByteArray gzipped(const QByteArray& bytes);
+// A compressed SVG of the square above padded with `inflatedBytes` of blanks: a few kilobytes
+// that inflate to many megabytes.
+[[nodiscard]] QByteArray svgzInflatingTo(qint64 inflatedBytes);
+// A plain-coloured progressive JPEG of the given size written by Qt in its usual ten scans,
+// with its last scan repeated until there are `scans` of them (at least ten), each repeat
+// after `stray` bytes that belong to no segment, which the JPEG reader passes over.
+[[nodiscard]] QByteArray progressiveJpeg(QSize size, int scans, const QByteArray& stray = {});
+} // namespace CraftedPictures
