@@ -330,17 +330,19 @@ void TextVC::renderPreview()
     TextPreviewStyle style { TextPreview::previewFont(textData),
         textData.textColor,
         textData.isUnderline,
-        textData.alignment };
+        textData.alignment,
+        textData.isUpperCase };
     if (!textData.text.isEmpty()) {
-        // While the user types, the field already holds the text: only what differs from the
-        // text as shown is rewritten (the case of the letters, when upper case is switched).
-        TextPreview::restyle(*m_textField, TextAttributes::shownText(textData), style);
+        // While the user types, the field already holds the text and only its style changes;
+        // upper case shows capitals and leaves the letters as typed.
+        TextPreview::restyle(*m_textField, textData.text, style);
     } else if (isEditingText()) {
         // An empty field the user is typing in stays empty; the placeholder would only be
         // cleared again at once.
         TextPreview::restyle(*m_textField, QString(), style);
     } else {
         style.color = placeholderColor();
+        style.isUpperCase = false;
         TextPreview::restyle(*m_textField, placeholderText(), style);
     }
 
@@ -477,8 +479,11 @@ void TextVC::doneBtn()
     if (textData.text.isEmpty() || m_leaving)
         return;
     m_leaving = true;
-    // The editor gets its own copy once the sheet is gone, and only if it is still there.
-    dismiss(Animated::Yes, [delegate = m_delegate, settings = textData, edit = isEdit] {
+    // The editor gets its own copy once the sheet is gone, and only if it is still there: the
+    // text as the field shows it, in capitals while upper case is on.
+    TextData settings = textData;
+    settings.text = TextAttributes::shownText(textData);
+    dismiss(Animated::Yes, [delegate = m_delegate, settings, edit = isEdit] {
         if (TextDelegates* editor = delegate.get())
             editor->didFinishText(settings, edit);
     });
@@ -549,9 +554,11 @@ void TextVC::clearPlaceholder()
     // A typed "Add Text..." counts as the placeholder: the field and the text are both empty.
     textData.text.clear();
     QScopedValueRollback<bool> guard(m_restyling, true);
-    TextPreviewStyle style {
-        TextPreview::previewFont(textData), Qt::black, textData.isUnderline, textData.alignment
-    };
+    TextPreviewStyle style { TextPreview::previewFont(textData),
+        Qt::black,
+        textData.isUnderline,
+        textData.alignment,
+        textData.isUpperCase };
     TextPreview::replaceText(*m_textField, QString(), style);
     fitTextView();
 }
