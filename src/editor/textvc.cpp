@@ -12,6 +12,7 @@
 #include "model/colortext.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/mainqueue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
@@ -30,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -195,6 +197,8 @@ void TextVC::viewDidLoad()
     connect(m_rightAlignBtn, &QPushButton::clicked, this, &TextVC::rightAlignBtn);
     connect(m_doneBtn, &QPushButton::clicked, this, &TextVC::doneBtn);
     connect(m_downBtn, &QPushButton::clicked, this, &TextVC::downBtn);
+    for (ToolButton* button : styleButtons())
+        button->installEventFilter(this);
     setUpLists();
 
     if (isEdit) {
@@ -515,13 +519,47 @@ bool TextVC::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == m_textField) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             textViewDidBeginEditing();
-        else if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        } else if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            noteEditingEnded();
             textViewDidEndEditing();
+        }
     }
+    // The user styles what they type: a press on a style button that ended the editing (a
+    // click outside the field ends it, app-wide) gives it back, so the next keys go on into
+    // the field.
+    if (event->type() == QEvent::MouseButtonPress && m_editingEndedThisEvent
+        && isStyleButton(watched))
+        m_textField->setFocus(Qt::MouseFocusReason);
     return ViewController::eventFilter(watched, event);
+}
+
+void TextVC::noteEditingEnded()
+{
+    m_editingEndedThisEvent = true;
+    MainQueue::async([sheet = QPointer<TextVC>(this)] {
+        if (sheet)
+            sheet->m_editingEndedThisEvent = false;
+    });
+}
+
+QList<ToolButton*> TextVC::styleButtons() const
+{
+    return { m_leftAlignBtn,
+        m_centerAlignBtn,
+        m_rightAlignBtn,
+        m_boldBtn,
+        m_underlineBtn,
+        m_upperCaseBtn,
+        m_backgroundBtn };
+}
+
+bool TextVC::isStyleButton(const QObject* object) const
+{
+    const QList<ToolButton*> buttons = styleButtons();
+    return std::find(buttons.cbegin(), buttons.cend(), object) != buttons.cend();
 }
 
 bool TextVC::isEditingText() const

@@ -1,3 +1,5 @@
+#include "app/appdelegate.h"
+#include "app/keyboardmanager.h"
 #include "editor/editorfonts.h"
 #include "editor/textcolorcell.h"
 #include "editor/textfontcell.h"
@@ -41,6 +43,17 @@ public:
     QPointer<ViewController> presenter;
     QList<std::pair<TextData, bool>> results;
     bool sheetGoneAtHandOver = false;
+};
+
+// The app's keyboard manager for one test, as the app configures it: a click outside the field
+// being edited ends the editing. Off again afterwards, for the tests that follow.
+class AppKeyboardManager
+{
+public:
+    AppKeyboardManager() { AppDelegate::configureKeyboardManager(); }
+    ~AppKeyboardManager() { KeyboardManager::shared().enable = false; }
+    AppKeyboardManager(const AppKeyboardManager&) = delete;
+    AppKeyboardManager& operator=(const AppKeyboardManager&) = delete;
 };
 
 class TextVCTest : public EditorSheetTest
@@ -542,6 +555,36 @@ TEST_F(TextVCTest, TypingWhileUpperCaseIsOnKeepsTheLettersAsTyped)
         const TextData handed = recorder.results.takeFirst().first;
         EXPECT_EQ(handed.isUpperCase, doneWhileOn);
         EXPECT_EQ(handed.text, doneWhileOn ? QStringLiteral("HELLOCD") : QStringLiteral("hellocd"));
+    }
+}
+
+// A click on a style button styles the text and leaves the keyboard in the field: the next
+// keys typed go on into it, also where a click outside a field ends its editing, as in the app.
+TEST_F(TextVCTest, StyleButtonsLeaveTheKeyboardInTheField)
+{
+    const AppKeyboardManager keyboard;
+    TextVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    beginEditing(sheet);
+    QTextEdit* text = field(sheet);
+    QString typed;
+    for (const char* name : { "upperCaseBtn",
+             "boldBtn",
+             "underlineBtn",
+             "leftAlignBtn",
+             "centerAlignBtn",
+             "rightAlignBtn",
+             "backgroundBtn" }) {
+        SCOPED_TRACE(name);
+        auto* button = find<ToolButton>(sheet, name);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        drainEditorEvents();
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        // Keys as the window receives them, wherever the focus is.
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z);
+        typed += QLatin1Char('z');
+        EXPECT_EQ(sheet->textData.text, typed);
     }
 }
 
