@@ -4,6 +4,7 @@
 #include "browse/categorycell.h"
 #include "browse/filterchips.h"
 #include "browse/templateinnercell.h"
+#include "browse/templatethumbnail.h"
 #include "model/globalvariablemanager.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
@@ -106,8 +107,11 @@ void SeeAllVC::viewDidLoad()
 
 QSizeF SeeAllVC::gridCellSize(qreal gridWidth)
 {
+    // A column's share of the grid, at the grid's row height, is the most room a cover gets;
+    // on a wide grid more covers share a line.
     const bool pad = Device::isPad();
-    return { qMax(0.0, gridWidth / (pad ? 3 : 2) - 10), pad ? 180.0 : 100.0 };
+    return TemplateThumbnail::fitted(
+        { qMax(0.0, gridWidth / (pad ? 3 : 2) - 10), pad ? 180.0 : 100.0 });
 }
 
 QWidget* SeeAllVC::makeTab(int index) const

@@ -20,7 +20,8 @@ TemplateInnerCell::TemplateInnerCell(QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     m_img = new ImageWidget(this);
     m_img->setObjectName(QStringLiteral("img"));
-    m_img->setContentMode(ContentMode::ScaleAspectFill);
+    // A thumbnail of another shape than the cell's still shows whole.
+    m_img->setContentMode(ContentMode::ScaleAspectFit);
     m_nameLbl = new QLabel(this);
     m_nameLbl->setObjectName(QStringLiteral("nameLbl"));
     m_nameLbl->hide();

@@ -2,6 +2,7 @@
 
 #include "browse/catalogrows.h"
 #include "browse/templateinnercell.h"
+#include "browse/templatethumbnail.h"
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
@@ -68,8 +69,10 @@ void TemplateMainCell::configure(const QString& newTitle, const Category& newCat
 
 QSizeF TemplateMainCell::thumbnailSize(QSizeF innerListSize)
 {
+    // A share of the row's width, as high as the row's list, is the most room a cover gets.
     const qreal divisor = Device::isPad() ? 2.5 : 1.8;
-    return { qMax(0.0, innerListSize.width() / divisor - 10), innerListSize.height() };
+    return TemplateThumbnail::fitted(
+        { qMax(0.0, innerListSize.width() / divisor - 10), innerListSize.height() });
 }
 
 QWidget* TemplateMainCell::makeThumbnail(int item) const

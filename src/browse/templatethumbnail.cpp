@@ -3,6 +3,8 @@
 #include "platform/log.h"
 #include "services/firebasemanager.h"
 
+#include <algorithm>
+
 std::optional<QUrl> TemplateThumbnail::url(const QString& category, int index)
 {
     std::optional<QUrl> built;
@@ -13,4 +15,10 @@ std::optional<QUrl> TemplateThumbnail::url(const QString& category, int index)
     if (!built)
         logLine(QStringLiteral("Failed to construct image URL"));
     return built;
+}
+
+QSizeF TemplateThumbnail::fitted(QSizeF room)
+{
+    const qreal width = std::max(0.0, std::min(room.width(), room.height() * kAspectRatio));
+    return { width, width / kAspectRatio };
 }

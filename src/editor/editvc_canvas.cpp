@@ -183,17 +183,18 @@ void EditVC::setupElements()
     }
     if (!m_templateData)
         return;
+    // A design's box is its element's content: the element grows around it by its handle
+    // inset, so that pictures and texts fill what the design measured for them, line up with
+    // each other and export at their design size whatever the canvas's scale.
+    const QMarginsF inset = elementConfiguration()->contentInset();
     const QList<ImageInfo>& images = m_templateData->images;
     for (qsizetype i = 1; i < images.size(); ++i) {
         addImageElement(images.at(i).imageSrc,
             false,
             true,
             QImage(),
-            CanvasLayout::imageFrame(images.at(i), m_aspectRatio));
+            CanvasLayout::imageFrame(images.at(i), m_aspectRatio) + inset);
     }
-    // A design's text box is the text's own box: the element grows around it, so that the
-    // text gets all the room the design measured for it.
-    const QMarginsF inset = elementConfiguration()->contentInset();
     for (const TextInfo& text : std::as_const(m_templateData->texts)) {
         addTextElement(CanvasLayout::textSettings(text, m_aspectRatio),
             false,

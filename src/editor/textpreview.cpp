@@ -28,6 +28,7 @@ QTextCharFormat charFormat(const TextPreviewStyle& style)
     format.setFont(inPixels(style.font), QTextCharFormat::FontPropertiesAll);
     format.setForeground(style.color);
     format.setFontUnderline(style.isUnderline);
+    format.setFontCapitalization(style.isUpperCase ? QFont::AllUppercase : QFont::MixedCase);
     return format;
 }
 

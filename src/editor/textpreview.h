@@ -16,6 +16,8 @@ struct TextPreviewStyle
     QColor color = Qt::black;
     bool isUnderline = false;
     TextAlignment alignment = TextAlignment::Left;
+    // Shown in capitals, the letters kept as typed.
+    bool isUpperCase = false;
 };
 
 namespace TextPreview {
@@ -24,10 +26,10 @@ namespace TextPreview {
 // when no font carries the name); without bold, the named font or the system font.
 [[nodiscard]] QFont previewFont(const TextData& textData);
 
-// Brings the field to show `text` in the style, in place: only the stretch that differs from
-// what the field holds is rewritten (the letters that change case, the one just typed), so the
-// cursor, the selection and an input-method composition survive every keystroke and every
-// switch of upper case. Text typed next takes the same style.
+// Brings the field to hold `text` in the style, in place: only the stretch that differs from
+// what the field holds is rewritten, so the cursor, the selection and an input-method
+// composition survive every restyle. Upper case is the font's capitalization, so the field
+// always holds the letters as typed. Text typed next takes the same style.
 void restyle(QTextEdit& field, const QString& text, const TextPreviewStyle& style);
 
 // Replaces the field's whole text: only for showing or clearing the placeholder, never while

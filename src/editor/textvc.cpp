@@ -12,6 +12,7 @@
 #include "model/colortext.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/mainqueue.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/window.h"
@@ -30,6 +31,7 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -195,6 +197,8 @@ void TextVC::viewDidLoad()
     connect(m_rightAlignBtn, &QPushButton::clicked, this, &TextVC::rightAlignBtn);
     connect(m_doneBtn, &QPushButton::clicked, this, &TextVC::doneBtn);
     connect(m_downBtn, &QPushButton::clicked, this, &TextVC::downBtn);
+    for (ToolButton* button : styleButtons())
+        button->installEventFilter(this);
     setUpLists();
 
     if (isEdit) {
@@ -330,17 +334,19 @@ void TextVC::renderPreview()
     TextPreviewStyle style { TextPreview::previewFont(textData),
         textData.textColor,
         textData.isUnderline,
-        textData.alignment };
+        textData.alignment,
+        textData.isUpperCase };
     if (!textData.text.isEmpty()) {
-        // While the user types, the field already holds the text: only what differs from the
-        // text as shown is rewritten (the case of the letters, when upper case is switched).
-        TextPreview::restyle(*m_textField, TextAttributes::shownText(textData), style);
+        // While the user types, the field already holds the text and only its style changes;
+        // upper case shows capitals and leaves the letters as typed.
+        TextPreview::restyle(*m_textField, textData.text, style);
     } else if (isEditingText()) {
         // An empty field the user is typing in stays empty; the placeholder would only be
         // cleared again at once.
         TextPreview::restyle(*m_textField, QString(), style);
     } else {
         style.color = placeholderColor();
+        style.isUpperCase = false;
         TextPreview::restyle(*m_textField, placeholderText(), style);
     }
 
@@ -477,8 +483,11 @@ void TextVC::doneBtn()
     if (textData.text.isEmpty() || m_leaving)
         return;
     m_leaving = true;
-    // The editor gets its own copy once the sheet is gone, and only if it is still there.
-    dismiss(Animated::Yes, [delegate = m_delegate, settings = textData, edit = isEdit] {
+    // The editor gets its own copy once the sheet is gone, and only if it is still there: the
+    // text as the field shows it, in capitals while upper case is on.
+    TextData settings = textData;
+    settings.text = TextAttributes::shownText(textData);
+    dismiss(Animated::Yes, [delegate = m_delegate, settings, edit = isEdit] {
         if (TextDelegates* editor = delegate.get())
             editor->didFinishText(settings, edit);
     });
@@ -510,13 +519,47 @@ bool TextVC::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (watched == m_textField) {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn) {
             textViewDidBeginEditing();
-        else if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        } else if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            noteEditingEnded();
             textViewDidEndEditing();
+        }
     }
+    // The user styles what they type: a press on a style button that ended the editing (a
+    // click outside the field ends it, app-wide) gives it back, so the next keys go on into
+    // the field.
+    if (event->type() == QEvent::MouseButtonPress && m_editingEndedThisEvent
+        && isStyleButton(watched))
+        m_textField->setFocus(Qt::MouseFocusReason);
     return ViewController::eventFilter(watched, event);
+}
+
+void TextVC::noteEditingEnded()
+{
+    m_editingEndedThisEvent = true;
+    MainQueue::async([sheet = QPointer<TextVC>(this)] {
+        if (sheet)
+            sheet->m_editingEndedThisEvent = false;
+    });
+}
+
+QList<ToolButton*> TextVC::styleButtons() const
+{
+    return { m_leftAlignBtn,
+        m_centerAlignBtn,
+        m_rightAlignBtn,
+        m_boldBtn,
+        m_underlineBtn,
+        m_upperCaseBtn,
+        m_backgroundBtn };
+}
+
+bool TextVC::isStyleButton(const QObject* object) const
+{
+    const QList<ToolButton*> buttons = styleButtons();
+    return std::find(buttons.cbegin(), buttons.cend(), object) != buttons.cend();
 }
 
 bool TextVC::isEditingText() const
@@ -549,9 +592,11 @@ void TextVC::clearPlaceholder()
     // A typed "Add Text..." counts as the placeholder: the field and the text are both empty.
     textData.text.clear();
     QScopedValueRollback<bool> guard(m_restyling, true);
-    TextPreviewStyle style {
-        TextPreview::previewFont(textData), Qt::black, textData.isUnderline, textData.alignment
-    };
+    TextPreviewStyle style { TextPreview::previewFont(textData),
+        Qt::black,
+        textData.isUnderline,
+        textData.alignment,
+        textData.isUpperCase };
     TextPreview::replaceText(*m_textField, QString(), style);
     fitTextView();
 }

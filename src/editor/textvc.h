@@ -91,6 +91,10 @@ private:
     void clearPlaceholder();
     void restorePlaceholder();
     [[nodiscard]] bool isEditingText() const;
+    // Notes that the field's editing ended in the event being handled.
+    void noteEditingEnded();
+    [[nodiscard]] QList<ToolButton*> styleButtons() const;
+    [[nodiscard]] bool isStyleButton(const QObject* object) const;
 
     void layoutBackgroundRow();
     void animateBackgroundRow();
@@ -109,6 +113,7 @@ private:
     WeakDelegate<TextDelegates> m_delegate;
     bool m_restyling = false;
     bool m_leaving = false;
+    bool m_editingEndedThisEvent = false;
     qreal m_panelHeight = kPanelHeight;
     QRect m_fieldFrame;
     QString m_fieldStyle;

@@ -197,4 +197,22 @@ TEST_F(ScreenshotsTest, GrabEveryScreen)
     drainEvents();
     grab(QStringLiteral("newproject"));
 }
+
+// Home and see-all at a large window and at a phone's, where the covers take their own shape.
+TEST_F(ScreenshotsTest, GrabCoversAtWindowSizes)
+{
+    for (const QSize size : { QSize(1400, 900), QSize(390, 844) }) {
+        const QString suffix = QStringLiteral("-%1").arg(size.width());
+        m_size = size;
+        showShell();
+        ASSERT_NE(home(), nullptr);
+        grab(QStringLiteral("home") + suffix);
+        VCRoutes::shared().openSeeAll(false, QStringLiteral("Travel Thumbnail Cards"));
+        (void)QTest::qWaitFor([this] { return window->findChild<SeeAllVC*>() != nullptr; });
+        drainEvents();
+        grab(QStringLiteral("seeall") + suffix);
+        window.reset();
+        drainEvents();
+    }
+}
 } // namespace

@@ -1,4 +1,5 @@
 #include "editor/canvaslayout.h"
+#include "editor/draftcapture.h"
 #include "editorscreenfixture.h"
 
 #include <QBuffer>
@@ -12,11 +13,11 @@ void expectRect(const QRectF& actual, const QRectF& expected, double tolerance =
     EXPECT_NEAR(actual.height(), expected.height(), tolerance);
 }
 
-// Where a text element's label lies on the canvas.
-QRectF textBox(const StickerView& element)
+// Where an element's content (its label or picture) lies on the canvas.
+QRectF contentBox(const StickerView& element)
 {
-    const View& label = *element.contentView();
-    return label.convert(label.bounds(), element.superview());
+    const View& content = *element.contentView();
+    return content.convert(content.bounds(), element.superview());
 }
 } // namespace
 
@@ -44,7 +45,7 @@ TEST_F(EditorBuildTest, TemplateOpensScaledToTheCanvasArea)
     // The worked example: (100, 50) 400 x 80 at size 48 becomes (30.469, 15.234)
     // 121.875 x 29.375 (24.375 + 5) at size 14.625. That is the text's own box; the element
     // lies around it by its handle inset.
-    expectRect(textBox(*items.at(1)), QRectF(30.46875, 15.234375, 121.875, 29.375));
+    expectRect(contentBox(*items.at(1)), QRectF(30.46875, 15.234375, 121.875, 29.375));
     expectRect(items.at(1)->frame(), QRectF(24.46875, 9.234375, 133.875, 41.375));
     const auto* title = dynamic_cast<Label*>(items.at(1)->contentView().get());
     ASSERT_NE(title, nullptr);
@@ -99,7 +100,7 @@ TEST_F(EditorBuildTest, ZeroTemplateSizePlacesTheDesignUnscaled)
     EXPECT_DOUBLE_EQ(screen->aspectRatio(), 1.0);
     EXPECT_EQ(screen->editorView()->bounds().size(), QSizeF(300, 300)); // its first size
     expectRect(screen->backgroundView()->frame(), QRectF(0, 0, 1280, 720));
-    expectRect(textBox(*elements(*screen).at(1)), QRectF(100, 50, 400, 85));
+    expectRect(contentBox(*elements(*screen).at(1)), QRectF(100, 50, 400, 85));
 }
 
 TEST_F(EditorBuildTest, SecondAppearanceKeepsOneCanvas)
@@ -190,6 +191,40 @@ TEST_F(EditorBuildTest, DraftTextWithoutLabelDataIsAnEmptyTextAtThirty)
     EXPECT_EQ(label->font().family(), QStringLiteral("Inter")); // the stand-in of Avenir
     EXPECT_EQ(label->textColor(), QColor(Qt::black));
     EXPECT_EQ(label->alignment(), TextAlignment::Left);
+}
+
+// A draft stores each element's own frame, handle inset included: a picture reopens where it
+// was saved, whether its element was built around its design box or, by an earlier version,
+// on it, and a draft of a template keeps the design's pictures at their design boxes.
+TEST_F(EditorBuildTest, DraftPicturesReopenWhereTheyWereSaved)
+{
+    const QMarginsF inset(6, 6, 6, 6);
+    ViewData earlier = backgroundRecord(QRectF(262.03, 36.56, 97.5, 97.5));
+    earlier.isBackgroundImage = false;
+    EditVC* old = openEditor({ .isDraft = true,
+        .draftData = { backgroundRecord(QRectF(0, 0, 390, 219.375)), earlier },
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
+    ASSERT_NE(old, nullptr);
+    ASSERT_EQ(elements(*old).size(), 1);
+    expectRect(elements(*old).at(0)->frame(), earlier.frame);
+    expectRect(contentBox(*elements(*old).at(0)), earlier.frame - inset);
+    old->dismiss(Animated::No);
+    settle();
+
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    const qreal ratio = screen->aspectRatio();
+    const QRectF badge(860 * ratio, 120 * ratio, 320 * ratio, 320 * ratio);
+    expectRect(contentBox(*elements(*screen).at(0)), badge);
+    const QList<ViewData> layers = captureCanvasLayers(*screen->editorView());
+    nav->popViewController(Animated::No);
+    settle();
+    EditVC* reopened = openEditor({ .isDraft = true,
+        .draftData = layers,
+        .draftObjectID = ObjectID(QStringLiteral("Drafts"), 1) });
+    ASSERT_NE(reopened, nullptr);
+    expectRect(elements(*reopened).at(0)->frame(), badge + inset);
+    expectRect(contentBox(*elements(*reopened).at(0)), badge);
 }
 
 TEST_F(EditorBuildTest, DraftPicturesThatDoNotDecodeLeaveTheirViewsEmpty)

@@ -2,6 +2,7 @@
 #include "model/draftcoding.h"
 #include "platform/view/button.h"
 #include "support/logcapture.h"
+#include "testpictures.h"
 
 class EditorExportTest : public EditorScreenTest
 {
@@ -311,6 +312,95 @@ TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
         ASSERT_NE(restored, nullptr);
         EXPECT_EQ(restored->image().size(), c.kept);
         reopened->dismiss(Animated::No);
+        settle();
+    }
+}
+
+namespace {
+constexpr QRect kDesignPicture(200, 160, 400, 400);
+
+// A white cover with one red picture of 400 x 400 design pixels on it.
+TemplateData designWithOnePicture()
+{
+    const auto savedPicture = [](const QString& name, const QColor& color) {
+        const QString path = QDir(testDataFolder()).filePath(name);
+        EXPECT_TRUE(solidPicture(QSize(64, 64), color).save(path));
+        return QUrl::fromLocalFile(path);
+    };
+    TemplateData data;
+    data.templateInfo = { 0, 0, 1280, 720 };
+    data.images.append(
+        { QStringLiteral("RECTANGLE"), 0, 0, 1280, 720, savedPicture("white.png", Qt::white) });
+    data.images.append({ QStringLiteral("RECTANGLE"),
+        float(kDesignPicture.x()),
+        float(kDesignPicture.y()),
+        float(kDesignPicture.width()),
+        float(kDesignPicture.height()),
+        savedPicture("red.png", Qt::red) });
+    return data;
+}
+
+// The box of the pixels that are more red than anything else.
+QRect redBox(const QImage& image)
+{
+    QRect box;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            if (pixel.red() > 200 && pixel.green() < 100)
+                box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+bool picturesShown(const EditVC& screen)
+{
+    for (const auto& layer : screen.editorView()->subviews()) {
+        const auto element = std::dynamic_pointer_cast<StickerView>(layer);
+        const auto* picture =
+            dynamic_cast<const ImageView*>(element ? element->contentView().get() : layer.get());
+        if (picture && picture->image().isNull())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// A design's picture fills its design box on the canvas and in the export, whatever the
+// window's size when the template was opened; its element lies around it by its handle inset.
+TEST_F(EditorExportTest, DesignPictureExportsAtItsDesignBoxAtEveryWindowSize)
+{
+    for (const QSize windowSize : { QSize(320, 568), kWindowSize, QSize(1400, 900) }) {
+        SCOPED_TRACE(testing::Message() << windowSize.width() << "x" << windowSize.height());
+        window->resize(windowSize);
+        settle();
+        EditVC* screen = openEditor(designWithOnePicture());
+        ASSERT_NE(screen, nullptr);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return picturesShown(*screen); }));
+        const std::shared_ptr<StickerView> element = elements(*screen).at(0);
+        const View& picture = *element->contentView();
+        const qreal ratio = screen->aspectRatio();
+        const QRectF design(kDesignPicture);
+        const QRectF designBox(design.topLeft() * ratio, design.size() * ratio);
+        const QRectF shown = picture.convert(picture.bounds(), element->superview());
+        EXPECT_NEAR(shown.x(), designBox.x(), 1e-6);
+        EXPECT_NEAR(shown.y(), designBox.y(), 1e-6);
+        EXPECT_NEAR(shown.width(), designBox.width(), 1e-6);
+        EXPECT_NEAR(shown.height(), designBox.height(), 1e-6);
+        EXPECT_EQ(element->frame(), designBox + QMarginsF(6, 6, 6, 6));
+
+        const QImage image = exported(*screen);
+        ASSERT_FALSE(image.isNull());
+        const QRect drawn = redBox(image);
+        EXPECT_LE(std::abs(drawn.left() - kDesignPicture.left()), 1) << drawn.left();
+        EXPECT_LE(std::abs(drawn.top() - kDesignPicture.top()), 1) << drawn.top();
+        EXPECT_LE(std::abs(drawn.width() - kDesignPicture.width()), 1) << drawn.width();
+        EXPECT_LE(std::abs(drawn.height() - kDesignPicture.height()), 1) << drawn.height();
+        if (ViewController* sheet = screen->presentedViewController())
+            sheet->dismiss(Animated::No);
+        settle();
+        nav->popViewController(Animated::No);
         settle();
     }
 }

@@ -1,3 +1,5 @@
+#include "app/appdelegate.h"
+#include "app/keyboardmanager.h"
 #include "editor/editorfonts.h"
 #include "editor/textcolorcell.h"
 #include "editor/textfontcell.h"
@@ -43,6 +45,17 @@ public:
     bool sheetGoneAtHandOver = false;
 };
 
+// The app's keyboard manager for one test, as the app configures it: a click outside the field
+// being edited ends the editing. Off again afterwards, for the tests that follow.
+class AppKeyboardManager
+{
+public:
+    AppKeyboardManager() { AppDelegate::configureKeyboardManager(); }
+    ~AppKeyboardManager() { KeyboardManager::shared().enable = false; }
+    AppKeyboardManager(const AppKeyboardManager&) = delete;
+    AppKeyboardManager& operator=(const AppKeyboardManager&) = delete;
+};
+
 class TextVCTest : public EditorSheetTest
 {
 protected:
@@ -69,6 +82,20 @@ protected:
         return sheet->view()->findChild<T*>(QString::fromLatin1(name));
     }
     QTextEdit* field(TextVC* sheet) const { return find<QTextEdit>(sheet, "textField"); }
+    // Every letter of the field, and what is typed next, is drawn in capitals.
+    static bool shownInCapitals(QTextEdit* text)
+    {
+        const auto capitals = [](const QTextCharFormat& format) {
+            return format.fontCapitalization() == QFont::AllUppercase;
+        };
+        for (QTextBlock block = text->document()->begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                if (!capitals(it.fragment().charFormat()))
+                    return false;
+            }
+        }
+        return capitals(text->currentCharFormat());
+    }
     QColor tint(TextVC* sheet, const char* button) const
     {
         return find<ToolButton>(sheet, button)->tintColor();
@@ -482,7 +509,7 @@ TEST_F(TextVCTest, TypingInTheMiddleKeepsTheCursorWhereTheUserTypes)
     EXPECT_EQ(text->textCursor().position(), 10);
 }
 
-TEST_F(TextVCTest, UpperCaseRewritesOnlyTheTypedLettersAndKeepsTheCursor)
+TEST_F(TextVCTest, UpperCaseShowsCapitalsAndKeepsTheLettersAsTypedAndTheCursor)
 {
     TextVC* sheet = open();
     ASSERT_NE(sheet, nullptr);
@@ -493,13 +520,75 @@ TEST_F(TextVCTest, UpperCaseRewritesOnlyTheTypedLettersAndKeepsTheCursor)
     QTest::keyClick(text, Qt::Key_Left);
     QTest::keyClick(text, Qt::Key_Left);
     QTest::keyClicks(text, QStringLiteral("x"));
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("ABXCD"));
-    // The text is read before each restyle, so the letter just typed is stored as typed.
-    EXPECT_EQ(sheet->textData.text, QStringLiteral("ABxCD"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("abxcd"));
+    EXPECT_TRUE(shownInCapitals(text));
+    EXPECT_EQ(sheet->textData.text, QStringLiteral("abxcd"));
     EXPECT_EQ(text->textCursor().position(), 3);
 }
 
-TEST_F(TextVCTest, TurningUpperCaseOffShowsTheTypedCapitalsAgainAndTypingGoesOnFromThem)
+// Upper case on: type "hello", switch upper case on, type "cd", switch it off; the field and
+// the text hold "hellocd" throughout, shown in capitals only while upper case is on. Done hands
+// the text over as the field shows it.
+TEST_F(TextVCTest, TypingWhileUpperCaseIsOnKeepsTheLettersAsTyped)
+{
+    for (const bool doneWhileOn : { false, true }) {
+        SCOPED_TRACE(doneWhileOn ? "done while upper case is on" : "done after it is off");
+        TextVC* sheet = open();
+        ASSERT_NE(sheet, nullptr);
+        beginEditing(sheet);
+        QTextEdit* text = field(sheet);
+        QTest::keyClicks(text, QStringLiteral("hello"));
+        sheet->upperCaseBtn();
+        EXPECT_TRUE(shownInCapitals(text));
+        QTest::keyClicks(text, QStringLiteral("cd"));
+        EXPECT_EQ(text->toPlainText(), QStringLiteral("hellocd"));
+        EXPECT_TRUE(shownInCapitals(text));
+        if (!doneWhileOn) {
+            sheet->upperCaseBtn();
+            EXPECT_EQ(text->toPlainText(), QStringLiteral("hellocd"));
+            EXPECT_FALSE(shownInCapitals(text));
+        }
+        EXPECT_EQ(sheet->textData.text, QStringLiteral("hellocd"));
+        sheet->doneBtn();
+        drainEditorEvents();
+        ASSERT_EQ(recorder.results.size(), 1);
+        const TextData handed = recorder.results.takeFirst().first;
+        EXPECT_EQ(handed.isUpperCase, doneWhileOn);
+        EXPECT_EQ(handed.text, doneWhileOn ? QStringLiteral("HELLOCD") : QStringLiteral("hellocd"));
+    }
+}
+
+// A click on a style button styles the text and leaves the keyboard in the field: the next
+// keys typed go on into it, also where a click outside a field ends its editing, as in the app.
+TEST_F(TextVCTest, StyleButtonsLeaveTheKeyboardInTheField)
+{
+    const AppKeyboardManager keyboard;
+    TextVC* sheet = open();
+    ASSERT_NE(sheet, nullptr);
+    beginEditing(sheet);
+    QTextEdit* text = field(sheet);
+    QString typed;
+    for (const char* name : { "upperCaseBtn",
+             "boldBtn",
+             "underlineBtn",
+             "leftAlignBtn",
+             "centerAlignBtn",
+             "rightAlignBtn",
+             "backgroundBtn" }) {
+        SCOPED_TRACE(name);
+        auto* button = find<ToolButton>(sheet, name);
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        drainEditorEvents();
+        EXPECT_EQ(QApplication::focusWidget(), text);
+        // Keys as the window receives them, wherever the focus is.
+        QTest::keyClick(window->windowHandle(), Qt::Key_Z);
+        typed += QLatin1Char('z');
+        EXPECT_EQ(sheet->textData.text, typed);
+    }
+}
+
+TEST_F(TextVCTest, TurningUpperCaseOffShowsTheTypedLettersAgainAndTypingGoesOnFromThem)
 {
     TextVC* sheet = open();
     ASSERT_NE(sheet, nullptr);
@@ -507,10 +596,11 @@ TEST_F(TextVCTest, TurningUpperCaseOffShowsTheTypedCapitalsAgainAndTypingGoesOnF
     QTextEdit* text = field(sheet);
     QTest::keyClicks(text, QStringLiteral("Hello World"));
     sheet->upperCaseBtn();
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("HELLO WORLD"));
+    EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello World"));
+    EXPECT_TRUE(shownInCapitals(text));
     EXPECT_EQ(sheet->textData.text, QStringLiteral("Hello World"));
     sheet->upperCaseBtn();
-    EXPECT_EQ(text->toPlainText(), QStringLiteral("Hello World"));
+    EXPECT_FALSE(shownInCapitals(text));
     EXPECT_EQ(text->textCursor().position(), 11);
     QTest::keyClicks(text, QStringLiteral("x"));
     EXPECT_EQ(sheet->textData.text, QStringLiteral("Hello Worldx"));
@@ -524,9 +614,11 @@ TEST_F(TextVCTest, TurningUpperCaseOffShowsTheTypedCapitalsAgainAndTypingGoesOnF
     settings.isUpperCase = true;
     sheet = open(true, settings);
     ASSERT_NE(sheet, nullptr);
-    EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("SALE"));
+    EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("Sale"));
+    EXPECT_TRUE(shownInCapitals(field(sheet)));
     sheet->upperCaseBtn();
     EXPECT_EQ(field(sheet)->toPlainText(), QStringLiteral("Sale"));
+    EXPECT_FALSE(shownInCapitals(field(sheet)));
     EXPECT_EQ(sheet->textData.text, QStringLiteral("Sale"));
 }
 

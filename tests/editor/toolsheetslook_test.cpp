@@ -105,3 +105,26 @@ TEST_F(ToolSheetsLookTest, LayersRowsStackFiftyPointsApartWithTheirNamesInside)
         EXPECT_FALSE(cell->name()->text().isEmpty());
     }
 }
+
+// Typed with upper case on, the text shows in capitals and the field is as wide as they are;
+// switched off, the letters show as typed in a narrower field.
+TEST_F(ToolSheetsLookTest, UpperCaseShowsTheTypedTextInCapitals)
+{
+    screen->selectTool(0);
+    auto* text = sheet<TextVC>();
+    ASSERT_NE(text, nullptr);
+    auto* field = text->view()->findChild<QTextEdit*>(QStringLiteral("textField"));
+    ASSERT_NE(field, nullptr);
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClicks(field, QStringLiteral("hello"));
+    text->upperCaseBtn();
+    QTest::keyClicks(field, QStringLiteral("cd"));
+    settle();
+    grabScreen(window.get(), QStringLiteral("text-tool-upper-case"));
+    const int capitals = field->width();
+    text->upperCaseBtn();
+    settle();
+    grabScreen(window.get(), QStringLiteral("text-tool-as-typed"));
+    EXPECT_EQ(field->toPlainText(), QStringLiteral("hellocd"));
+    EXPECT_GT(capitals, field->width());
+}

@@ -32,13 +32,10 @@ double TextFitter::fittingSize(
 {
     constexpr double kStep = 2.0;
     constexpr double kSmallest = 12.0;
-    // The editor sets a text inside its element, which is 12 points larger than its content,
-    // and adds 5 points to a text's height; on the phone's canvas (about 406 points for 1280
-    // design pixels) that leaves the text about 38 design pixels less width and 22 less height
-    // than its box. A little more keeps the glyphs clear of the cut.
-    constexpr double kEditorWidthLoss = 44.0;
-    constexpr double kEditorHeightLoss = 26.0;
-    const QSizeF room(box.width() - kEditorWidthLoss, box.height() - kEditorHeightLoss);
+    // The editor gives a text its whole box (and 5 points more height); a little less keeps
+    // the glyphs that reach beyond their advance, as a script face's do, clear of the edge.
+    constexpr double kGlyphOverhang = 6.0;
+    const QSizeF room(box.width() - kGlyphOverhang, box.height() - kGlyphOverhang);
     for (double candidate = size; candidate > kSmallest; candidate -= kStep) {
         const QSizeF needed = Label::measureText(text, fontOf(family, style, candidate), 100000.0);
         if (needed.width() <= room.width() && needed.height() <= room.height())
