@@ -12,6 +12,7 @@
 #include <QSizeF>
 #include <QUrl>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -56,8 +57,8 @@ public:
     // about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
     static constexpr qint64 kMaxThumbnailFileBytes = 48 * 1024 * 1024;
     static constexpr int kThumbnailMilliseconds = 2000;
-    // PDFs drawn at once for thumbnails, so a folder of large PDFs never has poppler open
-    // them all together.
+    // Pictures read at once for the cells, so a folder of large files never has them all
+    // decoded or opened together.
     static constexpr int kThumbnailThreads = 2;
 
     // The first page of the PDF within the bounds at `scale` pixels per point, or the asset
@@ -69,7 +70,8 @@ public:
         qreal scale,
         QDeadlineTimer deadline = QDeadlineTimer(kThumbnailMilliseconds));
     [[nodiscard]] static std::optional<QUrl> writeTemporaryPNG(const QImage& image);
-    // The low-priority threads that draw the PDF thumbnails.
+    // The low-priority threads that read the cells' pictures: saved pictures, draft previews
+    // and PDF thumbnails.
     [[nodiscard]] static QThreadPool& thumbnailPool();
 
     [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
@@ -88,6 +90,10 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // How a cell shows what was read for it: a picture fills the cell, a PDF page sits inside
+    // it (the PDF icon when there is no page).
+    enum class CellPicture { Picture, PdfPage };
+
     void buildSegmentBar();
     void buildDeletePopup(QWidget* root);
     void recolourSegments(int selected);
@@ -96,7 +102,13 @@ private:
     void fetchLists();
     [[nodiscard]] QWidget* makeCell(int index);
     void configureSavedCell(MyProjectCell* cell, const QUrl& url);
-    [[nodiscard]] QImage savedPicture(const QUrl& url);
+    // Shows the picture read under `key` in the cell: at once when it was read before,
+    // otherwise once `read` has run on a thumbnail thread. The cell shows its placeholder
+    // meanwhile, and takes the picture only while it still shows the same item.
+    void loadPicture(
+        MyProjectCell* cell, const QString& key, CellPicture kind, std::function<QImage()> read);
+    // The size in pixels that a cell's picture covers.
+    [[nodiscard]] QSize pictureCover() const;
     [[nodiscard]] QSizeF cellSize() const;
 
     QLabel* m_titleLbl = nullptr;
@@ -112,7 +124,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     std::optional<DeleteTarget> m_deleteTarget;
-    // Pictures already read, by path and modification time, so a reload does not decode
-    // every file again.
+    // Pictures already read, by file (path, modification time, size) or draft (id and
+    // preview), so a reload does not decode every one again.
     QHash<QString, QImage> m_pictures;
 };
