@@ -8,7 +8,7 @@
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
-#include "platform/pdfdocument.h"
+#include "platform/pdfthumbnailer.h"
 #include "platform/privatetempfiles.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/previewdialog.h"
@@ -47,18 +47,15 @@ int tagOf(const QWidget* view)
 }
 
 // The first page within the bounds, or nothing when the file gives no drawable first page in
-// time. A file past the size bound is not opened at all: poppler cannot be stopped while it
-// reads a document, and a large broken one can take seconds and hundreds of megabytes.
+// time. Poppler opens and draws it in a helper process that is given up at the time limit; a
+// file past the size bound is not even handed to it.
 std::optional<QImage> renderFirstPage(
-    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
+    const QUrl& url, QSizeF bounds, qreal scale, std::chrono::milliseconds timeLimit)
 {
     const QFileInfo file(url.toLocalFile());
     if (!file.isFile() || file.size() > MyProjectVC::kMaxThumbnailFileBytes)
         return std::nullopt;
-    const std::optional<PdfDocument> document = PdfDocument::open(file.filePath());
-    if (!document || document->pageCount() < 1 || deadline.hasExpired())
-        return std::nullopt;
-    return document->renderFitted(0, bounds, scale, deadline);
+    return PdfThumbnailer::renderFirstPage(file.filePath(), bounds, scale, timeLimit);
 }
 
 // Shown in a cell whose PDF gives no first page.
@@ -448,8 +445,7 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
     // The screen is the interface thread's to ask.
     const qreal scale = Device::screenScale();
     loadPicture(cell, pictureKey(url), CellPicture::PdfPage, [url, scale] {
-        return renderFirstPage(url, kThumbnailBounds, scale, QDeadlineTimer(kThumbnailMilliseconds))
-            .value_or(QImage());
+        return renderFirstPage(url, kThumbnailBounds, scale, kThumbnailTime).value_or(QImage());
     });
 }
 
@@ -486,9 +482,9 @@ QThreadPool& MyProjectVC::thumbnailPool()
         auto* threads = new QThreadPool; // never destroyed
         threads->setMaxThreadCount(kThumbnailThreads);
         threads->setThreadPriority(QThread::LowPriority);
-        // A read still running once the application has ended would race poppler's and Qt's
-        // own teardown at exit. Quitting drops the queued reads and waits for those under way:
-        // a PDF is drawn within its deadline, a picture is read within its limits.
+        // A read still running once the application has ended would race Qt's own teardown
+        // at exit. Quitting drops the queued reads and waits for those under way: a
+        // PDF's helper is given up at its time limit, a picture is read within its limits.
         qAddPostRoutine([] {
             thumbnailPool().clear();
             thumbnailPool().waitForDone();
@@ -499,9 +495,9 @@ QThreadPool& MyProjectVC::thumbnailPool()
 }
 
 QImage MyProjectVC::pdfThumbnail(
-    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
+    const QUrl& url, QSizeF bounds, qreal scale, std::chrono::milliseconds timeLimit)
 {
-    if (std::optional<QImage> page = renderFirstPage(url, bounds, scale, deadline))
+    if (std::optional<QImage> page = renderFirstPage(url, bounds, scale, timeLimit))
         return *page;
     return Assets::image(QStringLiteral("pdfIcon"));
 }

@@ -5,13 +5,13 @@
 #include "store/drafts.h"
 #include "store/objectid.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
 #include <QUrl>
 
+#include <chrono>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -52,23 +52,24 @@ public:
     void cancelBtn();
     void deleteBtn();
 
-    // Bounds of a PDF thumbnail: a larger file, or one not drawn in time, shows "pdfIcon".
-    // Our own one-page exports stay below the size: a photo-like 3840 x 2160 canvas makes
-    // about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
+    // Bounds of a PDF thumbnail: a larger file, or one not opened and drawn in time, shows
+    // "pdfIcon". Our own one-page exports stay below the size: a photo-like 3840 x 2160 canvas
+    // makes about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
     static constexpr qint64 kMaxThumbnailFileBytes = 48 * 1024 * 1024;
-    static constexpr int kThumbnailMilliseconds = 2000;
+    static constexpr std::chrono::milliseconds kThumbnailTime { 2000 };
     // Pictures read at once for the cells, so a folder of large files never has them all
     // decoded or opened together.
     static constexpr int kThumbnailThreads = 2;
 
     // The first page of the PDF within the bounds at `scale` pixels per point, or the asset
     // image "pdfIcon" when the file is too large, does not open, has no page, its page has no
-    // area or is not drawn before the deadline. Any thread: the caller reads the screen's
-    // scale on the interface thread.
+    // area or is not opened and drawn within the time. Blocks for at most that time (and the
+    // start of the helper that draws it): the cells ask for it on the thumbnail threads, after
+    // reading the screen's scale on the interface thread.
     [[nodiscard]] static QImage pdfThumbnail(const QUrl& url,
         QSizeF bounds,
         qreal scale,
-        QDeadlineTimer deadline = QDeadlineTimer(kThumbnailMilliseconds));
+        std::chrono::milliseconds timeLimit = kThumbnailTime);
     [[nodiscard]] static std::optional<QUrl> writeTemporaryPNG(const QImage& image);
     // The low-priority threads that read the cells' pictures: saved pictures, draft previews
     // and PDF thumbnails.

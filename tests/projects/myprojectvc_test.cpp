@@ -511,7 +511,8 @@ TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
     const QImage icon = Assets::image(QStringLiteral("pdfIcon"));
     EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1).size(), QSize(150, 200));
     // Out of time: nothing is drawn.
-    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, QDeadlineTimer(0)), icon);
+    EXPECT_EQ(
+        MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, std::chrono::milliseconds(0)), icon);
 
     // The same document made larger than the bound (a sparse tail): never opened.
     const QString large = saveFile(QStringLiteral("large.pdf"), portraitPdf());
@@ -597,7 +598,7 @@ private:
 struct CraftedFile
 {
     const char* name;
-    enum Kind { DraftPreviewWithHugeChunk, JpegOfManyScans } kind;
+    enum Kind { DraftPreviewWithHugeChunk, JpegOfManyScans, PdfsDeclaringMillionsOfObjects } kind;
 };
 
 void PrintTo(const CraftedFile& c, std::ostream* out)
@@ -621,8 +622,8 @@ protected:
     }
 };
 
-// A preview or a saved picture that costs its reader seconds and gigabytes leaves the window
-// answering at once, and the tab shows every other project as usual.
+// A preview, a saved picture or a PDF that costs its reader seconds and gigabytes leaves the
+// window answering at once, and the tab shows every other project as usual.
 TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
 {
     const CraftedFile::Kind kind = GetParam().kind;
@@ -634,11 +635,19 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
             std::optional<QByteArray>(CraftedFiles::pngWithHugeTextChunk()),
             encodeDraft({}),
             false));
-    } else {
+    } else if (kind == CraftedFile::JpegOfManyScans) {
         setModified(saveFile(QStringLiteral("cover.png"), pngBytes(Qt::blue)), 60);
         saveFile(QStringLiteral("crafted.jpg"),
             CraftedFiles::progressiveJpegOfScans(QSize(4000, 4000), 3000));
         ordinary = 1;
+    } else {
+        // More of them than there are thumbnail threads, all listed before the ordinary one.
+        setModified(saveFile(QStringLiteral("page.pdf"), portraitPdf()), 60);
+        for (int i = 0; i < 3 * MyProjectVC::kThumbnailThreads; ++i)
+            saveFile(QStringLiteral("crafted%1.pdf").arg(i),
+                CraftedFiles::pdfDeclaringObjects(30'000'000));
+        ordinary = 3 * MyProjectVC::kThumbnailThreads;
+        items = ordinary + 1;
     }
 
     EventLoopGaps gaps;
@@ -656,7 +665,17 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
     EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
     ASSERT_TRUE(shown) << "the ordinary item has no picture";
 
-    EXPECT_EQ(screen->cellForItem(ordinary)->image().pixelColor(5, 5), QColor(Qt::blue));
+    MyProjectCell* cell = screen->cellForItem(ordinary);
+    if (kind == CraftedFile::PdfsDeclaringMillionsOfObjects) {
+        EXPECT_EQ(cell->image().deviceIndependentSize(), QSizeF(150, 200));
+        // Their helpers are refused what the files ask for: they show the PDF icon.
+        ASSERT_TRUE(waitForCellPictures(kOrdinaryItemsMs));
+        const QImage icon = Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48));
+        for (int i = 0; i < ordinary; ++i)
+            EXPECT_EQ(screen->cellForItem(i)->image(), icon) << "row " << i;
+    } else {
+        EXPECT_EQ(cell->image().pixelColor(5, 5), QColor(Qt::blue));
+    }
     if (kind == CraftedFile::DraftPreviewWithHugeChunk) {
         ASSERT_TRUE(waitForCellPictures());
         EXPECT_TRUE(screen->cellForItem(1)->image().isNull()) << "no picture for the crafted one";
@@ -668,7 +687,9 @@ INSTANTIATE_TEST_SUITE_P(Files,
     CraftedFileTable,
     ::testing::Values(
         CraftedFile { "draftPreviewWithHugeChunk", CraftedFile::DraftPreviewWithHugeChunk },
-        CraftedFile { "jpegOfManyScans", CraftedFile::JpegOfManyScans }),
+        CraftedFile { "jpegOfManyScans", CraftedFile::JpegOfManyScans },
+        CraftedFile {
+            "pdfsDeclaringMillionsOfObjects", CraftedFile::PdfsDeclaringMillionsOfObjects }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MyProjectQuitTest, QuittingWaitsForTheThumbnailsUnderWayAndDropsTheQueuedOnes)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QSize>
 #include <QtEndian>
 
@@ -64,4 +65,27 @@ inline QByteArray progressiveJpegOfScans(QSize size, int scans)
     return jpeg + QByteArray("\xFF\xD9", 2);
 }
 
+// A one-page PDF of a 600 x 800 page whose trailer declares `objects` objects although it holds
+// three: poppler sets aside and fills an entry for every declared object while it opens the
+// file, so a few hundred bytes take seconds and a gigabyte (30 million objects; from some
+// 35 million on poppler refuses the number and opens the file at once).
+inline QByteArray pdfDeclaringObjects(int objects)
+{
+    const QList<QByteArray> bodies { "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 600 800] >>" };
+    QByteArray pdf("%PDF-1.4\n");
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < bodies.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + bodies.at(i) + "\nendobj\n";
+    }
+    const qsizetype table = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(bodies.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : std::as_const(offsets))
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects) + " /Root 1 0 R >>\nstartxref\n"
+        + QByteArray::number(table) + "\n%%EOF\n";
+    return pdf;
+}
 } // namespace CraftedFiles
