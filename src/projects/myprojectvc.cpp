@@ -8,7 +8,7 @@
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
-#include "platform/pdfdocument.h"
+#include "platform/pdfthumbnailer.h"
 #include "platform/privatetempfiles.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/previewdialog.h"
@@ -21,6 +21,7 @@
 #include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
@@ -46,18 +47,15 @@ int tagOf(const QWidget* view)
 }
 
 // The first page within the bounds, or nothing when the file gives no drawable first page in
-// time. A file past the size bound is not opened at all: poppler cannot be stopped while it
-// reads a document, and a large broken one can take seconds and hundreds of megabytes.
+// time. Poppler opens and draws it in a helper process that is given up at the time limit; a
+// file past the size bound is not even handed to it.
 std::optional<QImage> renderFirstPage(
-    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
+    const QUrl& url, QSizeF bounds, qreal scale, std::chrono::milliseconds timeLimit)
 {
     const QFileInfo file(url.toLocalFile());
     if (!file.isFile() || file.size() > MyProjectVC::kMaxThumbnailFileBytes)
         return std::nullopt;
-    const std::optional<PdfDocument> document = PdfDocument::open(file.filePath());
-    if (!document || document->pageCount() < 1 || deadline.hasExpired())
-        return std::nullopt;
-    return document->renderFitted(0, bounds, scale, deadline);
+    return PdfThumbnailer::renderFirstPage(file.filePath(), bounds, scale, timeLimit);
 }
 
 // Shown in a cell whose PDF gives no first page.
@@ -74,9 +72,44 @@ QString pictureKey(const QUrl& url)
         + QString::number(info.size());
 }
 
-QImage draftPicture(const Drafts& draft)
+// A draft's preview, read within the limits of every outside picture and scaled down to
+// cover `cover` when given. The app stores it as PNG: anything else in its place is not read.
+QImage draftPicture(const QByteArray& preview, QSize cover = {})
 {
-    return QImage::fromData(draft.image.value_or(QByteArray()), "PNG");
+    constexpr QByteArrayView kPngSignature("\x89PNG\r\n\x1a\n", 8);
+    if (!preview.startsWith(kPngSignature))
+        return {};
+    QBuffer buffer;
+    buffer.setData(preview);
+    buffer.open(QIODevice::ReadOnly);
+    const Expected<QImage> decoded = ImageDecoder::decode(buffer, ImageDecoder::Limits {}, cover);
+    return decoded ? *decoded : QImage();
+}
+
+// A saved file put in the folder by hand is read within the same limits as every other
+// picture, at the size the cell shows.
+QImage savedPicture(const QUrl& url, QSize cover)
+{
+    const Expected<QImage> decoded =
+        ImageDecoder::decodeFile(url.toLocalFile(), ImageDecoder::Limits {}, cover);
+    return decoded ? *decoded : QImage();
+}
+
+// A draft's picture changes with its preview, under the same id.
+QString draftKey(const Drafts& draft, const ObjectID& id)
+{
+    const QByteArray preview = draft.image.value_or(QByteArray());
+    return QStringLiteral("draft|") + id.uriRepresentation() + QLatin1Char('|')
+        + QString::number(qHash(preview), 16) + QLatin1Char('|') + QString::number(preview.size());
+}
+
+void showCellPicture(
+    MyProjectCell& cell, const QString& itemKey, const QImage& picture, bool pdfPage)
+{
+    if (pdfPage)
+        cell.setThumbnail(itemKey, picture.isNull() ? pdfPlaceholder() : picture, true);
+    else
+        cell.setThumbnail(itemKey, picture);
 }
 
 QPushButton* popupButton(
@@ -310,10 +343,12 @@ void MyProjectVC::fetchLists()
 {
     draftData = DataManager::shared().fetchAllDrafts();
     savedData = CommonFunctions::shared().fetchSavedFiles(kSavedFolder);
-    // Pictures of files that are gone or have changed are not needed again.
+    // Pictures of files and drafts that are gone or have changed are not needed again.
     QSet<QString> current;
     for (const QUrl& url : std::as_const(savedData))
         current.insert(pictureKey(url));
+    for (const auto& [draft, id] : std::as_const(draftData))
+        current.insert(draftKey(draft, id));
     m_pictures.removeIf([&current](const auto& entry) { return !current.contains(entry.key()); });
     updateNoDataLabel();
 }
@@ -374,7 +409,12 @@ QWidget* MyProjectVC::makeCell(int index)
         cell->configure(id.uriRepresentation());
         cell->editBtn()->show();
         cell->pdfView()->hide();
-        cell->setImage(draftPicture(draft));
+        loadPicture(cell,
+            draftKey(draft, id),
+            CellPicture::Picture,
+            [preview = draft.image.value_or(QByteArray()), cover = pictureCover()] {
+                return draftPicture(preview, cover);
+            });
         cell->editBtnPressed = [screen, index] {
             if (screen)
                 screen->editDraft(index);
@@ -396,46 +436,44 @@ void MyProjectVC::configureSavedCell(MyProjectCell* cell, const QUrl& url)
     // Only the exact lower-case extension marks a PDF; "x.PDF" is read as a picture.
     if (QFileInfo(url.toLocalFile()).suffix() != QLatin1String("pdf")) {
         cell->pdfView()->hide();
-        cell->setImage(savedPicture(url));
+        loadPicture(cell, pictureKey(url), CellPicture::Picture, [url, cover = pictureCover()] {
+            return savedPicture(url, cover);
+        });
         return;
     }
     cell->pdfView()->show();
-    const QString key = pictureKey(url);
+    // The screen is the interface thread's to ask.
+    const qreal scale = Device::screenScale();
+    loadPicture(cell, pictureKey(url), CellPicture::PdfPage, [url, scale] {
+        return renderFirstPage(url, kThumbnailBounds, scale, kThumbnailTime).value_or(QImage());
+    });
+}
+
+void MyProjectVC::loadPicture(
+    MyProjectCell* cell, const QString& key, CellPicture kind, std::function<QImage()> read)
+{
+    const bool pdfPage = kind == CellPicture::PdfPage;
     if (const auto cached = m_pictures.constFind(key); cached != m_pictures.cend()) {
-        cell->setImage(cached->isNull() ? pdfPlaceholder() : *cached, true);
+        showCellPicture(*cell, cell->itemKey(), *cached, pdfPage);
         return;
     }
     const QPointer<MyProjectCell> weakCell(cell);
     const QPointer<MyProjectVC> screen(this);
-    const QString itemKey = cell->itemKey();
-    // The screen is the interface thread's to ask.
-    const qreal scale = Device::screenScale();
-    thumbnailPool().start([weakCell, screen, itemKey, key, url, scale] {
-        const std::optional<QImage> page =
-            renderFirstPage(url, kThumbnailBounds, scale, QDeadlineTimer(kThumbnailMilliseconds));
-        MainQueue::async([weakCell, screen, itemKey, key, page] {
-            if (screen)
-                screen->m_pictures.insert(key, page.value_or(QImage()));
-            if (!weakCell)
-                return;
-            weakCell->setThumbnail(itemKey, page ? *page : pdfPlaceholder(), true);
+    thumbnailPool().start(
+        [weakCell, screen, itemKey = cell->itemKey(), key, pdfPage, read = std::move(read)] {
+            const QImage picture = read();
+            MainQueue::async([weakCell, screen, itemKey, key, pdfPage, picture] {
+                if (screen)
+                    screen->m_pictures.insert(key, picture);
+                if (weakCell)
+                    showCellPicture(*weakCell, itemKey, picture, pdfPage);
+            });
         });
-    });
 }
 
-QImage MyProjectVC::savedPicture(const QUrl& url)
+QSize MyProjectVC::pictureCover() const
 {
-    const QString key = pictureKey(url);
-    if (const auto cached = m_pictures.constFind(key); cached != m_pictures.cend())
-        return *cached;
-    // A file in the folder may have been put there by hand: it is decoded within the same
-    // limits as every other picture, at the size the cell shows.
-    const QSize cell = (cellSize() * Device::screenScale()).toSize();
-    const Expected<QImage> decoded =
-        ImageDecoder::decodeFile(url.toLocalFile(), ImageDecoder::Limits {}, cell);
-    const QImage image = decoded ? *decoded : QImage();
-    m_pictures.insert(key, image);
-    return image;
+    return (cellSize() * Device::screenScale()).toSize();
 }
 
 QThreadPool& MyProjectVC::thumbnailPool()
@@ -444,9 +482,9 @@ QThreadPool& MyProjectVC::thumbnailPool()
         auto* threads = new QThreadPool; // never destroyed
         threads->setMaxThreadCount(kThumbnailThreads);
         threads->setThreadPriority(QThread::LowPriority);
-        // A draw still running once the application has ended would race poppler's own
-        // teardown at exit. Quitting drops the queued draws and waits for those under way, each
-        // bounded by its deadline.
+        // A read still running once the application has ended would race Qt's own teardown
+        // at exit. Quitting drops the queued reads and waits for those under way: a
+        // PDF's helper is given up at its time limit, a picture is read within its limits.
         qAddPostRoutine([] {
             thumbnailPool().clear();
             thumbnailPool().waitForDone();
@@ -457,9 +495,9 @@ QThreadPool& MyProjectVC::thumbnailPool()
 }
 
 QImage MyProjectVC::pdfThumbnail(
-    const QUrl& url, QSizeF bounds, qreal scale, QDeadlineTimer deadline)
+    const QUrl& url, QSizeF bounds, qreal scale, std::chrono::milliseconds timeLimit)
 {
-    if (std::optional<QImage> page = renderFirstPage(url, bounds, scale, deadline))
+    if (std::optional<QImage> page = renderFirstPage(url, bounds, scale, timeLimit))
         return *page;
     return Assets::image(QStringLiteral("pdfIcon"));
 }
@@ -526,7 +564,7 @@ void MyProjectVC::openPreview(int index)
     } else {
         if (index < 0 || index >= draftData.size())
             return;
-        const QImage picture = draftPicture(draftData.at(index).first);
+        const QImage picture = draftPicture(draftData.at(index).first.image.value_or(QByteArray()));
         if (picture.isNull())
             return;
         const std::optional<QUrl> url = writeTemporaryPNG(picture);

@@ -5,13 +5,14 @@
 #include "store/drafts.h"
 #include "store/objectid.h"
 
-#include <QDeadlineTimer>
 #include <QHash>
 #include <QImage>
 #include <QList>
 #include <QSizeF>
 #include <QUrl>
 
+#include <chrono>
+#include <functional>
 #include <optional>
 #include <utility>
 #include <variant>
@@ -51,25 +52,27 @@ public:
     void cancelBtn();
     void deleteBtn();
 
-    // Bounds of a PDF thumbnail: a larger file, or one not drawn in time, shows "pdfIcon".
-    // Our own one-page exports stay below the size: a photo-like 3840 x 2160 canvas makes
-    // about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
+    // Bounds of a PDF thumbnail: a larger file, or one not opened and drawn in time, shows
+    // "pdfIcon". Our own one-page exports stay below the size: a photo-like 3840 x 2160 canvas
+    // makes about 11 MB, and even pixels that do not compress at all (with alpha) about 33 MB.
     static constexpr qint64 kMaxThumbnailFileBytes = 48 * 1024 * 1024;
-    static constexpr int kThumbnailMilliseconds = 2000;
-    // PDFs drawn at once for thumbnails, so a folder of large PDFs never has poppler open
-    // them all together.
+    static constexpr std::chrono::milliseconds kThumbnailTime { 2000 };
+    // Pictures read at once for the cells, so a folder of large files never has them all
+    // decoded or opened together.
     static constexpr int kThumbnailThreads = 2;
 
     // The first page of the PDF within the bounds at `scale` pixels per point, or the asset
     // image "pdfIcon" when the file is too large, does not open, has no page, its page has no
-    // area or is not drawn before the deadline. Any thread: the caller reads the screen's
-    // scale on the interface thread.
+    // area or is not opened and drawn within the time. Blocks for at most that time (and the
+    // start of the helper that draws it): the cells ask for it on the thumbnail threads, after
+    // reading the screen's scale on the interface thread.
     [[nodiscard]] static QImage pdfThumbnail(const QUrl& url,
         QSizeF bounds,
         qreal scale,
-        QDeadlineTimer deadline = QDeadlineTimer(kThumbnailMilliseconds));
+        std::chrono::milliseconds timeLimit = kThumbnailTime);
     [[nodiscard]] static std::optional<QUrl> writeTemporaryPNG(const QImage& image);
-    // The low-priority threads that draw the PDF thumbnails.
+    // The low-priority threads that read the cells' pictures: saved pictures, draft previews
+    // and PDF thumbnails.
     [[nodiscard]] static QThreadPool& thumbnailPool();
 
     [[nodiscard]] CollectionView* collectionView() const { return m_collectionView; }
@@ -88,6 +91,10 @@ protected:
     void layoutSubviews() override;
 
 private:
+    // How a cell shows what was read for it: a picture fills the cell, a PDF page sits inside
+    // it (the PDF icon when there is no page).
+    enum class CellPicture { Picture, PdfPage };
+
     void buildSegmentBar();
     void buildDeletePopup(QWidget* root);
     void recolourSegments(int selected);
@@ -96,7 +103,13 @@ private:
     void fetchLists();
     [[nodiscard]] QWidget* makeCell(int index);
     void configureSavedCell(MyProjectCell* cell, const QUrl& url);
-    [[nodiscard]] QImage savedPicture(const QUrl& url);
+    // Shows the picture read under `key` in the cell: at once when it was read before,
+    // otherwise once `read` has run on a thumbnail thread. The cell shows its placeholder
+    // meanwhile, and takes the picture only while it still shows the same item.
+    void loadPicture(
+        MyProjectCell* cell, const QString& key, CellPicture kind, std::function<QImage()> read);
+    // The size in pixels that a cell's picture covers.
+    [[nodiscard]] QSize pictureCover() const;
     [[nodiscard]] QSizeF cellSize() const;
 
     QLabel* m_titleLbl = nullptr;
@@ -112,7 +125,7 @@ private:
     QPushButton* m_cancelButton = nullptr;
     QPushButton* m_deleteButton = nullptr;
     std::optional<DeleteTarget> m_deleteTarget;
-    // Pictures already read, by path and modification time, so a reload does not decode
-    // every file again.
+    // Pictures already read, by file (path, modification time, size) or draft (id and
+    // preview), so a reload does not decode every one again.
     QHash<QString, QImage> m_pictures;
 };

@@ -15,16 +15,20 @@
 #include "projects/projectsfixture.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
+#include "support/craftedfiles.h"
 #include "support/logcapture.h"
 #include "ui/screeninputs.h"
 
 #include <QBuffer>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QScrollArea>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,6 +206,7 @@ TEST_F(MyProjectTest, ATransparentDraftReopensWithItsFlag)
     ASSERT_NE(cell, nullptr);
     EXPECT_TRUE(cell->editBtn()->isVisibleTo(cell));
     EXPECT_FALSE(cell->pdfView()->isVisibleTo(cell));
+    ASSERT_TRUE(waitForCellPictures());
     EXPECT_EQ(cell->image().pixelColor(10, 10), QColor(Qt::blue));
     QTest::mouseClick(cell->editBtn(), Qt::LeftButton);
     auto* editor = waitForTop<EditorStandIn>();
@@ -412,6 +417,7 @@ TEST_P(ThumbnailTable, CellPicture)
     EXPECT_EQ(cell->pdfView()->isVisibleTo(cell), row.badge);
     EXPECT_FALSE(cell->editBtn()->isVisibleTo(cell));
     if (!row.badge) {
+        ASSERT_TRUE(waitForCellPictures());
         EXPECT_EQ(cell->image().isNull(), row.content != ThumbnailRow::Png);
         return;
     }
@@ -505,7 +511,8 @@ TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
     const QImage icon = Assets::image(QStringLiteral("pdfIcon"));
     EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1).size(), QSize(150, 200));
     // Out of time: nothing is drawn.
-    EXPECT_EQ(MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, QDeadlineTimer(0)), icon);
+    EXPECT_EQ(
+        MyProjectVC::pdfThumbnail(small, QSizeF(200, 200), 1, std::chrono::milliseconds(0)), icon);
 
     // The same document made larger than the bound (a sparse tail): never opened.
     const QString large = saveFile(QStringLiteral("large.pdf"), portraitPdf());
@@ -527,6 +534,163 @@ TEST_F(MyProjectTest, APdfPastTheThumbnailBoundsShowsTheIcon)
     }));
     EXPECT_EQ(cell->image().size(), Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48)).size());
 }
+
+// The pictures are read off the interface thread; a row that shows another item by the time
+// its picture is read does not take it.
+TEST_F(MyProjectTest, APictureReadForARowThatChangedMeanwhileIsNotShown)
+{
+    saveDraft(false, Qt::red);
+    saveDraft(false, Qt::blue);
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_TRUE(waitForCellPictures());
+    const ObjectID first = screen->draftData.at(0).second;
+    {
+        HeldThreadPool pool(MyProjectVC::thumbnailPool());
+        // The first draft changes: its new preview waits for a thumbnail thread.
+        QImage changed(80, 45, QImage::Format_ARGB32_Premultiplied);
+        changed.fill(Qt::darkRed);
+        ASSERT_TRUE(DataManager::shared().updateDraft(first, changed, encodeDraft({}), false));
+        screen->reloadProjects();
+        EXPECT_TRUE(screen->cellForItem(0)->image().isNull()) << "the placeholder shows meanwhile";
+        EXPECT_EQ(screen->cellForItem(1)->image().pixelColor(10, 10), QColor(Qt::blue));
+        // Before the new preview is read, the draft goes: its row shows the other one.
+        DataManager::shared().deleteDraft(first);
+        screen->reloadProjects();
+        ASSERT_EQ(screen->itemCount(), 1);
+        EXPECT_EQ(screen->cellForItem(0)->image().pixelColor(10, 10), QColor(Qt::blue));
+    }
+    ASSERT_TRUE(waitForCellPictures());
+    EXPECT_EQ(screen->cellForItem(0)->image().pixelColor(10, 10), QColor(Qt::blue));
+}
+
+// The longest time between two turns of a 10 ms timer of the event loop, from its start.
+class EventLoopGaps
+{
+public:
+    EventLoopGaps()
+    {
+        m_clock.start();
+        m_timer.setInterval(10);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { turn(); });
+        m_timer.start();
+    }
+    [[nodiscard]] qint64 longestMs()
+    {
+        turn();
+        return m_longest;
+    }
+
+private:
+    void turn()
+    {
+        const qint64 now = m_clock.elapsed();
+        m_longest = std::max(m_longest, now - m_last);
+        m_last = now;
+    }
+
+    QElapsedTimer m_clock;
+    QTimer m_timer;
+    qint64 m_last = 0;
+    qint64 m_longest = 0;
+};
+
+struct CraftedFile
+{
+    const char* name;
+    enum Kind { DraftPreviewWithHugeChunk, JpegOfManyScans, PdfsDeclaringMillionsOfObjects } kind;
+};
+
+void PrintTo(const CraftedFile& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class CraftedFileTable : public MyProjectTest, public ::testing::WithParamInterface<CraftedFile>
+{
+protected:
+    // Long enough for the ordinary items on a busy machine, far shorter than the crafted files
+    // take to read where nothing bounds them.
+    static constexpr int kOrdinaryItemsMs = 10'000;
+
+    static void setModified(const QString& path, int secondsAgo)
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(file.setFileTime(
+            QDateTime::currentDateTime().addSecs(-secondsAgo), QFileDevice::FileModificationTime));
+    }
+};
+
+// A preview, a saved picture or a PDF that costs its reader seconds and gigabytes leaves the
+// window answering at once, and the tab shows every other project as usual.
+TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
+{
+    const CraftedFile::Kind kind = GetParam().kind;
+    int ordinary = 0; // the row of the ordinary item
+    int items = 2;
+    if (kind == CraftedFile::DraftPreviewWithHugeChunk) {
+        saveDraft(false, Qt::blue);
+        ASSERT_TRUE(DataManager::shared().saveDraft(
+            std::optional<QByteArray>(CraftedFiles::pngWithHugeTextChunk()),
+            encodeDraft({}),
+            false));
+    } else if (kind == CraftedFile::JpegOfManyScans) {
+        setModified(saveFile(QStringLiteral("cover.png"), pngBytes(Qt::blue)), 60);
+        saveFile(QStringLiteral("crafted.jpg"),
+            CraftedFiles::progressiveJpegOfScans(QSize(4000, 4000), 3000));
+        ordinary = 1;
+    } else {
+        // More of them than there are thumbnail threads, all listed before the ordinary one.
+        setModified(saveFile(QStringLiteral("page.pdf"), portraitPdf()), 60);
+        for (int i = 0; i < 3 * MyProjectVC::kThumbnailThreads; ++i)
+            saveFile(QStringLiteral("crafted%1.pdf").arg(i),
+                CraftedFiles::pdfDeclaringObjects(30'000'000));
+        ordinary = 3 * MyProjectVC::kThumbnailThreads;
+        items = ordinary + 1;
+    }
+
+    EventLoopGaps gaps;
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_TRUE(screen);
+    if (kind == CraftedFile::DraftPreviewWithHugeChunk)
+        clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), items);
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            MyProjectCell* cell = screen ? screen->cellForItem(ordinary) : nullptr;
+            return cell && !cell->image().isNull();
+        },
+        kOrdinaryItemsMs);
+    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    ASSERT_TRUE(shown) << "the ordinary item has no picture";
+
+    MyProjectCell* cell = screen->cellForItem(ordinary);
+    if (kind == CraftedFile::PdfsDeclaringMillionsOfObjects) {
+        EXPECT_EQ(cell->image().deviceIndependentSize(), QSizeF(150, 200));
+        // Their helpers are refused what the files ask for: they show the PDF icon.
+        ASSERT_TRUE(waitForCellPictures(kOrdinaryItemsMs));
+        const QImage icon = Assets::image(QStringLiteral("pdfIcon"), QSize(48, 48));
+        for (int i = 0; i < ordinary; ++i)
+            EXPECT_EQ(screen->cellForItem(i)->image(), icon) << "row " << i;
+    } else {
+        EXPECT_EQ(cell->image().pixelColor(5, 5), QColor(Qt::blue));
+    }
+    if (kind == CraftedFile::DraftPreviewWithHugeChunk) {
+        ASSERT_TRUE(waitForCellPictures());
+        EXPECT_TRUE(screen->cellForItem(1)->image().isNull()) << "no picture for the crafted one";
+    }
+    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+}
+
+INSTANTIATE_TEST_SUITE_P(Files,
+    CraftedFileTable,
+    ::testing::Values(
+        CraftedFile { "draftPreviewWithHugeChunk", CraftedFile::DraftPreviewWithHugeChunk },
+        CraftedFile { "jpegOfManyScans", CraftedFile::JpegOfManyScans },
+        CraftedFile {
+            "pdfsDeclaringMillionsOfObjects", CraftedFile::PdfsDeclaringMillionsOfObjects }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MyProjectQuitTest, QuittingWaitsForTheThumbnailsUnderWayAndDropsTheQueuedOnes)
 {

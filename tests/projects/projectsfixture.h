@@ -8,6 +8,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/window.h"
 #include "projects/imagesaver.h"
+#include "projects/myprojectvc.h"
 #include "projects/presentationqueue.h"
 #include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
@@ -23,6 +24,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -164,6 +166,21 @@ protected:
             drainEvents();
             return currentPresenter() == screen;
         });
+    }
+
+    // Waits until the projects cells have every picture they asked for: the thumbnail threads
+    // are idle and what they read has reached the cells. False when they are still busy.
+    [[nodiscard]] static bool waitForCellPictures(int timeoutMs = 5000)
+    {
+        return QTest::qWaitFor(
+            [] {
+                drainEvents();
+                if (MyProjectVC::thumbnailPool().activeThreadCount() != 0)
+                    return false;
+                drainEvents(); // what the last read posted
+                return true;
+            },
+            timeoutMs);
     }
 
     // The app's shell of tabs as the router sets it up at launch; null when there is none.

@@ -97,8 +97,10 @@ TEST_F(ScreenGrabs, ProjectsScreen)
         return false;
     };
     EXPECT_TRUE(QTest::qWaitFor(pdfShown));
+    EXPECT_TRUE(waitForCellPictures());
     grab(QStringLiteral("projects-saved"));
     shown->selectSegment(1);
+    EXPECT_TRUE(waitForCellPictures());
     grab(QStringLiteral("projects-drafts"));
     shown->askToDelete(0);
     grab(QStringLiteral("projects-delete-popup"));
@@ -143,6 +145,7 @@ TEST_F(ScreenGrabs, ProjectsTabInTheShell)
     CustomTabBarController* shell = openShell();
     ASSERT_NE(shell, nullptr);
     shell->selectTab(2);
+    EXPECT_TRUE(waitForCellPictures());
     grab(QStringLiteral("shell-projects"));
 }
 } // namespace
