@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +230,27 @@ TEST_F(HttpClientTest, CancelEndsOnceWithCancelledAndNeverSynchronously)
     EXPECT_EQ(result->error().code, HttpTransportError::Cancelled);
 }
 
+// The quit ends what runs without answering: the event loop that would run the answers is gone.
+// What is sent afterwards still ends once, later, as cancelled.
+TEST_F(HttpClientTest, TheQuitEndsRunningRequestsSilentlyAndCancelsLaterOnes)
+{
+    ScriptedResponse silent;
+    silent.neverAnswer = true;
+    server.route("GET", "/silent", silent);
+    int runningCalls = 0;
+    client.send(get("/silent"), [&](const HttpResult&) { ++runningCalls; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 30'000));
+
+    client.endTransfersForQuit();
+    EXPECT_EQ(client.activeRequestCount(), 0);
+    const HttpResult later = run(get("/silent"));
+
+    EXPECT_EQ(runningCalls, 0);
+    ASSERT_TRUE(later.isError());
+    EXPECT_EQ(later.error().code, HttpTransportError::Cancelled);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST_F(HttpClientTest, RefusalCompletesLaterNotInsideSend)
 {
     bool called = false;
@@ -424,5 +446,25 @@ TEST_F(HttpClientTest, RequestsFromABackgroundThreadCompleteOnTheMainThread)
     ASSERT_TRUE(sent.tryAcquire(1, 5'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 30'000));
     EXPECT_TRUE(onMain);
+}
+// Quitting with transfers under way ends them, and Qt's network thread with them, while the
+// application is still whole: a network thread left running delivers into an application that
+// has gone. Many quits, each a clean exit.
+TEST(HttpClientQuitTest, QuittingWithTransfersUnderWayExitsCleanlyEveryTime)
+{
+    ScriptedHttpServerThread serving;
+    ScriptedResponse slow;
+    slow.streamed = StreamedBody { kTwoGigabytes, kTwoGigabytes, 64 * 1024, 10 };
+    serving.server().route("GET", "/slow", slow);
+    serving.start();
+    const QStringList arguments { serving.server().url("/slow").toString() };
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        QProcess quitter;
+        quitter.start(QStringLiteral(QUILLORY_HTTP_QUIT_FIXTURE), arguments);
+        ASSERT_TRUE(quitter.waitForFinished(60'000)) << quitter.errorString().toStdString();
+        ASSERT_EQ(quitter.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(quitter.exitCode(), 0) << quitter.readAllStandardError().toStdString();
+    }
 }
 } // namespace

@@ -143,6 +143,10 @@ public:
 
     void begin(QNetworkAccessManager* network)
     {
+        if (!network) { // the client has ended its transfers for the quit
+            client->finishTask(id, transportError(HttpTransportError::Cancelled));
+            return;
+        }
         if (!request.saveToFile.isEmpty()) {
             file = std::make_unique<QFile>(request.saveToFile);
             if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -342,12 +346,26 @@ HttpClient& HttpClient::shared()
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
-        // The client closes its requests before the manager and their replies go with it, also
-        // when the application quits with downloads still running.
+        // The client closes its requests before the manager and their replies go with it.
         network->setParent(client);
+        client->m_ownsNetwork = true;
+        qAddPostRoutine([] { HttpClient::shared().endTransfersForQuit(); });
         return client;
     }();
     return *instance;
+}
+
+void HttpClient::endTransfersForQuit()
+{
+    const QList<Task*> tasks = m_tasks.values();
+    m_tasks.clear();
+    for (Task* task : tasks) {
+        task->close(true);
+        task->deleteLater();
+    }
+    if (m_ownsNetwork)
+        delete m_network;
+    m_network = nullptr;
 }
 
 bool HttpClient::isValidHeaderName(const QByteArray& name)
