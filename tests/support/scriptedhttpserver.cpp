@@ -66,6 +66,14 @@ ScriptedResponse ScriptedResponse::text(const QByteArray& body, int status)
     return typed("text/plain; charset=UTF-8", body, status);
 }
 
+ScriptedResponse ScriptedResponse::headOnly(qint64 length, int status)
+{
+    ScriptedResponse response;
+    response.status = status;
+    response.streamed = StreamedBody { 0, length };
+    return response;
+}
+
 QByteArray RecordedRequest::path() const
 {
     const qsizetype mark = target.indexOf('?');

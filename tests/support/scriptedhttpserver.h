@@ -42,6 +42,9 @@ struct ScriptedResponse
 
     [[nodiscard]] static ScriptedResponse json(const QByteArray& body, int status = 200);
     [[nodiscard]] static ScriptedResponse text(const QByteArray& body, int status = 200);
+    // A head that declares a body of `length` bytes, then silence with the connection open: a
+    // client that waits for the body never gets it.
+    [[nodiscard]] static ScriptedResponse headOnly(qint64 length, int status = 200);
 };
 
 // One request as it arrived, byte for byte.
