@@ -318,7 +318,11 @@ INSTANTIATE_TEST_SUITE_P(Answers,
         BadAnswer { "Corrupt",
             withBody(QByteArray("\x89PNG\r\n\x1a\n-garbage-", 18)),
             QStringLiteral("not an image") },
-        BadAnswer { "NotFound", withBody("missing", 404), QStringLiteral("HTTP 404") }),
+        BadAnswer { "NotFound", withBody("missing", 404), QStringLiteral("HTTP 404") },
+        // Refused from its head, without waiting for a body that never comes.
+        BadAnswer { "DeclaredOverTheDownloadLimit",
+            ScriptedResponse::headOnly(ImageLoader::Limits {}.maxDownloadBytes + 1),
+            QStringLiteral("The answer is larger than allowed.") }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ImageLoaderTest, AViewGivenSomethingElseMeanwhileKeepsIt)
