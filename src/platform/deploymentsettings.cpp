@@ -71,6 +71,7 @@ const std::vector<DeploymentSetting>& DeploymentSettings::table()
         { kTemplateDownloadTotalTimeoutKey, QStringLiteral("300000"), isPositiveInteger },
         { kFontDownloadTimeoutKey, QStringLiteral("60000"), isPositiveInteger },
         { kImageGeneratorTimeoutKey, QStringLiteral("120000"), isPositiveInteger },
+        { kImageDownloadTotalTimeoutKey, QStringLiteral("120000"), isPositiveInteger },
         { kDefaultStorageBucketKey, QStringLiteral("quillory-app.appspot.com"), isBucketName },
         { kDeviceIdiomKey, QStringLiteral("phone"), isIdiomName },
     };

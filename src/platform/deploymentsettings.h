@@ -27,6 +27,7 @@ inline const QString kTemplateDownloadTotalTimeoutKey =
     QStringLiteral("templateDownloadTotalTimeoutMs");
 inline const QString kFontDownloadTimeoutKey = QStringLiteral("fontDownloadTimeoutMs");
 inline const QString kImageGeneratorTimeoutKey = QStringLiteral("imageGeneratorTimeoutMs");
+inline const QString kImageDownloadTotalTimeoutKey = QStringLiteral("imageDownloadTotalTimeoutMs");
 inline const QString kDefaultStorageBucketKey = QStringLiteral("defaultStorageBucket");
 inline const QString kDeviceIdiomKey = QStringLiteral("deviceIdiom");
 

@@ -285,7 +285,9 @@ void ImageLoader::download(const QString& key, const QUrl& url, const QString& d
     request.url = url;
     request.maxBodyBytes = m_deps.limits.maxDownloadBytes;
     request.idleTimeoutMs = m_deps.limits.idleTimeoutMs;
-    request.totalTimeoutMs = m_deps.limits.totalTimeoutMs;
+    request.totalTimeoutMs = m_deps.limits.totalTimeoutMs
+        ? *m_deps.limits.totalTimeoutMs
+        : DeploymentSettings::integer(kTotalTimeoutKey);
     const std::weak_ptr<int> alive = m_alive;
     const ImageDecoder::Limits limits = m_deps.limits.decode;
     const quint64 id = m_deps.http->send(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/deploymentsettings.h"
 #include "platform/imagedecoder.h"
 
 #include <QCache>
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class HttpClient;
 class ImageDiskCache;
@@ -33,13 +35,17 @@ class ImageLoader final
 public:
     using Completion = std::function<void(const QImage& image, bool ok)>;
 
+    inline static const QString kTotalTimeoutKey =
+        DeploymentSettings::kImageDownloadTotalTimeoutKey;
+
     struct Limits
     {
         ImageDecoder::Limits decode;
         qint64 maxDownloadBytes = 64 * 1024 * 1024;
         int memoryCacheKb = 256 * 1024;
         int idleTimeoutMs = 30'000;
-        int totalTimeoutMs = 120'000;
+        // None: the deployment setting, read when a download starts.
+        std::optional<int> totalTimeoutMs;
     };
 
     struct Dependencies

@@ -128,7 +128,7 @@ void FontManager::download(const std::shared_ptr<Join>& join,
     request.url = *url;
     request.idleTimeoutMs = DeploymentSettings::integer(kTimeoutKey);
     request.totalTimeoutMs = DeploymentSettings::integer(kTimeoutKey) * 5;
-    request.maxBodyBytes = 64 * 1024 * 1024;
+    request.maxBodyBytes = kMaxFontBytes;
     m_http.send(request, [this, join, familyName, style, fileName](const HttpResult& result) {
         bool installed = false;
         if (result.isError()) {

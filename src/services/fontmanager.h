@@ -23,6 +23,8 @@ public:
     using Completion = std::function<void(bool allSucceeded)>;
 
     inline static const QString kTimeoutKey = DeploymentSettings::kFontDownloadTimeoutKey;
+    // Font files larger than this are refused.
+    static constexpr qint64 kMaxFontBytes = 64 * 1024 * 1024;
 
     FontManager(HttpClient& http, FontRegistry& registry);
     virtual ~FontManager() = default;

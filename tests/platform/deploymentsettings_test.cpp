@@ -72,6 +72,7 @@ TEST(DeploymentSettingsTable, EveryDefaultPassesItsOwnCheckAndAbsentKeysReadAsTh
         EXPECT_EQ(value(setting.key), setting.defaultValue);
     }
     EXPECT_EQ(integer(kTemplateDownloadTotalTimeoutKey), 300'000);
+    EXPECT_EQ(integer(kImageDownloadTotalTimeoutKey), 120'000);
     EXPECT_TRUE(log.lines().isEmpty());
 }
 

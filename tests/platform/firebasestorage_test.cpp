@@ -80,6 +80,13 @@ TEST_F(FirebaseStorageTest, RefusesOversizedObjectsAndMissingBuckets)
     EXPECT_FALSE(get(QStringLiteral("big"), 99));
     EXPECT_TRUE(get(QStringLiteral("big"), 100));
 
+    // A declared size over the limit is refused from the head: the body is never waited for.
+    AppSettings::store().setInteger(FirebaseEndpoints::kIdleTimeoutKey, 600'000);
+    server.route("GET", "/v0/b/my-bucket.appspot.com/o/huge", ScriptedResponse::headOnly(100));
+    const Expected<QByteArray> huge = get(QStringLiteral("huge"), 99);
+    ASSERT_FALSE(huge);
+    EXPECT_EQ(huge.error(), QStringLiteral("Object huge is larger than 99 bytes."));
+
     bucket.clear();
     server.clearRequests();
     EXPECT_FALSE(get(QStringLiteral("big")));

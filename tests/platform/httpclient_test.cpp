@@ -1,9 +1,13 @@
 #include "platform/http/httpclient.h"
 #include "platform/mainqueue.h"
+#include "support/eventloopgap.h"
+#include "support/paramname.h"
 #include "support/scriptedhttpserver.h"
+#include "support/scriptedhttpserverthread.h"
 
 #include <QFile>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
@@ -11,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace {
 class HttpClientTest : public ::testing::Test
@@ -225,6 +230,27 @@ TEST_F(HttpClientTest, CancelEndsOnceWithCancelledAndNeverSynchronously)
     EXPECT_EQ(result->error().code, HttpTransportError::Cancelled);
 }
 
+// The quit ends what runs without answering: the event loop that would run the answers is gone.
+// What is sent afterwards still ends once, later, as cancelled.
+TEST_F(HttpClientTest, TheQuitEndsRunningRequestsSilentlyAndCancelsLaterOnes)
+{
+    ScriptedResponse silent;
+    silent.neverAnswer = true;
+    server.route("GET", "/silent", silent);
+    int runningCalls = 0;
+    client.send(get("/silent"), [&](const HttpResult&) { ++runningCalls; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requests().size() == 1; }, 30'000));
+
+    client.endTransfersForQuit();
+    EXPECT_EQ(client.activeRequestCount(), 0);
+    const HttpResult later = run(get("/silent"));
+
+    EXPECT_EQ(runningCalls, 0);
+    ASSERT_TRUE(later.isError());
+    EXPECT_EQ(later.error().code, HttpTransportError::Cancelled);
+    EXPECT_EQ(server.requests().size(), 1);
+}
+
 TEST_F(HttpClientTest, RefusalCompletesLaterNotInsideSend)
 {
     bool called = false;
@@ -271,6 +297,138 @@ TEST_F(HttpClientTest, BodiesAboveTheLimitFail)
     EXPECT_EQ(result.error().code, HttpTransportError::TooLarge);
 }
 
+constexpr qint64 kLimit = 64 * 1024 * 1024;
+constexpr qint64 kTwoGigabytes = qint64(2) * 1024 * 1024 * 1024;
+// Far more than a turn of the event loop may take, far less than reading a limit's worth of body
+// in one go takes.
+constexpr qint64 kLongestGapMs = 500;
+
+// A server that streams at full speed from a thread of its own, as a fast server does: the
+// client's event loop is its own to measure.
+class HttpClientStreamTest : public ::testing::Test
+{
+protected:
+    void serve(const StreamedBody& body, int status = 200)
+    {
+        ScriptedResponse response;
+        response.status = status;
+        response.streamed = body;
+        serving.server().route("GET", "/stream", response);
+        serving.start();
+    }
+
+    HttpResult fetch(bool toFile)
+    {
+        HttpRequest request;
+        request.url = serving.server().url("/stream");
+        request.idleTimeoutMs = 5'000;
+        request.totalTimeoutMs = 60'000;
+        request.maxBodyBytes = kLimit;
+        if (toFile)
+            request.saveToFile = folder.filePath(QStringLiteral("body.part"));
+        std::optional<HttpResult> result;
+        const EventLoopGapMeter gaps;
+        client.send(request, [&](const HttpResult& answer) { result = answer; });
+        EXPECT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 60'000));
+        EXPECT_LT(gaps.longestGapMs(), kLongestGapMs) << "the event loop was held";
+        return result.value_or(HttpError { HttpTransportError::Other, QStringLiteral("none") });
+    }
+
+    QTemporaryDir folder;
+    QNetworkAccessManager network;
+    HttpClient client { &network };
+    ScriptedHttpServerThread serving;
+};
+
+struct OverLimitCase
+{
+    const char* title;
+    StreamedBody body;
+    bool toFile;
+    qint64 mostBytesSent; // what the server may have sent before the client stopped it
+};
+
+void PrintTo(const OverLimitCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+class HttpClientOverLimitTest : public HttpClientStreamTest,
+                                public ::testing::WithParamInterface<OverLimitCase>
+{ };
+
+// A declared length over the limit is refused from the head, before any of the body is read
+// (what the sockets buffer meanwhile stays far below the limit); a body of unknown length is
+// cut as soon as it passes the limit. Neither holds the event loop while it streams.
+TEST_P(HttpClientOverLimitTest, IsRefusedWithoutHoldingTheEventLoop)
+{
+    const OverLimitCase& c = GetParam();
+    serve(c.body);
+    const HttpResult result = fetch(c.toFile);
+    ASSERT_TRUE(result.isError());
+    EXPECT_EQ(result.error().code, HttpTransportError::TooLarge);
+    EXPECT_LT(serving.server().streamedBytesSent(), c.mostBytesSent);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("body.part"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies,
+    HttpClientOverLimitTest,
+    ::testing::Values(OverLimitCase { "declared 2 GB into memory",
+                          StreamedBody { kTwoGigabytes, kTwoGigabytes },
+                          false,
+                          kLimit / 2 },
+        OverLimitCase { "declared 2 GB into a file",
+            StreamedBody { kTwoGigabytes, kTwoGigabytes },
+            true,
+            kLimit / 2 },
+        OverLimitCase {
+            "declared one byte over, then silent", StreamedBody { 0, kLimit + 1 }, false, 1 },
+        OverLimitCase { "chunked 2 GB into memory",
+            StreamedBody { kTwoGigabytes, std::nullopt },
+            false,
+            kLimit + kLimit / 2 },
+        OverLimitCase { "chunked 2 GB into a file",
+            StreamedBody { kTwoGigabytes, std::nullopt },
+            true,
+            kLimit + kLimit / 2 }),
+    TitleName {});
+
+struct WithinLimitCase
+{
+    const char* title;
+    StreamedBody body;
+    int status;
+};
+
+void PrintTo(const WithinLimitCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+class HttpClientWithinLimitTest : public HttpClientStreamTest,
+                                  public ::testing::WithParamInterface<WithinLimitCase>
+{ };
+
+// A body just within the limit arrives whole, an error page as much as a picture, and reading
+// it leaves the event loop free between its slices.
+TEST_P(HttpClientWithinLimitTest, ArrivesWholeWithoutHoldingTheEventLoop)
+{
+    const WithinLimitCase& c = GetParam();
+    serve(c.body, c.status);
+    const HttpResult result = fetch(false);
+    ASSERT_FALSE(result.isError()) << result.error().text.toStdString();
+    EXPECT_EQ(result.response().status, c.status);
+    EXPECT_EQ(result.response().body.size(), kLimit);
+    EXPECT_EQ(result.response().body.count('x'), kLimit);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies,
+    HttpClientWithinLimitTest,
+    ::testing::Values(WithinLimitCase { "declared picture", StreamedBody { kLimit, kLimit }, 200 },
+        WithinLimitCase { "declared error page", StreamedBody { kLimit, kLimit }, 500 },
+        WithinLimitCase { "chunked picture", StreamedBody { kLimit, std::nullopt }, 200 }),
+    TitleName {});
+
 TEST_F(HttpClientTest, RequestsFromABackgroundThreadCompleteOnTheMainThread)
 {
     server.route("GET", "/x", ScriptedResponse::json("{}"));
@@ -288,5 +446,25 @@ TEST_F(HttpClientTest, RequestsFromABackgroundThreadCompleteOnTheMainThread)
     ASSERT_TRUE(sent.tryAcquire(1, 5'000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return called; }, 30'000));
     EXPECT_TRUE(onMain);
+}
+// Quitting with transfers under way ends them, and Qt's network thread with them, while the
+// application is still whole: a network thread left running delivers into an application that
+// has gone. Many quits, each a clean exit.
+TEST(HttpClientQuitTest, QuittingWithTransfersUnderWayExitsCleanlyEveryTime)
+{
+    ScriptedHttpServerThread serving;
+    ScriptedResponse slow;
+    slow.streamed = StreamedBody { kTwoGigabytes, kTwoGigabytes, 64 * 1024, 10 };
+    serving.server().route("GET", "/slow", slow);
+    serving.start();
+    const QStringList arguments { serving.server().url("/slow").toString() };
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        QProcess quitter;
+        quitter.start(QStringLiteral(QUILLORY_HTTP_QUIT_FIXTURE), arguments);
+        ASSERT_TRUE(quitter.waitForFinished(60'000)) << quitter.errorString().toStdString();
+        ASSERT_EQ(quitter.exitStatus(), QProcess::NormalExit);
+        ASSERT_EQ(quitter.exitCode(), 0) << quitter.readAllStandardError().toStdString();
+    }
 }
 } // namespace

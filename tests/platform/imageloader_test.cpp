@@ -1,3 +1,4 @@
+#include "platform/appsettings.h"
 #include "platform/http/httpclient.h"
 #include "platform/imageloader.h"
 #include "platform/view/imageview.h"
@@ -325,8 +326,35 @@ INSTANTIATE_TEST_SUITE_P(Answers,
             withBody(
                 CraftedPictures::iconHolding(CraftedPictures::pngWithOverlongChunk(0x7FFF'FFF0u))),
             QStringLiteral("not an image") },
-        BadAnswer { "NotFound", withBody("missing", 404), QStringLiteral("HTTP 404") }),
+        BadAnswer { "NotFound", withBody("missing", 404), QStringLiteral("HTTP 404") },
+        // Refused from its head, without waiting for a body that never comes.
+        BadAnswer { "DeclaredOverTheDownloadLimit",
+            ScriptedResponse::headOnly(ImageLoader::Limits {}.maxDownloadBytes + 1),
+            QStringLiteral("The answer is larger than allowed.") }),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A picture that trickles in ends at the deployment's total time-out, and the view shows its
+// placeholder from then on instead of waiting for the built-in two minutes.
+TEST_F(ImageLoaderTest, ATrickledPictureEndsAtTheTotalTimeOutOfTheSettings)
+{
+    AppSettings::store().setInteger(ImageLoader::kTotalTimeoutKey, 300);
+    ImageLoader::Dependencies deps = dependencies(&http);
+    deps.limits = ImageLoader::Limits {};
+    ImageLoader trickled(deps);
+    ScriptedResponse trickle;
+    trickle.streamed = StreamedBody { 1024 * 1024, 1024 * 1024, 1024, 50 };
+    server.route("GET", "/sticker.png", trickle);
+    const QUrl url = server.url("/sticker.png");
+    auto view = std::make_shared<ImageView>();
+    Completions done;
+    trickled.setImage(view, url, {}, done.callback());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return done.calls == 1; }, 10'000));
+    EXPECT_FALSE(done.ok);
+    EXPECT_EQ(log.lines(),
+        QStringList {
+            QStringLiteral("Image load failed: %1 (The request timed out.)").arg(url.toString()) });
+}
 
 TEST_F(ImageLoaderTest, AViewGivenSomethingElseMeanwhileKeepsIt)
 {

@@ -147,6 +147,20 @@ TEST_F(RemoteConfigTest, NoChangeKeepsValuesAndAFailedFetchKeepsEverything)
     EXPECT_EQ(config->lastFetchTime(), now - 1'000'000);
 }
 
+// An answer that declares more than a configuration can hold fails from its head, without
+// waiting for a body that may never end.
+TEST_F(RemoteConfigTest, AnAnswerDeclaredOverTheLimitFailsWithoutBeingRead)
+{
+    AppSettings::store().setInteger(FirebaseEndpoints::kIdleTimeoutKey, 600'000);
+    AppSettings::store().setInteger(FirebaseEndpoints::kTotalTimeoutKey, 600'000);
+    server.route(
+        "POST", kFetch, ScriptedResponse::headOnly(FirebaseEndpoints::kMaxAnswerBytes + 1));
+    const auto [status, error] = fetch(*make());
+    EXPECT_EQ(status, RemoteConfigFetchAndActivateStatus::error);
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_EQ(server.requestCount(kFetch), 1);
+}
+
 TEST_F(RemoteConfigTest, AnExpiredInstallationTokenIsRefreshedFirst)
 {
     ASSERT_EQ(fetch(*make()).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);

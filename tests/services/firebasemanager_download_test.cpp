@@ -1,3 +1,4 @@
+#include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/apppaths.h"
@@ -215,6 +216,10 @@ TEST_F(TemplateDownloadTest, EveryFailedTransferKeepsTheOldCopyAndPrintsItsLine)
             "Error: HTTP error (418) - Unexpected server response" },
         { "no answer", silent, "Error: Download timeout" },
         { "cut", cut, "Error: Network connection lost - The network connection was lost." },
+        // Refused from its head, without waiting for the body.
+        { "declared over the limit",
+            ScriptedResponse::headOnly(kMaxDesignFileBytes + 1),
+            "Error: Download failed - The answer is larger than allowed." },
     };
     writeOldCopy();
     for (const auto& c : cases) {

@@ -291,6 +291,22 @@ QByteArray toolsWith(const QByteArray& count, const QByteArray& categories)
     return R"({"totalCatCount":)" + count + R"(,"allCategories":[)" + categories + "]}";
 }
 
+// A catalogue that declares more than an index file may be is refused from its head, without
+// waiting for the body, and the kept one stays.
+TEST_F(IndexRefreshTest, ACatalogueDeclaredOverTheLimitIsRefusedWithoutBeingRead)
+{
+    AppSettings::store().setInteger(FirebaseEndpoints::kIdleTimeoutKey, 600'000);
+    AppSettings::store().setInteger(FirebaseEndpoints::kTotalTimeoutKey, 600'000);
+    server.route(
+        "GET", kTemplates, ScriptedResponse::headOnly(FirebaseManager::kMaxIndexFileBytes + 1));
+    refresh();
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral(
+            "Error downloading templates.json: Object templates.json is larger than %1 bytes.")
+                          .arg(FirebaseManager::kMaxIndexFileBytes) });
+    EXPECT_EQ(stored(UserDefaultsManager::kTemplateJson), kKept);
+}
+
 // A catalogue replaces the kept one only when it decodes whole with the catalogue's own
 // decoders and keeps to the bounds the screens clamp to; otherwise the kept one stays and the
 // line says why.

@@ -258,6 +258,24 @@ TEST_F(FontManagerTest, ABodyThatIsNoFontIsNotSaved)
     }
 }
 
+// A font file that declares more than a font may be is refused from its head, without waiting
+// for a body that may never end.
+TEST_F(FontManagerTest, AFontDeclaredOverTheLimitFailsWithoutBeingRead)
+{
+    AppSettings::store().setInteger(FontManager::kTimeoutKey, 600'000);
+    server.route("GET",
+        fontObject("Huge-Regular.ttf"),
+        ScriptedResponse::headOnly(FontManager::kMaxFontBytes + 1));
+    const Answer answer =
+        install(frameOf({ textLayer(QStringLiteral("Huge"), QStringLiteral("Regular")) }));
+    EXPECT_FALSE(answer.value);
+    EXPECT_EQ(log.lines(),
+        QStringList {
+            QStringLiteral("Error downloading font: The answer is larger than allowed.") });
+    EXPECT_FALSE(QFile::exists(fontPath(QStringLiteral("Huge-Regular.ttf"))));
+    EXPECT_EQ(records(QStringLiteral("Huge"), QStringLiteral("Regular")), 0);
+}
+
 TEST_F(FontManagerTest, NamesThatWouldLeaveTheFontsFolderSendNoRequest)
 {
     const std::pair<QString, QString> fonts[] = {

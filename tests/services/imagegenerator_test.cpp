@@ -170,17 +170,14 @@ TEST_F(ImageGeneratorTest, TransportFailuresPrintAnErrorAndGiveNothing)
 }
 
 // The answer is only a small JSON object, but a server may send any amount: it is held to the
-// limit of every other picture download, however good the JSON it would have made.
+// limit of every other picture download, and one that declares more is refused from its head
+// without waiting for the body.
 TEST_F(ImageGeneratorTest, AnAnswerOverThePictureDownloadLimitGivesNothing)
 {
     AppSettings::store().setInteger(ImageGenerator::kTimeoutKey, 120'000);
-    const qint64 limit = ImageLoader::Limits {}.maxDownloadBytes;
-    const QByteArray head = R"({"url":"https://cdn.example/i.png","padding":")";
-    const QByteArray tail = "\"}";
-    QByteArray body = head + QByteArray(limit + 1 - head.size() - tail.size(), 'x') + tail;
-    ASSERT_EQ(body.size(), limit + 1);
-    server.route("POST", "/api-premium", ScriptedResponse::json(body));
-    body.clear();
+    server.route("POST",
+        "/api-premium",
+        ScriptedResponse::headOnly(ImageLoader::Limits {}.maxDownloadBytes + 1));
 
     EXPECT_EQ(generate(), std::nullopt);
     EXPECT_EQ(

@@ -3,6 +3,9 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <algorithm>
+#include <memory>
+
 namespace {
 QByteArray reasonPhrase(int status)
 {
@@ -63,6 +66,14 @@ ScriptedResponse ScriptedResponse::text(const QByteArray& body, int status)
     return typed("text/plain; charset=UTF-8", body, status);
 }
 
+ScriptedResponse ScriptedResponse::headOnly(qint64 length, int status)
+{
+    ScriptedResponse response;
+    response.status = status;
+    response.streamed = StreamedBody { 0, length };
+    return response;
+}
+
 QByteArray RecordedRequest::path() const
 {
     const qsizetype mark = target.indexOf('?');
@@ -99,6 +110,7 @@ ScriptedHttpServer::ScriptedHttpServer(QObject* parent)
     connect(&m_server, &QTcpServer::newConnection, this, &ScriptedHttpServer::onNewConnection);
     if (!m_server.listen(QHostAddress::LocalHost, 0))
         qFatal("the scripted HTTP server could not listen on 127.0.0.1");
+    m_port = m_server.serverPort();
 }
 
 ScriptedHttpServer::~ScriptedHttpServer()
@@ -112,7 +124,7 @@ ScriptedHttpServer::~ScriptedHttpServer()
 
 quint16 ScriptedHttpServer::port() const
 {
-    return m_server.serverPort();
+    return m_port;
 }
 
 QString ScriptedHttpServer::baseUrl() const
@@ -238,6 +250,14 @@ void ScriptedHttpServer::write(QTcpSocket* socket, const ScriptedResponse& respo
         + reasonPhrase(response.status) + "\r\n";
     for (const auto& [name, value] : response.headers)
         head += name + ": " + value + "\r\n";
+    if (response.streamed) {
+        const std::optional<qint64> declared = response.streamed->declaredLength;
+        head += declared ? "Content-Length: " + QByteArray::number(*declared) + "\r\n"
+                         : QByteArray("Transfer-Encoding: chunked\r\n");
+        head += "Connection: close\r\n\r\n";
+        stream(socket, head, *response.streamed);
+        return;
+    }
     head += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
     head += "Connection: close\r\n\r\n";
     socket->write(head);
@@ -249,4 +269,51 @@ void ScriptedHttpServer::write(QTcpSocket* socket, const ScriptedResponse& respo
     }
     socket->write(response.body);
     socket->disconnectFromHost();
+}
+
+// Writes the body slice by slice, keeping only a little queued in the socket, so that no more
+// than a few slices are ever held whatever the body's size.
+void ScriptedHttpServer::stream(
+    QTcpSocket* socket, const QByteArray& head, const StreamedBody& body)
+{
+    constexpr qint64 kQueuedBytes = 256 * 1024;
+    const bool chunked = !body.declaredLength;
+    const auto left = std::make_shared<qint64>(body.bytes);
+    const auto ended = std::make_shared<bool>(false);
+    const QByteArray slice(std::max(1, body.sliceBytes), 'x');
+    const auto writeSlices = [this, socket, body, chunked, left, ended, slice] {
+        while (*left > 0 && socket->state() == QAbstractSocket::ConnectedState
+            && socket->bytesToWrite() < kQueuedBytes) {
+            const qint64 size = std::min<qint64>(*left, slice.size());
+            if (chunked)
+                socket->write(QByteArray::number(size, 16) + "\r\n");
+            socket->write(slice.constData(), size);
+            m_streamedBytesSent += size;
+            if (chunked)
+                socket->write("\r\n");
+            *left -= size;
+            if (body.intervalMs > 0)
+                break; // one slice per interval
+        }
+        if (*left > 0 || *ended)
+            return;
+        *ended = true;
+        if (chunked)
+            socket->write("0\r\n\r\n");
+        if (chunked || *body.declaredLength <= body.bytes)
+            socket->disconnectFromHost();
+    };
+    socket->write(head);
+    if (body.intervalMs > 0) {
+        auto* timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [timer, left, writeSlices] {
+            writeSlices();
+            if (*left == 0)
+                timer->stop();
+        });
+        timer->start(body.intervalMs);
+        return;
+    }
+    connect(socket, &QTcpSocket::bytesWritten, socket, writeSlices);
+    writeSlices();
 }

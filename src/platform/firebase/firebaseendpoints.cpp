@@ -87,6 +87,7 @@ HttpRequest FirebaseEndpoints::request(const QUrl& url)
     request.url = url;
     request.idleTimeoutMs = idleTimeoutMs();
     request.totalTimeoutMs = totalTimeoutMs();
+    request.maxBodyBytes = kMaxAnswerBytes;
     return request;
 }
 

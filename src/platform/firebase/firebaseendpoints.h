@@ -36,9 +36,14 @@ inline const QString kTotalTimeoutKey = DeploymentSettings::kCloudTotalTimeoutKe
 [[nodiscard]] QUrl join(
     const QUrl& base, const QByteArray& escapedPath, const QByteArray& escapedQuery = {});
 
+// The largest answer of the sign-in, token, installation and remote-configuration services:
+// small JSON objects (a remote configuration holds at most a million characters of values).
+inline constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
+
 [[nodiscard]] int idleTimeoutMs();
 [[nodiscard]] int totalTimeoutMs();
-// A GET of `url` with the two time-outs above: every cloud request starts from this.
+// A GET of `url` with the two time-outs and the answer limit above: every cloud request starts
+// from this.
 [[nodiscard]] HttpRequest request(const QUrl& url);
 } // namespace FirebaseEndpoints
 

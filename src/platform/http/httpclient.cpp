@@ -10,10 +10,23 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 namespace {
+// What Qt's network thread may hold of one reply's body before it waits for the body to be
+// read. Unbounded, it reads a fast body as quickly as the connection brings it and queues all
+// of it for the interface thread.
+constexpr qint64 kReadBufferBytes = 256 * 1024;
+// What one turn of the event loop reads of a body; the rest waits for the next turn, so that a
+// body arriving at full speed never holds the interface thread.
+constexpr qint64 kReadSliceBytes = 256 * 1024;
+// The first room a body of unknown length gets in memory; past it, it gets room for its whole
+// limit. Grown at every doubling, a body is copied again each time, and one copy of tens of
+// megabytes into fresh memory takes far longer than a turn.
+constexpr qint64 kFirstRoomBytes = 1024 * 1024;
+
 HttpError transportError(HttpTransportError code)
 {
     switch (code) {
@@ -130,6 +143,10 @@ public:
 
     void begin(QNetworkAccessManager* network)
     {
+        if (!network) { // the client has ended its transfers for the quit
+            client->finishTask(id, transportError(HttpTransportError::Cancelled));
+            return;
+        }
         if (!request.saveToFile.isEmpty()) {
             file = std::make_unique<QFile>(request.saveToFile);
             if (!file->open(QIODevice::WriteOnly | QIODevice::Truncate)) {
@@ -147,10 +164,21 @@ public:
             QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
         networkRequest.setTransferTimeout(0); // the timers below are the only time-outs
         reply = network->sendCustomRequest(networkRequest, request.method, request.body);
-        connect(reply, &QNetworkReply::readyRead, this, [this] { drain(); });
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { touch(); });
+        // Qt starts a request that carries a body (as every custom request does) on the next
+        // turn, and a read buffer size set before that start never reaches its network thread.
+        QMetaObject::invokeMethod(
+            this, [this] { limitReadBuffer(); }, Qt::QueuedConnection);
+        connect(reply, &QNetworkReply::readyRead, this, [this] {
+            if (!drainQueued)
+                drain();
+        });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
         connect(reply, &QNetworkReply::uploadProgress, this, [this] { touch(); });
-        connect(reply, &QNetworkReply::finished, this, [this] { onFinished(); });
+        connect(reply, &QNetworkReply::finished, this, [this] {
+            replyFinished = true;
+            if (!drainQueued)
+                drain();
+        });
         if (request.idleTimeoutMs > 0)
             idleTimer.start(request.idleTimeoutMs);
         if (request.totalTimeoutMs > 0)
@@ -163,31 +191,84 @@ public:
             idleTimer.start(request.idleTimeoutMs);
     }
 
-    // Moves what arrived into memory or the file; false when the task has ended because of it.
-    bool drain()
+    void limitReadBuffer()
+    {
+        if (reply)
+            reply->setReadBufferSize(kReadBufferBytes);
+    }
+
+    // A head that declares a body over the limit ends the request before any of it is read.
+    void checkDeclaredLength()
     {
         touch();
-        const QByteArray chunk = reply->readAll();
-        received += chunk.size();
+        limitReadBuffer(); // once more, should the first have come before Qt started
+        const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+        if (request.maxBodyBytes >= 0 && declared.isValid()
+            && declared.toLongLong() > request.maxBodyBytes) {
+            client->finishTask(id, transportError(HttpTransportError::TooLarge));
+            return;
+        }
+        if (!file && request.maxBodyBytes >= 0 && declared.isValid() && body.isEmpty())
+            body.reserve(declared.toLongLong()); // room for all of it at once
+    }
+
+    // Reads one slice of what has arrived; a turn of the event loop later reads the next. The
+    // answer completes once the reply has finished and all of it is read.
+    void drain()
+    {
+        drainQueued = false;
+        if (!reply)
+            return; // ended while this turn was queued
+        touch();
+        // What is already buffered counts too: a body over the limit ends before it is read.
+        if (request.maxBodyBytes >= 0
+            && received + reply->bytesAvailable() > request.maxBodyBytes) {
+            client->finishTask(id, transportError(HttpTransportError::TooLarge));
+            return;
+        }
+        const QByteArray slice = reply->read(kReadSliceBytes);
+        if (!slice.isEmpty() && !keep(slice))
+            return;
+        if (!slice.isEmpty() && reply->bytesAvailable() > 0) {
+            drainQueued = true;
+            QMetaObject::invokeMethod(
+                this, [this] { drain(); }, Qt::QueuedConnection);
+            return;
+        }
+        if (replyFinished)
+            complete();
+    }
+
+    // Moves a slice into memory or the file; false when the task has ended because of it.
+    bool keep(const QByteArray& slice)
+    {
+        received += slice.size();
         if (request.maxBodyBytes >= 0 && received > request.maxBodyBytes) {
             client->finishTask(id, transportError(HttpTransportError::TooLarge));
             return false;
         }
         if (!file) {
-            body += chunk;
+            makeRoom(slice.size());
+            body += slice;
             return true;
         }
-        if (file->write(chunk) != chunk.size()) {
+        if (file->write(slice) != slice.size()) {
             client->finishTask(id, transportError(HttpTransportError::FileError));
             return false;
         }
         return true;
     }
 
-    void onFinished()
+    void makeRoom(qint64 more)
     {
-        if (!drain())
+        if (request.maxBodyBytes < 0 || body.size() + more <= body.capacity())
             return;
+        body.reserve(body.isEmpty() ? std::min(request.maxBodyBytes, kFirstRoomBytes)
+                                    : request.maxBodyBytes);
+    }
+
+    void complete()
+    {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
         if (const auto transport = transportErrorOf(reply->error())) {
             client->finishTask(id, transportError(*transport));
@@ -207,7 +288,7 @@ public:
         response.status = status.toInt();
         for (const auto& pair : reply->rawHeaderPairs())
             response.headers.append({ pair.first, pair.second });
-        response.body = body;
+        response.body = std::move(body);
         response.filePath = file ? request.saveToFile : QString();
         client->finishTask(id, std::move(response));
     }
@@ -239,6 +320,8 @@ public:
     std::unique_ptr<QFile> file;
     QByteArray body;
     qint64 received = 0;
+    bool replyFinished = false;
+    bool drainQueued = false;
     QTimer idleTimer;
     QTimer totalTimer;
 };
@@ -263,12 +346,26 @@ HttpClient& HttpClient::shared()
         auto* client = new HttpClient(network);
         client->moveToThread(app->thread());
         client->setParent(app);
-        // The client closes its requests before the manager and their replies go with it, also
-        // when the application quits with downloads still running.
+        // The client closes its requests before the manager and their replies go with it.
         network->setParent(client);
+        client->m_ownsNetwork = true;
+        qAddPostRoutine([] { HttpClient::shared().endTransfersForQuit(); });
         return client;
     }();
     return *instance;
+}
+
+void HttpClient::endTransfersForQuit()
+{
+    const QList<Task*> tasks = m_tasks.values();
+    m_tasks.clear();
+    for (Task* task : tasks) {
+        task->close(true);
+        task->deleteLater();
+    }
+    if (m_ownsNetwork)
+        delete m_network;
+    m_network = nullptr;
 }
 
 bool HttpClient::isValidHeaderName(const QByteArray& name)

@@ -108,6 +108,13 @@ public:
     // be queued after this drops.
     [[nodiscard]] int activeRequestCount() const { return static_cast<int>(m_tasks.size()); }
 
+    // Ends every request without answering (no event loop is left to run the completions) and
+    // deletes the network manager when the client owns it, which stops Qt's network thread;
+    // requests sent afterwards end with Cancelled. The shared client does this as the
+    // application quits, while it is still whole: a network thread left running would deliver
+    // its events into an application that has gone.
+    void endTransfersForQuit();
+
     [[nodiscard]] static bool isValidHeaderName(const QByteArray& name);
     [[nodiscard]] static bool isValidHeaderValue(const QByteArray& value);
 
@@ -117,6 +124,7 @@ private:
     void finishTask(HttpRequestId id, HttpResult result);
 
     QNetworkAccessManager* m_network;
+    bool m_ownsNetwork = false;
     QHash<HttpRequestId, Task*> m_tasks;
     std::atomic<HttpRequestId> m_nextId { 1 };
 };
