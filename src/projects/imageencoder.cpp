@@ -1,6 +1,7 @@
 #include "projects/imageencoder.h"
 
 #include "platform/fastpng.h"
+#include "platform/imageopacity.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -22,13 +23,36 @@ namespace {
         return bytes;
     }
 
+    // The copy on white is drawn into the memory of this thread's last one of that size: a
+    // fresh picture's first write costs many times a later one. Held until the next size.
+    QImage& keptBacking(QSize size)
+    {
+        thread_local QImage kept;
+        if (kept.size() != size)
+            kept = QImage(size, QImage::Format_RGB32);
+        kept.setDevicePixelRatio(1);
+        return kept;
+    }
+
     // JPEG has no alpha: without a backing, a see-through pixel would keep only its
-    // premultiplied colour and come out dark.
+    // premultiplied colour and come out dark. An opaque picture is the same on white: its
+    // pixels are read as they are, without a copy (valid while `image` lives).
     QImage onWhite(const QImage& image)
     {
         if (!image.hasAlphaChannel())
             return image;
-        QImage flat(image.size(), QImage::Format_RGB32);
+        const bool rgbPixels = image.format() == QImage::Format_ARGB32
+            || image.format() == QImage::Format_ARGB32_Premultiplied;
+        if (rgbPixels && isOpaque(image)) {
+            QImage opaque(image.constBits(),
+                image.width(),
+                image.height(),
+                image.bytesPerLine(),
+                QImage::Format_RGB32);
+            opaque.setDevicePixelRatio(image.devicePixelRatio());
+            return opaque;
+        }
+        QImage& flat = keptBacking(image.size());
         flat.fill(Qt::white);
         QImage source = image;
         source.setDevicePixelRatio(1);
