@@ -2,7 +2,8 @@
 // the editor's download button's drawing of the canvas and the app's JPEG of it, which is what
 // the user waits for until the file can be written. Every figure is wall time on the interface
 // thread, beside Qt's bare JPEG of the same pixels (`bare_ms`, the yardstick; `ratio` is the
-// export's time over it).
+// export's time over it); `cpu_ms` is the export's process CPU time, which other programs on
+// the machine disturb less.
 //
 // The export's drawing and its encode run on one long-lived thread, as the app's worker runs
 // them: until the drawing has that thread of its own, the pool is cut to a single thread that
@@ -96,18 +97,21 @@ struct ExportFigures
     double renderMs = 0;
     double encodeMs = 0;
     double bareMs = 0;
+    double cpuMs = 0; // the export's process CPU time, less at the mercy of other programs
     QImage pixels;
 };
 
 ExportFigures exportCanvas(EditVC& editor, int quality)
 {
     ExportFigures figures;
+    const double cpuStart = bench::processCpuMilliseconds();
     const double start = nowMilliseconds();
     figures.pixels = renderExport(editor);
     const double rendered = nowMilliseconds();
     benchmark::DoNotOptimize(appJpeg(figures.pixels, quality / 100.0).data());
     figures.encodeMs = nowMilliseconds() - rendered;
     figures.renderMs = rendered - start;
+    figures.cpuMs = bench::processCpuMilliseconds() - cpuStart;
     figures.bareMs = bareMilliseconds(figures.pixels, quality);
     return figures;
 }
@@ -117,6 +121,7 @@ void addExport(bench::Figures& out, const std::string& prefix, const ExportFigur
     out[prefix + "render_ms"] = figures.renderMs;
     out[prefix + "encode_ms"] = figures.encodeMs;
     out[prefix + "bare_ms"] = figures.bareMs;
+    out[prefix + "cpu_ms"] = figures.cpuMs;
     out[prefix + "ratio"] = (figures.renderMs + figures.encodeMs) / figures.bareMs;
 }
 
@@ -182,12 +187,14 @@ void BM_WarmExport(benchmark::State& state)
     double renderMs = 0;
     double encodeMs = 0;
     double bareMs = 0;
+    double cpuMs = 0;
     for (auto _ : state) {
         editor = window.openTemplate();
         const ExportFigures figures = exportCanvas(*editor, quality);
         renderMs += figures.renderMs;
         encodeMs += figures.encodeMs;
         bareMs += figures.bareMs;
+        cpuMs += figures.cpuMs;
         state.SetIterationTime((figures.renderMs + figures.encodeMs) / 1000.0);
         window.closeEditor();
     }
@@ -195,6 +202,7 @@ void BM_WarmExport(benchmark::State& state)
     state.counters["render_ms"] = renderMs / runs;
     state.counters["encode_ms"] = encodeMs / runs;
     state.counters["bare_ms"] = bareMs / runs;
+    state.counters["cpu_ms"] = cpuMs / runs;
     state.counters["ratio"] = (renderMs + encodeMs) / bareMs;
 }
 BENCHMARK(BM_WarmExport)->Arg(50)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
