@@ -2,6 +2,7 @@
 
 #include "platform/fastpng.h"
 #include "platform/imageopacity.h"
+#include "platform/view/renderbuffers.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -23,17 +24,6 @@ namespace {
         return bytes;
     }
 
-    // The copy on white is drawn into the memory of this thread's last one of that size: a
-    // fresh picture's first write costs many times a later one. Held until the next size.
-    QImage& keptBacking(QSize size)
-    {
-        thread_local QImage kept;
-        if (kept.size() != size)
-            kept = QImage(size, QImage::Format_RGB32);
-        kept.setDevicePixelRatio(1);
-        return kept;
-    }
-
     // JPEG has no alpha: without a backing, a see-through pixel would keep only its
     // premultiplied colour and come out dark. An opaque picture is the same on white: its
     // pixels are read as they are, without a copy (valid while `image` lives).
@@ -52,7 +42,9 @@ namespace {
             opaque.setDevicePixelRatio(image.devicePixelRatio());
             return opaque;
         }
-        QImage& flat = keptBacking(image.size());
+        // In memory kept from an earlier picture: a fresh picture's first write costs many
+        // times a later one.
+        QImage flat = RenderBuffers::shared().image(image.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
         QImage source = image;
         source.setDevicePixelRatio(1);

@@ -1,6 +1,7 @@
 #include "platform/view/viewpainter.h"
 
 #include "platform/mainqueue.h"
+#include "platform/view/renderbuffers.h"
 #include "platform/view/view.h"
 #include "platform/view/viewsnapshot.h"
 
@@ -100,6 +101,21 @@ public:
         // Antialiased edges reach into the pixel beside.
         return !area.isNull() && !node.extent.adjusted(-1, -1, 1, 1).intersects(area);
     }
+    // Whether opaque pixels drawn over `drawn` (device pixels) replace every pixel the pass
+    // leaves behind: all of the target (or the area) lies inside the drawing and inside one
+    // rectangle of clip. Outside a rounded or turned clip, pixels would keep what the target's
+    // memory held before.
+    [[nodiscard]] bool covers(const QPainter& painter, const QRectF& drawn) const
+    {
+        const QRectF target(0, 0, painter.device()->width(), painter.device()->height());
+        const QRectF needed = area.isNull() ? target : area & target;
+        if (!drawn.contains(needed))
+            return false;
+        if (!painter.hasClipping())
+            return true;
+        const QRegion clip = painter.transform().map(painter.clipRegion());
+        return clip.rectCount() == 1 && QRectF(clip.boundingRect()).contains(needed);
+    }
     void clearIfPending(QPainter& painter)
     {
         if (!clearPending)
@@ -132,22 +148,18 @@ public:
 
     // Scratch space for layers that are not kept: one buffer for the whole pass, so that no
     // layer costs a fresh allocation (and the kernel's page faults on it).
-    // The buffer stays with the thread for its next pass (pooled threads end when idle); a
-    // layer larger than most gets space of its own.
+    // The buffer stays with the thread for its next pass; when the thread ends its memory goes
+    // back to the render buffers for the next one. A layer larger than most gets space of its
+    // own.
     static QImage scratch(QSize size)
     {
         if (qint64(size.width()) * size.height() > kMaxScratchPixels) {
-            QImage own(size, QImage::Format_ARGB32_Premultiplied);
+            QImage own = RenderBuffers::shared().image(size, QImage::Format_ARGB32_Premultiplied);
             own.fill(Qt::transparent);
             return own;
         }
-        thread_local QImage buffer;
-        if (buffer.width() < size.width() || buffer.height() < size.height()) {
-            const QSize grown(
-                std::max(size.width(), buffer.width()), std::max(size.height(), buffer.height()));
-            const bool tooLarge = qint64(grown.width()) * grown.height() > kMaxScratchPixels;
-            buffer = QImage(tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
-        }
+        reserveScratch(size);
+        QImage& buffer = scratchBuffer();
         uchar* const bits = buffer.bits();
         const qsizetype stride = buffer.bytesPerLine();
         const std::size_t rowBytes = std::size_t(size.width()) * sizeof(QRgb);
@@ -155,6 +167,28 @@ public:
             std::memset(bits + y * stride, 0, rowBytes);
         return QImage(
             bits, size.width(), size.height(), stride, QImage::Format_ARGB32_Premultiplied);
+    }
+    // Makes the scratch space hold a layer of `size` (and every one it held before), in one
+    // allocation for the pass where the pass says beforehand what it needs.
+    static void reserveScratch(QSize size)
+    {
+        QImage& buffer = scratchBuffer();
+        const bool fits = buffer.width() >= size.width() && buffer.height() >= size.height();
+        if (fits || qint64(size.width()) * size.height() > kMaxScratchPixels)
+            return;
+        const QSize grown(
+            std::max(size.width(), buffer.width()), std::max(size.height(), buffer.height()));
+        const bool tooLarge = qint64(grown.width()) * grown.height() > kMaxScratchPixels;
+        buffer = QImage(); // its memory can serve the larger one
+        buffer = RenderBuffers::shared().image(
+            tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    static QImage& scratchBuffer()
+    {
+        thread_local QImage buffer;
+        return buffer;
     }
 };
 
@@ -380,10 +414,8 @@ ViewLayer drawScratchLayer(
 void compositeLayer(
     QPainter& painter, const QImage& layer, QPoint topLeft, double ratio, LayerStore& store)
 {
-    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
     const bool coversTarget = layer.format() == QImage::Format_RGB32 && painter.opacity() >= 1.0
-        && QRect(topLeft, layer.size()).contains(whole)
-        && (!painter.hasClipping() || painter.clipBoundingRect().toAlignedRect().contains(whole));
+        && store.covers(painter, QRectF(QRect(topLeft, layer.size())));
     if (coversTarget)
         store.clearPending = false; // every pixel is about to be replaced
     store.clearIfPending(painter);
@@ -404,19 +436,34 @@ void compositeLayer(
 // An opaque picture over the whole target (a canvas's background photo) whose layer would be
 // put there unchanged: drawn straight into the target, where its layer's pixels would land,
 // instead of into a layer of the target's size first.
-bool paintStraight(QPainter& painter, const Node& node, const QTransform& device, LayerStore& store)
+// Where a node is drawn straight into a target of `target` pixels (no layers kept, a device
+// pixel ratio of 1), under its device transform: nothing when it goes through a layer.
+std::optional<QTransform> straightPlacement(
+    const Node& node, const QTransform& device, QSize target)
 {
-    if (store.keeps() || !node.opaque || node.opacity < 1.0 || cornerRadius(node) > 0.0
-        || device.type() > QTransform::TxScale || painter.device()->devicePixelRatio() != 1.0)
-        return false;
+    if (!node.opaque || node.opacity < 1.0 || cornerRadius(node) > 0.0
+        || device.type() > QTransform::TxScale)
+        return std::nullopt;
     const QTransform placed = QTransform::fromScale(device.m11(), device.m22())
         * QTransform::fromTranslate(qRound(device.dx()), qRound(device.dy()));
-    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
-    if (!placed.mapRect(node.bounds).contains(QRectF(whole)))
+    if (!placed.mapRect(node.bounds).contains(QRectF(QRect(QPoint(), target))))
+        return std::nullopt;
+    return placed;
+}
+
+bool paintStraight(QPainter& painter, const Node& node, const QTransform& device, LayerStore& store)
+{
+    if (store.keeps() || painter.device()->devicePixelRatio() != 1.0)
         return false;
-    store.clearPending = false; // every pixel is about to be replaced
+    const QSize target(painter.device()->width(), painter.device()->height());
+    const std::optional<QTransform> placed = straightPlacement(node, device, target);
+    if (!placed)
+        return false;
+    if (store.clearPending && store.covers(painter, placed->mapRect(node.bounds)))
+        store.clearPending = false; // every pixel is about to be replaced
+    store.clearIfPending(painter);
     painter.save();
-    painter.setTransform(placed);
+    painter.setTransform(*placed);
     painter.setOpacity(1.0);
     paintOwnDrawing(painter, node);
     painter.restore();
@@ -491,6 +538,28 @@ void paintNodes(QPainter& painter, const std::vector<Node>& nodes, LayerStore& s
         paintNode(painter, node, store);
     }
     store.clearIfPending(painter); // nothing was drawn at all
+}
+
+// The scratch space a drawing of `nodes` into a target of `target` pixels needs for its layers
+// that are neither kept nor drawn straight: the widest and the tallest of them.
+void gatherScratchSize(const std::vector<Node>& nodes, QSize target, QSize& size)
+{
+    for (const Node& node : nodes) {
+        gatherScratchSize(node.children, target, size);
+        if (!node.layered || node.opacity < 1.0 || node.transform.type() == QTransform::TxProject
+            || straightPlacement(node, node.transform, target))
+            continue;
+        const QRect pixels = layerPixels(node, ViewSnapshot::layerKey(node, node.transform, 0));
+        if (isKeepable(pixels))
+            size = size.expandedTo(pixels.size());
+    }
+}
+
+QSize scratchSizeFor(const std::vector<Node>& nodes, QSize target)
+{
+    QSize size(0, 0);
+    gatherScratchSize(nodes, target, size);
+    return size;
 }
 
 QRectF deviceArea(const QPainter& painter)
@@ -655,6 +724,7 @@ std::shared_ptr<RenderJob> prepareRender(
 QImage drawRender(RenderJob& job)
 {
     FrozenStore store;
+    LayerStore::reserveScratch(scratchSizeFor(job.nodes, job.pixelSize));
     if (job.previous) {
         store.budget = job.layerBudget;
         store.redrawn = job.changed;
@@ -663,8 +733,10 @@ QImage drawRender(RenderJob& job)
         job.produced = std::move(store.produced);
         return image;
     }
-    // Not filled here: the pass clears it unless its first drawing covers every pixel.
-    QImage image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
+    // Memory an earlier picture may have held, not cleared here: the pass clears it unless its
+    // first drawing covers every pixel.
+    QImage image =
+        RenderBuffers::shared().image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
     store.clearPending = true;
     QPainter painter(&image);
     painter.setRenderHints(kRenderHints);
