@@ -6,23 +6,25 @@
 // the machine disturb less.
 //
 // The export's drawing and its encode run on one long-lived thread, as the app's worker runs
-// them: until the drawing has that thread of its own, the pool is cut to a single thread that
-// never ends.
+// them (support/exportthread.h).
 //
 // BM_ExportInAFreshProcess runs this program again per measurement and reports the medians of
 // what each fresh process measured once: its first open (`open_ms`), its first export, the first
 // export again after that (the sheet closed and the canvas unchanged: `reexport_*`), the first
-// export's peak resident memory above the opened canvas and what stays resident once both
-// exports are done and their picture is let go, both in canvas pixels (2560 x 1440 x 4 bytes).
+// export's peak resident memory above the opened canvas, what stays resident once both exports
+// are done and their picture is let go (the canvas keeps its last export for the next one) and
+// what of that the render buffers keep for later pictures, in canvas pixels (2560 x 1440 x 4
+// bytes).
 // BM_WarmExport is an export of a template opened anew in a process that has exported before.
 #include "platform/mainqueue.h"
+#include "platform/view/renderbuffers.h"
 #include "projects/imageencoder.h"
+#include "support/exportthread.h"
 #include "support/freshprocess.h"
 #include "support/measures.h"
 #include "support/openededitor.h"
 
 #include <QSemaphore>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -38,18 +40,6 @@ double nowMilliseconds()
     return std::chrono::duration<double, std::milli>(
         std::chrono::steady_clock::now().time_since_epoch())
         .count();
-}
-
-// From here on every pooled job, the export's drawing among them, runs on one thread that
-// lives as long as the program.
-void drawOnOneLongLivedThread()
-{
-    QThreadPool* pool = QThreadPool::globalInstance();
-    if (pool->maxThreadCount() == 1)
-        return;
-    pool->waitForDone(); // the threads that decoded the pictures end
-    pool->setMaxThreadCount(1);
-    pool->setExpiryTimeout(-1);
 }
 
 // The export button's drawing of the canvas, waited for.
@@ -135,7 +125,7 @@ void addExport(bench::Figures& out, const std::string& prefix, const ExportFigur
     figures["open_ms"] = nowMilliseconds() - openStart;
     if (!editor)
         std::_Exit(1);
-    drawOnOneLongLivedThread();
+    bench::drawOnOneLongLivedThread();
     const qint64 opened = bench::statusBytes("VmRSS");
     bench::resetPeakResident();
     ExportFigures first = exportCanvas(*editor, quality);
@@ -146,6 +136,7 @@ void addExport(bench::Figures& out, const std::string& prefix, const ExportFigur
     addExport(figures, "reexport_", again);
     again.pixels = QImage();
     figures["idle_x_canvas"] = double(bench::statusBytes("VmRSS") - opened) / kCanvasBytes;
+    figures["kept_x_canvas"] = double(RenderBuffers::shared().keptBytes()) / kCanvasBytes;
     bench::reportFreshFigures(figures);
 }
 
@@ -181,7 +172,7 @@ void BM_WarmExport(benchmark::State& state)
     const int quality = int(state.range(0));
     bench::EditorWindow window(kLayers);
     EditVC* editor = window.openTemplate();
-    drawOnOneLongLivedThread();
+    bench::drawOnOneLongLivedThread();
     benchmark::DoNotOptimize(exportCanvas(*editor, quality).pixels.constBits());
     window.closeEditor();
     double renderMs = 0;
