@@ -277,6 +277,38 @@ TEST_F(HomeTest, TabLeavesThePromptAndEveryStopShowsAFocusRing)
     EXPECT_TRUE(!ring || !ring->geometry().contains(clear->geometry()));
 }
 
+TEST_F(HomeTest, EveryStopOfALongListShowsItsRingBothWaysAndSeeAllIsAStop)
+{
+    QList<std::pair<QString, qint64>> categories;
+    for (int i = 0; i < 9; ++i)
+        categories.append({ QStringLiteral("Category%1").arg(i), 4 });
+    storeCatalog(catalogOf(categories));
+    FocusRing::install();
+    showHome();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        home->view()
+            ->findChild<QPushButton*>(QStringLiteral("sideBarBtn"))
+            ->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(window->windowHandle(), key);
+            drainEvents();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            const QString name = focused->objectName() + QLatin1Char('@')
+                + (focused->parentWidget() ? focused->parentWidget()->objectName() : QString());
+            stops << name;
+            QWidget* ring = FocusRing::visibleRing();
+            ASSERT_NE(ring, nullptr) << name.toStdString();
+            EXPECT_FALSE(ring->visibleRegion().isEmpty())
+                << name.toStdString() << " has its ring out of view";
+        }
+        EXPECT_TRUE(stops.contains(QStringLiteral("seeAllBtn@row_Category0"))) << key;
+        EXPECT_TRUE(stops.contains(QStringLiteral("collectionView@row_Category8"))) << key;
+    }
+}
+
 TEST_F(HomeTest, ReturnPressesTheFocusedControl)
 {
     FocusRing::install();

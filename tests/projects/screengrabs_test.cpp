@@ -2,6 +2,7 @@
 // when QUILLORY_GRAB_DIR names a folder to write them to.
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/previewdialog.h"
 #include "platform/widgets/sharesheet.h"
 #include "projects/myprojectcell.h"
@@ -48,6 +49,7 @@ protected:
 
 TEST_F(ScreenGrabs, ExportSheet)
 {
+    FocusRing::install(); // before the sheet is built: it sets the application's style
     auto sheet = std::make_unique<SaveImageVC>();
     sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720)) });
     sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
@@ -57,6 +59,12 @@ TEST_F(ScreenGrabs, ExportSheet)
     QTest::mouseClick(shown->options(shown->formatStackView()).at(1), Qt::LeftButton);
     QTest::mouseClick(shown->options(shown->qualityStackView()).at(2), Qt::LeftButton);
     grab(QStringLiteral("export-sheet-png-max"));
+    shown->options(shown->qualityStackView()).at(1)->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-option"));
+    shown->view()
+        ->findChild<QPushButton*>(QStringLiteral("shareBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-share"));
     shown->share();
     grab(QStringLiteral("share-sheet"));
 }

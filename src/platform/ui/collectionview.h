@@ -98,6 +98,7 @@ private:
     void restoreLeadingOffset();
     void watchParentDirection();
     void setCurrentItem(int index);
+    void scrollToFocusedCell(QWidget* focus);
     void updateFocusPolicy();
     [[nodiscard]] bool insideVerticalList() const;
     [[nodiscard]] QSize visibleSize() const;
