@@ -139,6 +139,28 @@ TEST_F(TabShellTest, SelectionTable)
     EXPECT_EQ(innerStack(), QList<ViewController*> { tabs_.at(0) });
 }
 
+TEST_F(TabShellTest, WhenTheNewProjectSheetClosesTheBarMarksTheTabOnScreenAgain)
+{
+    for (const int tab : { 0, 2 }) {
+        SCOPED_TRACE(tab);
+        shell->selectTab(tab);
+        shell->selectTab(1);
+        ASSERT_EQ(shell->presentedViewController(), tabs_.at(1).data());
+        EXPECT_EQ(shell->customTabBarView()->selectedIndex(), 1) << "while the sheet shows";
+        tabs_.at(1)->dismiss(Animated::No);
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return shell->presentedViewController() == nullptr; }));
+        drainEvents();
+        EXPECT_EQ(shell->selectedIndex(), tab);
+        EXPECT_EQ(shell->customTabBarView()->selectedIndex(), tab);
+        auto* marked = qobject_cast<TabbarCell*>(
+            shell->customTabBarView()->collectionView()->cellForItem(tab));
+        ASSERT_NE(marked, nullptr);
+        EXPECT_FALSE(marked->selectedView()->isHidden());
+        EXPECT_EQ(innerStack(), QList<ViewController*> { tabs_.at(tab) });
+    }
+}
+
 TEST_F(TabShellTest, TheKeyboardRingOfEveryBarItemShowsWhole)
 {
     FocusRing::install();
