@@ -1,5 +1,6 @@
 // Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
 // when QUILLORY_GRAB_DIR names a folder to write them to.
+#include "app/customnavigationcontroller.h"
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/focusring.h"
@@ -152,5 +153,10 @@ TEST_F(ScreenGrabs, ProjectsTabInTheShell)
     ASSERT_NE(shell, nullptr);
     shell->selectTab(2);
     grab(QStringLiteral("shell-projects"));
+    auto* projects = qobject_cast<MyProjectVC*>(shell->navController()->topViewController());
+    ASSERT_NE(projects, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->cellForItem(0) != nullptr; }));
+    projects->askToDelete(0);
+    grab(QStringLiteral("shell-projects-delete-popup"));
 }
 } // namespace

@@ -3,8 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
-// A part of a window that keeps the keyboard while it is in front, as the frame of a presented
-// screen does. The window sends Tab and Shift+Tab round the
+// A part of a window that keeps the keyboard while it is in front: the frame of a presented
+// screen, an overlay over the whole window. The window sends Tab and Shift+Tab round the
 // layer's controls and takes the focus back into the layer whenever something beneath gets
 // it; the layer takes the focus when it comes and hands it back when it goes.
 class KeyboardLayer final

@@ -4,6 +4,7 @@
 #include "platform/ui/keyboardlayer.h"
 #include "platform/ui/presentationcontainer.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/windowoverlay.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -216,9 +217,13 @@ QWidget* Window::keyboardLayer() const
     for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
         if (!(*layer)->isWidgetType() || !static_cast<QWidget*>(*layer)->isVisible())
             continue;
-        auto* frame = qobject_cast<PresentationContainer*>(*layer);
-        if (frame && frame->keepsKeyboard())
-            return frame;
+        if (auto* frame = qobject_cast<PresentationContainer*>(*layer)) {
+            if (frame->keepsKeyboard())
+                return frame;
+        } else if (auto* widget = static_cast<QWidget*>(*layer);
+                   WindowOverlay::isShownOver(widget)) {
+            return widget;
+        }
     }
     return nullptr;
 }

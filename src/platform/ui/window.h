@@ -13,8 +13,9 @@
 // are listed in the order they were created; at most one of them is the key window. The root
 // screen fills the window; presented screens are stacked above it inside the window.
 //
-// The keyboard belongs to the top-most presented screen. Tab and Shift+Tab go round its controls,
-// the focus never stays on anything beneath it, and no key or shortcut reaches what lies beneath.
+// The keyboard belongs to what is in front: the top-most presented screen, or an overlay
+// over the whole window. Tab and Shift+Tab go round its controls, the focus never stays on
+// anything beneath it, and no key or shortcut reaches what lies beneath.
 class Window final : public QWidget
 {
     Q_OBJECT
@@ -61,8 +62,8 @@ private:
     void layoutRoot();
     // The screen on top of every presentation, or the root when nothing is presented.
     [[nodiscard]] ViewController* frontScreen() const;
-    // What keeps the keyboard: the frame of the screen in front; nullptr while only the root
-    // shows.
+    // What keeps the keyboard: the frame of the screen in front or an overlay, whichever is
+    // on top; nullptr while only the root shows.
     [[nodiscard]] QWidget* keyboardLayer() const;
     void keepFocusInFront(QWidget* focus);
     enum class KeyCommand { Return, Escape };
