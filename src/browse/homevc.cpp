@@ -180,9 +180,11 @@ void HomeVC::viewDidLoad()
         QString(NotificationName::hideSearchTemplate),
         [this](const QVariantMap& userInfo) { hideSearchTemplate(userInfo); });
     connect(m_promptTextView, &QPlainTextEdit::textChanged, this, &HomeVC::updatePlaceholder);
-    // The first sample prompt shows at start; the placeholder follows the text.
+    // The first sample prompt shows at start, unless a home screen this one replaces handed
+    // over what its user left in the box; the placeholder follows the text.
     const QStringList& prompts = samplePrompts();
-    m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
+    m_promptTextView->setPlainText(
+        m_handedPrompt.value_or(prompts.isEmpty() ? QString() : prompts.first()));
     setupRows();
     setupChips();
     makeKeyboardReachable();
@@ -299,6 +301,20 @@ void HomeVC::clearPrompt()
 {
     m_promptTextView->setPlainText(QString());
     updatePlaceholder();
+}
+
+QString HomeVC::promptText() const
+{
+    if (m_promptTextView && isViewLoaded())
+        return m_promptTextView->toPlainText();
+    return m_handedPrompt.value_or(QString());
+}
+
+void HomeVC::handOverPrompt(const QString& text)
+{
+    m_handedPrompt = text;
+    if (isViewLoaded())
+        m_promptTextView->setPlainText(text);
 }
 
 void HomeVC::updatePlaceholder()

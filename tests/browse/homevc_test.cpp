@@ -393,4 +393,36 @@ TEST_F(HomeDirectionTest, EachRowStartsAtItsFirstTemplateOnTheReadingSide)
     EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1);
 }
 
+TEST_F(HomeDirectionTest, APromptTheUserTypedStaysThroughALanguageSwitch)
+{
+    window = std::make_unique<Window>();
+    window->resize(430, 932);
+    window->makeKeyAndVisible();
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    QPointer<HomeVC> before = window->findChild<HomeVC*>();
+    ASSERT_TRUE(before);
+    before->clearPrompt();
+    QTest::keyClicks(before->promptTextView(), QStringLiteral("a lighthouse in a storm"));
+
+    // What the language screen does after a pick.
+    switchLanguage(QStringLiteral("ar"));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    EXPECT_TRUE(before.isNull()) << "the shell was built again";
+    auto* after = window->findChild<HomeVC*>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->promptTextView()->toPlainText(), QStringLiteral("a lighthouse in a storm"));
+    EXPECT_TRUE(after->promptTextViewPlaceholder()->isHidden());
+
+    // A cleared box stays empty too, with its placeholder.
+    after->clearPrompt();
+    switchLanguage(QStringLiteral("en"));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    auto* cleared = window->findChild<HomeVC*>();
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_TRUE(cleared->promptTextView()->toPlainText().isEmpty());
+    EXPECT_FALSE(cleared->promptTextViewPlaceholder()->isHidden());
+}
 } // namespace
