@@ -393,6 +393,72 @@ TEST_F(HomeDirectionTest, EachRowStartsAtItsFirstTemplateOnTheReadingSide)
     EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1);
 }
 
+// Where each named part of the home screen and its search panel sits in the window.
+QHash<QString, QRect> placesOf(HomeVC* home, const QStringList& names)
+{
+    QHash<QString, QRect> places;
+    QWidget* window = home->view()->window();
+    for (const QString& name : names) {
+        const QWidget* part = home->view()->findChild<QWidget*>(name);
+        if (part && part->isVisible())
+            places.insert(name, QRect(part->mapTo(window, QPoint()), part->size()));
+    }
+    return places;
+}
+
+TEST_F(HomeDirectionTest, TheSearchBarPromptBoxAndSearchPanelAreMirroredFromTheRight)
+{
+    storeCatalog(catalogOf({ { "Abstract", 3 }, { "Cinema", 5 } }, { "Cinema" }));
+    const QStringList homeParts { "searchIcon",
+        "searchPlaceholder",
+        "promptCaption",
+        "clearBtn",
+        "promptChangeBtn",
+        "generateBtn" };
+    const QStringList panelParts { "searchFieldBox", "closeBtn", "PopularCell", "SuggestionCell" };
+    const auto measure = [&] {
+        QHash<QString, QRect> places = placesOf(home, homeParts);
+        home->showSearch();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return home->searchContainerView()->isVisible()
+                && home->searchContainerView()->y() == 0;
+        }));
+        drainEvents();
+        const QHash<QString, QRect> panel = placesOf(home, panelParts);
+        for (auto part = panel.cbegin(); part != panel.cend(); ++part)
+            places.insert(part.key(), part.value());
+        // The name in a suggestion row, and the glyph beside it.
+        const auto* suggestion =
+            home->view()->findChild<QWidget*>(QStringLiteral("SuggestionCell"));
+        if (const QLabel* name = suggestion ? suggestion->findChild<QLabel*>() : nullptr)
+            places.insert(QStringLiteral("suggestionName"),
+                QRect(name->mapTo(home->view()->window(), QPoint()), name->size()));
+        return places;
+    };
+
+    showHome();
+    const QHash<QString, QRect> leftToRight = measure();
+    switchLanguage(QStringLiteral("ar"));
+    showHome();
+    const QHash<QString, QRect> rightToLeft = measure();
+
+    const int width = window->width();
+    for (const QString& part : homeParts + panelParts + QStringList { "suggestionName" }) {
+        ASSERT_TRUE(leftToRight.contains(part)) << part.toStdString();
+        ASSERT_TRUE(rightToLeft.contains(part)) << part.toStdString();
+        const QRect ltr = leftToRight.value(part);
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        EXPECT_EQ(rightToLeft.value(part), mirrored) << part.toStdString();
+    }
+    // Texts start at the right, next to their icons, whatever their script.
+    const auto* placeholder = home->view()->findChild<QLabel*>(QStringLiteral("searchPlaceholder"));
+    EXPECT_TRUE(placeholder->alignment() & Qt::AlignRight);
+    const auto* suggestion = home->view()->findChild<QWidget*>(QStringLiteral("SuggestionCell"));
+    ASSERT_NE(suggestion, nullptr);
+    EXPECT_TRUE(suggestion->findChild<QLabel*>()->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(suggestion->findChild<QLabel*>()->alignment() & Qt::AlignAbsolute);
+}
+
 TEST_F(HomeDirectionTest, APromptTheUserTypedStaysThroughALanguageSwitch)
 {
     window = std::make_unique<Window>();

@@ -237,8 +237,9 @@ void CollectionView::relayout()
     for (const LayoutAttributes& item : attributes)
         m_frames.insert(item.index, item.frame);
     m_content->setLayoutDirection(mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
-    m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
-        static_cast<int>(std::ceil(content.height()))));
+    m_content->resize(
+        QSize(static_cast<int>(std::ceil(mirrored() ? mirroredWidth() : content.width())),
+            static_cast<int>(std::ceil(content.height()))));
     updateScrollRange();
     restoreLeadingOffset(); // also when only the direction changed
     placeCells();
@@ -281,8 +282,14 @@ QRectF CollectionView::contentFrame(int index) const
 {
     QRectF frame = m_frames.value(index);
     if (mirrored())
-        frame.moveLeft(m_layout->contentSize().width() - frame.right());
+        frame.moveLeft(mirroredWidth() - frame.right());
     return frame;
+}
+
+qreal CollectionView::mirroredWidth() const
+{
+    // Items fewer than fill the list start at its right edge, as more would.
+    return std::max(m_layout->contentSize().width(), qreal(visibleSize().width()));
 }
 
 void CollectionView::buildCell(int index)

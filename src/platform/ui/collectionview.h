@@ -106,6 +106,9 @@ private:
     void placeCells();
     [[nodiscard]] bool mirrored() const;
     [[nodiscard]] QRectF contentFrame(int index) const;
+    // The width the items are mirrored in, right to left: the content's, or the list's when
+    // the items do not fill it.
+    [[nodiscard]] qreal mirroredWidth() const;
     void snapToPage();
     [[nodiscard]] QPointF clampedOffset(QPointF offset) const;
 
