@@ -11,6 +11,8 @@
 #include "platform/pdfthumbnailer.h"
 #include "platform/privatetempfiles.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
+#include "platform/ui/windowoverlay.h"
 #include "platform/widgets/previewdialog.h"
 #include "projects/imageencoder.h"
 #include "projects/myprojectcell.h"
@@ -120,6 +122,7 @@ QPushButton* popupButton(
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(48);
     button->setFont(ProjectsStyle::font(16, QFont::DemiBold));
+    FocusRing::setRingRadius(button, 24);
     if (destructive)
         button->setStyleSheet(QStringLiteral("QPushButton { background: #E5484D; color: white; "
                                              "border: none; border-radius: 24px; }"
@@ -235,6 +238,7 @@ void MyProjectVC::buildDeletePopup(QWidget* root)
     card->addSpacing(12);
     card->addLayout(buttons);
     m_deleteView->hide();
+    m_deleteOverlay = new WindowOverlay(m_deleteView);
 }
 
 void MyProjectVC::viewDidLoad()
@@ -506,14 +510,14 @@ void MyProjectVC::askToDelete(int index)
 {
     selectedIndex = index;
     m_deleteTarget.reset();
-    m_deleteView->show();
-    m_deleteView->raise();
+    m_deleteOverlay->show();
+    placeDeleteCard();
 }
 
 void MyProjectVC::cancelBtn()
 {
     m_deleteTarget.reset();
-    m_deleteView->hide();
+    m_deleteOverlay->hide();
 }
 
 void MyProjectVC::deleteBtn()
@@ -527,7 +531,7 @@ void MyProjectVC::deleteBtn()
     m_deleteTarget.reset();
     fetchLists();
     m_collectionView->reloadData();
-    m_deleteView->hide();
+    m_deleteOverlay->hide();
 }
 
 void MyProjectVC::editDraft(int index)
@@ -606,9 +610,18 @@ void MyProjectVC::layoutSubviews()
     const QRect grid(inset, gridTop, width - 2 * inset, root->height() - gridTop);
     m_collectionView->setGeometry(grid);
     m_emptyView->setGeometry(grid.adjusted(24, 0, -24, 0));
-    m_deleteView->setGeometry(root->rect());
-    const int cardWidth = qMin(width - 48, 380);
+    if (!m_deleteOverlay->isShown())
+        m_deleteView->setGeometry(root->rect());
+    placeDeleteCard();
+}
+
+void MyProjectVC::placeDeleteCard()
+{
+    // In the middle of the popup, which covers the whole window while it shows.
+    const QSize area = m_deleteView->size();
+    const int cardWidth = qMin(area.width() - 48, 380);
     m_deleteCard->setFixedWidth(cardWidth);
     m_deleteCard->adjustSize();
-    m_deleteCard->move((width - cardWidth) / 2, (root->height() - m_deleteCard->height()) / 2);
+    m_deleteCard->move(
+        (area.width() - cardWidth) / 2, (area.height() - m_deleteCard->height()) / 2);
 }

@@ -22,6 +22,7 @@ class MyProjectCell;
 class QLabel;
 class QPushButton;
 class QThreadPool;
+class WindowOverlay;
 
 // The projects tab: the saved exports (documents/Data) and the drafts, in two segments. A tap
 // previews an item, a draft's edit button reopens it in the editor, and every item's delete
@@ -97,6 +98,7 @@ private:
 
     void buildSegmentBar();
     void buildDeletePopup(QWidget* root);
+    void placeDeleteCard();
     void recolourSegments(int selected);
     // The segment's colours and texts, without reading the lists; false for no segment.
     bool showSegment(int index);
@@ -120,6 +122,7 @@ private:
     QLabel* m_noDataLbl = nullptr;
     QWidget* m_deleteView = nullptr;
     QWidget* m_deleteCard = nullptr;
+    WindowOverlay* m_deleteOverlay = nullptr; // shows the popup over the tab bar too
     QLabel* m_popupTitle = nullptr;
     QLabel* m_popupMsg = nullptr;
     QPushButton* m_cancelButton = nullptr;

@@ -1,7 +1,9 @@
 // Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
 // when QUILLORY_GRAB_DIR names a folder to write them to.
+#include "app/customnavigationcontroller.h"
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/previewdialog.h"
 #include "platform/widgets/sharesheet.h"
 #include "projects/myprojectcell.h"
@@ -48,6 +50,7 @@ protected:
 
 TEST_F(ScreenGrabs, ExportSheet)
 {
+    FocusRing::install(); // before the sheet is built: it sets the application's style
     auto sheet = std::make_unique<SaveImageVC>();
     sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720)) });
     sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
@@ -57,6 +60,12 @@ TEST_F(ScreenGrabs, ExportSheet)
     QTest::mouseClick(shown->options(shown->formatStackView()).at(1), Qt::LeftButton);
     QTest::mouseClick(shown->options(shown->qualityStackView()).at(2), Qt::LeftButton);
     grab(QStringLiteral("export-sheet-png-max"));
+    shown->options(shown->qualityStackView()).at(1)->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-option"));
+    shown->view()
+        ->findChild<QPushButton*>(QStringLiteral("shareBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-share"));
     shown->share();
     grab(QStringLiteral("share-sheet"));
 }
@@ -147,5 +156,10 @@ TEST_F(ScreenGrabs, ProjectsTabInTheShell)
     shell->selectTab(2);
     EXPECT_TRUE(waitForCellPictures());
     grab(QStringLiteral("shell-projects"));
+    auto* projects = qobject_cast<MyProjectVC*>(shell->navController()->topViewController());
+    ASSERT_NE(projects, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->cellForItem(0) != nullptr; }));
+    projects->askToDelete(0);
+    grab(QStringLiteral("shell-projects-delete-popup"));
 }
 } // namespace
