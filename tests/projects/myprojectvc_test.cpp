@@ -98,6 +98,13 @@ protected:
         drainEvents();
     }
 
+    // Until the preview shows the file's page or its message.
+    [[nodiscard]] static bool waitUntilRead(const PreviewDialog* preview)
+    {
+        return QTest::qWaitFor(
+            [preview] { return preview->state() != PreviewDialog::State::Loading; }, 30'000);
+    }
+
     static bool emptyTextShown(MyProjectVC* screen, const QString& key)
     {
         return screen->noDataLbl()->isVisibleTo(screen->view())
@@ -319,6 +326,7 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->filePath(), path);
+    ASSERT_TRUE(waitUntilRead(preview));
     EXPECT_EQ(preview->pageCount(), 1);
     preview->close();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -333,6 +341,8 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     const QFileInfo copy(preview->filePath());
     EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder() + QStringLiteral("/tmp/")));
     EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ASSERT_TRUE(waitUntilRead(preview));
+    EXPECT_EQ(preview->pageCount(), 1);
 }
 
 TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePicture)
@@ -344,6 +354,7 @@ TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePictur
     screen->openPreview(0);
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntilRead(preview));
     drainEvents();
     auto* title = preview->view()->findChild<QLabel*>(QStringLiteral("titleLbl"));
     auto* close = preview->view()->findChild<QWidget*>(QStringLiteral("closeBtn"));
