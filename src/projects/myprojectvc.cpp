@@ -556,6 +556,8 @@ void MyProjectVC::editDraft(int index)
 
 void MyProjectVC::openPreview(int index)
 {
+    // Only the latest tap is shown: a draft's preview still being prepared is not.
+    const int request = ++m_previewRequests;
     if (selectedSegment == MyProjectSegment::saved) {
         if (index < 0 || index >= savedData.size())
             return;
@@ -564,19 +566,34 @@ void MyProjectVC::openPreview(int index)
             logLine(QStringLiteral("File not found at ") + path);
             return;
         }
-        previewItemURL = QUrl::fromLocalFile(path);
-    } else {
-        if (index < 0 || index >= draftData.size())
-            return;
-        const QImage picture = draftPicture(draftData.at(index).first.image.value_or(QByteArray()));
-        if (picture.isNull())
-            return;
-        const std::optional<QUrl> url = writeTemporaryPNG(picture);
-        if (!url)
-            return;
-        previewItemURL = url;
+        presentPreview(QUrl::fromLocalFile(path));
+        return;
     }
-    present(std::make_unique<PreviewDialog>(previewItemURL->toLocalFile()), Animated::Yes);
+    if (index < 0 || index >= draftData.size())
+        return;
+    prepareDraftPreview(draftData.at(index).first.image.value_or(QByteArray()), request);
+}
+
+void MyProjectVC::prepareDraftPreview(const QByteArray& preview, int request)
+{
+    const QPointer<MyProjectVC> screen(this);
+    PreviewDialog::loadingThreads().start([screen, request, preview] {
+        const QImage picture = draftPicture(preview);
+        const std::optional<QUrl> url =
+            picture.isNull() ? std::nullopt : writeTemporaryPNG(picture);
+        MainQueue::async([screen, request, url] {
+            // A screen the user has left by then does not bring the preview up over another.
+            if (url && screen && screen->m_previewRequests == request
+                && screen->view()->isVisible())
+                screen->presentPreview(*url);
+        });
+    });
+}
+
+void MyProjectVC::presentPreview(const QUrl& url)
+{
+    previewItemURL = url;
+    present(std::make_unique<PreviewDialog>(url.toLocalFile()), Animated::Yes);
 }
 
 std::optional<QUrl> MyProjectVC::writeTemporaryPNG(const QImage& image)

@@ -46,6 +46,8 @@ public:
     void selectSegment(int index);
     void updateNoDataLabel();
     void reloadProjects();
+    // Presents the preview of a saved file at once; a draft's preview is decoded and copied
+    // on the preview's threads first, and presented once it is ready.
     void openPreview(int index);
     void editDraft(int index);
     // What an item's delete button does: remembers the item and shows the popup.
@@ -113,6 +115,8 @@ private:
     // The size in pixels that a cell's picture covers.
     [[nodiscard]] QSize pictureCover() const;
     [[nodiscard]] QSizeF cellSize() const;
+    void prepareDraftPreview(const QByteArray& preview, int request);
+    void presentPreview(const QUrl& url);
 
     QLabel* m_titleLbl = nullptr;
     QWidget* m_stackView = nullptr;
@@ -131,4 +135,5 @@ private:
     // Pictures already read, by file (path, modification time, size) or draft (id and
     // preview), so a reload does not decode every one again.
     QHash<QString, QImage> m_pictures;
+    int m_previewRequests = 0;
 };

@@ -10,6 +10,7 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/storyboard.h"
 #include "platform/widgets/previewdialog.h"
+#include "platform/widgets/previewpage.h"
 #include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
 #include "projects/projectsfixture.h"
@@ -96,6 +97,24 @@ protected:
         ASSERT_NE(segment, nullptr);
         QTest::mouseClick(segment, Qt::LeftButton);
         drainEvents();
+    }
+
+    // Until the preview shows the file's page or its message.
+    [[nodiscard]] static bool waitUntilRead(const PreviewDialog* preview)
+    {
+        return QTest::qWaitFor(
+            [preview] { return preview->state() != PreviewDialog::State::Loading; }, 30'000);
+    }
+
+    // Until the work of the previews, and what it posted, is done.
+    [[nodiscard]] static bool waitForPreviewWork()
+    {
+        return QTest::qWaitFor(
+            [] {
+                drainEvents();
+                return PreviewDialog::loadingThreads().activeThreadCount() == 0;
+            },
+            30'000);
     }
 
     static bool emptyTextShown(MyProjectVC* screen, const QString& key)
@@ -319,6 +338,7 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->filePath(), path);
+    ASSERT_TRUE(waitUntilRead(preview));
     EXPECT_EQ(preview->pageCount(), 1);
     preview->close();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -333,6 +353,8 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     const QFileInfo copy(preview->filePath());
     EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder() + QStringLiteral("/tmp/")));
     EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ASSERT_TRUE(waitUntilRead(preview));
+    EXPECT_EQ(preview->pageCount(), 1);
 }
 
 TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePicture)
@@ -344,6 +366,7 @@ TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePictur
     screen->openPreview(0);
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntilRead(preview));
     drainEvents();
     auto* title = preview->view()->findChild<QLabel*>(QStringLiteral("titleLbl"));
     auto* close = preview->view()->findChild<QWidget*>(QStringLiteral("closeBtn"));
@@ -690,6 +713,80 @@ INSTANTIATE_TEST_SUITE_P(Files,
         CraftedFile { "jpegOfManyScans", CraftedFile::JpegOfManyScans },
         CraftedFile {
             "pdfsDeclaringMillionsOfObjects", CraftedFile::PdfsDeclaringMillionsOfObjects }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TappedItem
+{
+    const char* name;
+    enum Kind { SlowSavedPdf, LargeDraftPreview, DraftPreviewWithHugeChunk } kind;
+};
+
+void PrintTo(const TappedItem& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TappedItemTable : public MyProjectTest, public ::testing::WithParamInterface<TappedItem>
+{ };
+
+// Tapping an item whose file or preview costs its reader seconds leaves the window answering:
+// the preview comes up and shows the picture or its message, or, for a draft without a
+// readable preview, nothing comes up.
+TEST_P(TappedItemTable, TheWindowKeepsAnsweringWhileThePreviewIsRead)
+{
+    const TappedItem::Kind kind = GetParam().kind;
+    if (kind == TappedItem::SlowSavedPdf) {
+        saveFile(QStringLiteral("slow.pdf"), CraftedFiles::pdfDeclaringObjects(30'000'000));
+    } else if (kind == TappedItem::LargeDraftPreview) {
+        // As large as a picture may be.
+        QImage preview(8000, 6000, QImage::Format_ARGB32_Premultiplied);
+        preview.fill(Qt::darkGreen);
+        ASSERT_TRUE(DataManager::shared().saveDraft(preview, encodeDraft({}), false));
+    } else {
+        ASSERT_TRUE(DataManager::shared().saveDraft(
+            std::optional<QByteArray>(CraftedFiles::pngWithHugeTextChunk()),
+            encodeDraft({}),
+            false));
+    }
+    QPointer<MyProjectVC> screen = showScreen();
+    if (kind != TappedItem::SlowSavedPdf)
+        clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    ASSERT_TRUE(waitForCellPictures(30'000));
+
+    EventLoopGaps gaps;
+    QTest::mouseClick(screen->cellForItem(0), Qt::LeftButton);
+    if (kind == TappedItem::DraftPreviewWithHugeChunk) {
+        ASSERT_TRUE(waitForPreviewWork());
+        EXPECT_EQ(topScreen<PreviewDialog>(), nullptr);
+        EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+        return;
+    }
+    // A draft's preview comes up once its copy is written.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            drainEvents();
+            return topScreen<PreviewDialog>() != nullptr;
+        },
+        30'000));
+    auto* preview = topScreen<PreviewDialog>();
+    ASSERT_TRUE(waitUntilRead(preview));
+    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    if (kind == TappedItem::SlowSavedPdf) {
+        EXPECT_EQ(preview->state(), PreviewDialog::State::Unavailable);
+        return;
+    }
+    EXPECT_EQ(preview->state(), PreviewDialog::State::Shown);
+    auto* page = preview->view()->findChild<PreviewPage*>(QStringLiteral("page0"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->image().pixelColor(10, 10), QColor(Qt::darkGreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items,
+    TappedItemTable,
+    ::testing::Values(TappedItem { "slowSavedPdf", TappedItem::SlowSavedPdf },
+        TappedItem { "largeDraftPreview", TappedItem::LargeDraftPreview },
+        TappedItem { "draftPreviewWithHugeChunk", TappedItem::DraftPreviewWithHugeChunk }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MyProjectQuitTest, QuittingWaitsForTheThumbnailsUnderWayAndDropsTheQueuedOnes)
