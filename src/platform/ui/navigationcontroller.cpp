@@ -30,6 +30,13 @@ NavigationController::NavigationController(std::unique_ptr<ViewController> root,
         setViewControllers({ raw }, Animated::No);
 }
 
+NavigationController::~NavigationController()
+{
+    // A push or pop under way ends with the stack: the screens it moves come to rest, and the
+    // one it pops is let go as a pop lets it go, with its view when the stack only borrowed it.
+    finishTransition();
+}
+
 QList<ViewController*> NavigationController::viewControllers() const
 {
     return childViewControllers();
@@ -221,6 +228,8 @@ void NavigationController::transition(
             // Asked only now: a popped screen may have been pushed again meanwhile.
             if (!viewControllers().contains(fromGuard.data()))
                 releaseScreens({ fromGuard.data() });
+            else if (fromGuard.data() == topViewController())
+                showAgain(fromGuard.data());
             else if (QWidget* fromView = fromGuard->viewIfLoaded()) {
                 fromView->hide();
                 fromView->move(0, 0);
@@ -255,6 +264,17 @@ void NavigationController::transition(
             if (token == m_transitionToken)
                 finishTransition();
         });
+}
+
+void NavigationController::showAgain(ViewController* top)
+{
+    // The screen pushed over it went before its push ended: the one below is the top again.
+    if (QWidget* topView = top->viewIfLoaded())
+        topView->move(0, 0);
+    if (hasAppeared() && !top->hasAppeared()) {
+        top->beginAppearanceTransition(true, Animated::No);
+        top->endAppearanceTransition();
+    }
 }
 
 void NavigationController::finishTransition()

@@ -13,6 +13,7 @@ class NavigationController : public ViewController
 public:
     explicit NavigationController(ViewController* root = nullptr, QObject* parent = nullptr);
     explicit NavigationController(std::unique_ptr<ViewController> root, QObject* parent = nullptr);
+    ~NavigationController() override;
 
     // The one push operation that subclasses change.
     virtual void pushViewController(ViewController* screen, Animated animated);
@@ -48,6 +49,7 @@ protected:
 private:
     void transition(ViewController* from, ViewController* to, bool forward, Animated animated);
     void releaseScreens(const QList<ViewController*>& screens);
+    void showAgain(ViewController* top);
     void finishTransition();
 
     bool m_barHidden = false;

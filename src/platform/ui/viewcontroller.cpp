@@ -125,15 +125,12 @@ ViewController::~ViewController()
 {
     if (m_view)
         m_view->removeEventFilter(this);
-    // A screen presented from here goes with it; one it only borrowed is handed back.
+    // A screen presented from here goes with it; one it only borrowed is handed back at rest.
     if (ViewController* presented = m_presented.data()) {
-        presented->m_presenting = nullptr;
-        if (presented->parent() != this) {
-            if (presented->m_container) {
-                presented->m_container->releaseView();
-                delete presented->m_container.data();
-            }
-        }
+        if (presented->parent() == this)
+            presented->m_presenting = nullptr;
+        else
+            presented->abandonPresentation();
     }
     if (ViewController* presenter = m_presenting.data()) {
         presenter->m_presented = nullptr;
@@ -146,13 +143,19 @@ ViewController::~ViewController()
         if (m_coveredPresenter)
             presenter->finishReappearing();
     }
-    // Borrowed children keep their views: take them out before this view is deleted.
+    // Borrowed children keep their views: take them out before this view is deleted. They
+    // leave the screen with it.
     for (const QPointer<ViewController>& child : std::as_const(m_children)) {
         if (!child)
             continue;
         child->m_parent = nullptr;
-        if (child->parent() != this)
+        if (child->parent() != this) {
+            if (child->m_appearance != Appearance::Disappeared) {
+                child->beginAppearanceTransition(false, Animated::No);
+                child->endAppearanceTransition();
+            }
             detachView(child);
+        }
     }
     delete m_view.data();
     delete m_container.data();
@@ -545,22 +548,22 @@ void ViewController::present(ViewController* screen, Animated animated, Completi
 void ViewController::dismiss(Animated animated, Completion completion)
 {
     ViewController* root = presentationRoot();
-    ViewController* target = root->m_presented ? root->m_presented.data() : root;
-    ViewController* presenter = target->m_presenting.data();
+    QPointer<ViewController> target = root->m_presented ? root->m_presented.data() : root;
+    if (target->m_presenting && !target->m_beingDismissed) {
+        // What still moves ends first: the target's own slide in, then whatever sits above it,
+        // which goes at once, top first. Their completions run now and may change what is
+        // shown, so the target is looked at again after them.
+        if (target->m_container)
+            target->m_container->finishTransition();
+        if (target)
+            target->tearDownPresented();
+    }
+    ViewController* presenter = target ? target->m_presenting.data() : nullptr;
     if (!presenter || target->m_beingDismissed) {
         if (completion)
             MainQueue::async(std::move(completion));
         return;
     }
-    if (target->m_container)
-        target->m_container->finishTransition();
-
-    // Whatever sits above the target goes at once, top first; only the target animates.
-    QList<ViewController*> above;
-    for (ViewController* up = target->m_presented; up; up = up->m_presented)
-        above.prepend(up);
-    for (ViewController* screen : std::as_const(above))
-        screen->tearDownPresentation();
 
     target->m_beingDismissed = true;
     const bool uncoversPresenter = target->m_presentationStyle == PresentationStyle::FullScreen;
@@ -577,9 +580,8 @@ void ViewController::dismiss(Animated animated, Completion completion)
     std::shared_ptr<InputBlocker> block;
     if (target->m_container && runsOverTime(animated))
         block = blockInput({ presenter->presentationFrame(), target->m_container.data() });
-    QPointer<ViewController> dismissed(target);
     QPointer<ViewController> revealed(presenter);
-    auto finish = [dismissed,
+    auto finish = [dismissed = target,
                       revealed,
                       block = std::move(block),
                       completion = std::move(completion)]() mutable {
@@ -618,15 +620,24 @@ void ViewController::finishDismissal()
     emit PresentationEvents::shared().transitionEnded();
 }
 
+void ViewController::tearDownPresented()
+{
+    // A completion that runs on the way may present again: that goes too.
+    while (m_presented && m_presented->m_presenting == this)
+        m_presented->tearDownPresentation();
+}
+
 void ViewController::tearDownPresentation()
 {
-    if (ViewController* above = m_presented.data())
-        above->tearDownPresentation();
+    tearDownPresented();
     if (!m_presenting)
         return;
     if (m_container)
         m_container->finishTransition();
+    // Ending a dismissal that was under way has taken this screen down already.
     ViewController* presenter = m_presenting.data();
+    if (!presenter)
+        return;
     if (m_presentationStyle == PresentationStyle::FullScreen) {
         if (QWidget* below = presenter->presentationFrame())
             below->show();
@@ -640,6 +651,30 @@ void ViewController::tearDownPresentation()
         presenter->endAppearanceTransition();
     }
     finishDismissal();
+}
+
+void ViewController::abandonPresentation()
+{
+    if (ViewController* above = m_presented.data(); above && above->m_presenting == this)
+        above->abandonPresentation();
+    ViewController* presenter = m_presenting.data();
+    if (presenter && presenter->m_presented == this)
+        presenter->m_presented = nullptr;
+    m_presenting = nullptr;
+    m_beingPresented = false;
+    m_beingDismissed = false;
+    if (m_appearance != Appearance::Disappeared) {
+        beginAppearanceTransition(false, Animated::No);
+        endAppearanceTransition();
+    }
+    if (m_container) {
+        // The transition under way goes with its frame, its completion unrun.
+        m_container->releaseView();
+        delete m_container.data();
+    }
+    if (presenter && parent() == presenter)
+        deleteLater();
+    emit PresentationEvents::shared().transitionEnded();
 }
 
 void ViewController::finishReappearing()

@@ -182,8 +182,15 @@ private:
     // Completes an appearance cycle the presentation above cut off: the presenter ends up shown.
     void finishReappearing();
     void finishDismissal();
-    // Takes this screen and everything above it off screen at once, without animation.
+    // Takes this screen and everything above it off screen at once, without animation. A
+    // transition under way is ended first, its completion run.
     void tearDownPresentation();
+    // The same for everything this screen presents, leaving this screen as it is.
+    void tearDownPresented();
+    // Takes this screen and everything above it off screen at once because its presenter
+    // goes: the transitions under way are dropped with their completions, and the screens
+    // are left at rest, disappeared.
+    void abandonPresentation();
 
     QPointer<QWidget> m_view;
     QPointer<QAbstractButton> m_returnKeyButton;

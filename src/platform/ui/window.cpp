@@ -82,15 +82,22 @@ Window::Window(QWidget* parent)
 
 Window::~Window()
 {
-    if (QCoreApplication* app = QCoreApplication::instance())
+    if (QCoreApplication* app = QCoreApplication::instance()) {
         app->removeEventFilter(this);
+        // The focus moves while the widgets go; what is left of the window no longer follows.
+        disconnect(app, nullptr, this, nullptr);
+    }
     windowList().windows.removeAll(this);
     if (ViewController* root = m_root.data()) {
         root->tearDownPresentation();
-        if (root->parent() == this)
+        if (root->parent() == this) {
             delete root;
-        else
+        } else {
+            // A root owned elsewhere outlives the window: it leaves the screen with it.
+            root->beginAppearanceTransition(false, Animated::No);
+            root->endAppearanceTransition();
             ViewController::detachViewOf(root);
+        }
     }
 }
 
