@@ -18,19 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The photo library answers every request with a fixed status.
-void answerPhotoRequests(AuthorizationStatus status)
-{
-    MediaAuthorization::Backend backend;
-    backend.status = [status](MediaKind) {
-        return status;
-    };
-    backend.request = [status](MediaKind, MediaAuthorization::Answer answer) {
-        answer(status);
-    };
-    MediaAuthorization::shared().setBackendForTests(backend);
-}
-
 class ImageSaverTest : public ProjectsScreenTest
 {
 protected:
