@@ -34,8 +34,8 @@ bench::Canvas templateCanvas(int layers)
 }
 
 // Everything the interface thread does from the tap until the store reports the draft
-// committed (interface_ms): the records, the copy of the canvas's drawing, and what the pooled
-// threads' results cost it when they come back. Also the records alone (capture_ms) and the
+// committed (interface_ms): the records, the copy of the canvas's drawing, and what the
+// worker's answer costs it when it comes back. Also the records alone (capture_ms) and the
 // tap's own work until it returns (tap_ms).
 void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
 {
@@ -53,21 +53,21 @@ void BM_SaveDraftBlocksTheInterface(benchmark::State& state)
     double tapMs = 0;
     for (auto _ : state) {
         const double start = bench::threadCpuMilliseconds();
-        std::optional<bool> committed;
+        std::optional<DataManager::DraftSaveResult> committed;
         QObject context;
         CapturedCanvas records = captureCanvasRecords(*canvas.canvas);
         captureMs += bench::threadCpuMilliseconds() - start;
-        saveDraftOffThread(*canvas.canvas,
+        saveDraftOnWorker(*canvas.canvas,
             QSize(1280, 720),
             std::move(records),
             DraftDestination {},
             &context,
-            [&](bool saved) { committed = saved; });
+            [&](DataManager::DraftSaveResult result) { committed = result; });
         tapMs += bench::threadCpuMilliseconds() - start;
         while (!committed)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         interfaceMs += bench::threadCpuMilliseconds() - start;
-        if (!*committed)
+        if (*committed != DataManager::DraftSaveResult::Saved)
             state.SkipWithError("the draft was not saved");
         state.PauseTiming();
         DataManager::shared().deleteAllDrafts();

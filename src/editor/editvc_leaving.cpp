@@ -44,12 +44,11 @@ void EditVC::saveDraft()
     // The draft is being made: a second save meanwhile would store it twice.
     if (m_draftSaving)
         return;
-    m_draftSaving = true;
     deselectAll();
     if (View* root = m_editorView->rootView())
         root->layoutIfNeeded();
     // The records and the canvas's drawing are taken now, while the background is hidden; the
-    // preview is drawn from that copy and everything encoded off the interface thread.
+    // preview is drawn from that copy and everything encoded and stored by the app's worker.
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
     CapturedCanvas captured = captureCanvasRecords(*m_editorView);
     // The design's own size, so that a reopened draft still exports at it.
@@ -59,12 +58,12 @@ void EditVC::saveDraft()
     if (m_isDraft)
         destination.updating = m_draftObjectID;
     destination.isBGTransparent = m_isTransparentBG;
-    saveDraftOffThread(*m_editorView,
+    m_draftSaving = saveDraftOnWorker(*m_editorView,
         previewPixelSize(),
         std::move(captured),
         destination,
         this,
-        [this](bool saved) { draftCommitted(saved); });
+        [this](DataManager::DraftSaveResult result) { draftCommitted(result); });
 }
 
 QSize EditVC::previewPixelSize() const
@@ -76,10 +75,10 @@ QSize EditVC::previewPixelSize() const
 }
 
 // The editor leaves once the draft is stored; a failed save keeps the work on screen.
-void EditVC::draftCommitted(bool saved)
+void EditVC::draftCommitted(DataManager::DraftSaveResult result)
 {
     m_draftSaving = false;
-    if (!saved) {
+    if (result != DataManager::DraftSaveResult::Saved) {
         showSaveFailure();
         return;
     }
