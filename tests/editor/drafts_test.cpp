@@ -1,3 +1,4 @@
+#include "draftrecords.h"
 #include "editor/draftcapture.h"
 #include "editor/editorfonts.h"
 #include "editor/savedraftvc.h"
@@ -13,45 +14,6 @@
 #include <QSqlQuery>
 
 #include <cmath>
-
-namespace {
-QImage decoded(const std::optional<QByteArray>& png)
-{
-    if (!png)
-        return QImage();
-    return QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_ARGB32);
-}
-
-// Records compared field by field; pictures by their pixels, since a picture that went through
-// PNG twice may be encoded differently.
-void expectSameRecords(QList<ViewData> first, QList<ViewData> second)
-{
-    ASSERT_EQ(first.size(), second.size());
-    for (qsizetype i = 0; i < first.size(); ++i) {
-        ViewData& a = first[i];
-        ViewData& b = second[i];
-        if (a.imageData && b.imageData) {
-            EXPECT_EQ(decoded(a.imageData->imageData), decoded(b.imageData->imageData)) << i;
-            a.imageData->imageData.reset();
-            b.imageData->imageData.reset();
-        }
-        EXPECT_EQ(a.frame, b.frame) << i;
-        EXPECT_EQ(a.transform, b.transform) << i;
-        EXPECT_EQ(a.contentTransform, b.contentTransform) << i;
-        EXPECT_EQ(a.labelData, b.labelData) << i;
-        EXPECT_TRUE(a == b) << "layer " << i;
-    }
-}
-
-QList<ViewData> storedLayers(const Drafts& row)
-{
-    const Expected<QList<ViewData>> layers =
-        decodeDraft(row.draftData.value_or(QString()).toUtf8());
-    EXPECT_TRUE(layers.has_value());
-    return layers ? *layers : QList<ViewData>();
-}
-
-} // namespace
 
 class DraftsTest : public EditorScreenTest
 {
@@ -126,7 +88,7 @@ TEST_F(DraftsTest, CaptureGivesOneRecordPerLayerBackgroundFirst)
     const ViewData& photo = layers.at(4); // a photo: by its picture
     ASSERT_TRUE(photo.imageData && photo.imageData->imageData);
     EXPECT_FALSE(photo.imageData->imageSrc);
-    EXPECT_EQ(decoded(photo.imageData->imageData).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(draftPicture(photo.imageData->imageData).pixelColor(0, 0), QColor(Qt::red));
 }
 
 struct LabelCase
@@ -364,7 +326,7 @@ TEST_F(DraftsTest, SaveReturnsAtOnceAndLeavesWhenTheDraftIsStored)
     const auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
     expectSameRecords(captured, storedLayers(drafts.at(0).first));
-    const QImage preview = decoded(drafts.at(0).first.image);
+    const QImage preview = draftPicture(drafts.at(0).first.image);
     EXPECT_EQ(
         preview.size(), QSize(int(std::ceil(canvas.width())), int(std::ceil(canvas.height()))));
     EXPECT_EQ(preview.pixelColor(2, 2).alpha(), 255);
@@ -381,12 +343,12 @@ TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)
     const auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
     EXPECT_TRUE(drafts.at(0).first.isBGTransparent);
-    const QImage preview = decoded(drafts.at(0).first.image);
+    const QImage preview = draftPicture(drafts.at(0).first.image);
     ASSERT_FALSE(preview.isNull());
     EXPECT_EQ(preview.pixelColor(preview.width() - 2, preview.height() - 2).alpha(), 0);
     const ViewData record = storedLayers(drafts.at(0).first).at(0);
     EXPECT_TRUE(record.isBackgroundImage && record.isHidden);
-    EXPECT_FALSE(decoded(record.imageData->imageData).isNull());
+    EXPECT_FALSE(draftPicture(record.imageData->imageData).isNull());
 }
 
 TEST_F(DraftsTest, SelectionNeverReachesTheDraft)
