@@ -201,6 +201,8 @@ private:
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure();
     [[nodiscard]] QSize previewPixelSize() const;
+    // While a draft is saved the screen shows the loader and takes no input.
+    void setDraftSaving(bool saving);
     void draftCommitted(DataManager::DraftSaveResult result);
     // The editor's drawing, made on first use and kept with the screen.
     [[nodiscard]] DrawingSession& drawingSession();

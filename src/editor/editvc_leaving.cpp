@@ -12,6 +12,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
+#include "ui/loader.h"
 #include "ui/vcroutes.h"
 
 #include <algorithm>
@@ -58,12 +59,15 @@ void EditVC::saveDraft()
     if (m_isDraft)
         destination.updating = m_draftObjectID;
     destination.isBGTransparent = m_isTransparentBG;
-    m_draftSaving = saveDraftOnWorker(*m_editorView,
+    const bool started = saveDraftOnWorker(*m_editorView,
         previewPixelSize(),
         std::move(captured),
         destination,
         this,
         [this](DataManager::DraftSaveResult result) { draftCommitted(result); });
+    // Not once the app is quitting: then the editor goes with it.
+    if (started)
+        setDraftSaving(true);
 }
 
 QSize EditVC::previewPixelSize() const
@@ -74,10 +78,26 @@ QSize EditVC::previewPixelSize() const
         std::max(1, static_cast<int>(std::ceil(points.height() * scale))));
 }
 
+// Until the store answers, what the user does could not reach the draft, and leaving would
+// drop it: the canvas, the bars and their keys take nothing, and the loader says why.
+void EditVC::setDraftSaving(bool saving)
+{
+    m_draftSaving = saving;
+    const QList<QWidget*> inputs = { m_canvasHost, m_topView, m_bottomView, m_drawView };
+    for (QWidget* input : inputs) {
+        if (input)
+            input->setEnabled(!saving);
+    }
+    if (saving)
+        Loader::shared().showLoader(std::nullopt, IndicatorTypes::ballRotateChase);
+    else
+        Loader::shared().hideLoader();
+}
+
 // The editor leaves once the draft is stored; a failed save keeps the work on screen.
 void EditVC::draftCommitted(DataManager::DraftSaveResult result)
 {
-    m_draftSaving = false;
+    setDraftSaving(false);
     if (result != DataManager::DraftSaveResult::Saved) {
         showSaveFailure();
         return;

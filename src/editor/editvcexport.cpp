@@ -60,7 +60,7 @@ bool EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 void EditVC::downloadBtnTapped()
 {
     // The drawing takes a moment: a second tap meanwhile must not open a second sheet.
-    if (m_exportRendering)
+    if (m_exportRendering || m_draftSaving)
         return;
     deselectAll();
     m_exportRendering = renderExportImage([this](const QImage& image) {

@@ -4,11 +4,17 @@
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
+#include "mousedrag.h"
 #include "platform/device.h"
+#include "platform/ui/collectionview.h"
 #include "platform/view/button.h"
 #include "store/persistentstorage.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
+#include "support/scopedscreens.h"
 #include "testpictures.h"
+#include "ui/customloader.h"
+#include "ui/loader.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
@@ -305,23 +311,51 @@ TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpenUntilASaveGoesThrough)
     EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
 }
 
-// The preview and the pictures are encoded off the interface thread: the save returns at once,
-// the editor stays until the draft is stored, and what was on the canvas when the user saved is
-// what the draft holds.
-TEST_F(DraftsTest, SaveReturnsAtOnceAndLeavesWhenTheDraftIsStored)
+// The preview and the pictures are encoded by the app's worker: the save returns at once. Until
+// the store answers, the editor takes no input, under the loader: a drag on the canvas, a tool,
+// the undo key and Back all do nothing, so nothing the user does then is left out of the draft.
+// The editor leaves once the draft is stored, and the draft holds the canvas as it was.
+TEST_F(DraftsTest, WhileTheDraftIsSavedTheEditorTakesNoInputAndShowsTheLoader)
 {
+    ScopedScreens tools;
+    tools.add<InputsVC<TextInputs>>(QStringLiteral("TextVC"));
     EditVC* screen = openCover();
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     screen->deselectAll();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
     captured.front().templateSize = QSizeF(1280, 720);
     const QSizeF canvas = screen->editorView()->bounds().size() * Device::screenScale();
+    const std::size_t layers = screen->editorView()->subviews().size();
+
+    HeldWorker worker; // the save waits behind it for as long as the test needs
     screen->saveDraft();
     screen->saveDraft(); // a second tap meanwhile stores nothing more
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const CustomLoader* loader = Loader::shared().currentLoader();
+        return loader && loader->isVisible();
+    }));
+    EXPECT_TRUE(screen->view()->isAncestorOf(Loader::shared().currentLoader()));
+
+    const std::shared_ptr<StickerView> photo = elements(*screen).back();
+    const QPointF before = photo->center();
+    const QPoint middle = photo->convert(photo->bounds().center(), nullptr).toPoint();
+    mouseDrag(screen->canvasHost(), { middle, middle + QPoint(30, 20), middle + QPoint(60, 40) });
+    QWidget* textTool = screen->editorCollectionView()->cellForItem(0);
+    QTest::mouseClick(textTool, Qt::LeftButton, Qt::NoModifier, textTool->rect().center());
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QTest::mouseClick(screen->backBtn(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(photo->center(), before);
+    EXPECT_FALSE(photo->showEditingHandlers());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
     EXPECT_EQ(editor(), screen);
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
-    elements(*screen).back()->setCenter(QPointF(5, 5)); // after the tap: not in the draft
+
+    worker.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
     const auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);

@@ -5,7 +5,10 @@
 #include "platform/localizer.h"
 #include "platform/ui/layoutdirection.h"
 #include "platform/view/button.h"
+#include "support/heldworker.h"
 #include "support/screengrab.h"
+#include "ui/customloader.h"
+#include "ui/loader.h"
 
 #include <QPushButton>
 
@@ -133,3 +136,17 @@ TEST_P(EditorDirectionTest, BarsFollowTheReadingDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorDirectionTest, ::testing::Values("en", "ar"));
+
+TEST_F(EditorLookTest, ADraftBeingSavedShowsTheLoader)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
+    HeldWorker worker; // the save is under way until the grab is taken
+    screen->saveDraft();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const CustomLoader* loader = Loader::shared().currentLoader();
+        return loader && loader->isVisible();
+    }));
+    grabScreen(window.get(), QStringLiteral("editor-saving-draft"));
+}
