@@ -20,6 +20,9 @@
 
 void EditVC::backBtnTapped()
 {
+    // The editor leaves once the draft being saved is stored.
+    if (m_draftSaving)
+        return;
     UndoManager& undo = UndoRedoManager::shared().undoManager();
     if (undo.canUndo() || undo.canRedo()) {
         VCRoutes::shared().openSaveDraft(this);

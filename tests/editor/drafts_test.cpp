@@ -366,6 +366,25 @@ TEST_F(DraftsTest, WhileTheDraftIsSavedTheEditorTakesNoInputAndShowsTheLoader)
     EXPECT_EQ(preview.pixelColor(2, 2).alpha(), 255);
 }
 
+// Back while the draft is saved opens no sheet again, where leaving without saving would go
+// ahead of the draft still being written: the editor waits for the save and then leaves with it
+// stored.
+TEST_F(DraftsTest, BackDuringASaveWaitsForIt)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    HeldWorker worker;
+    screen->saveDraft();
+    screen->backBtnTapped();
+    settle();
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(editor(), screen);
+    worker.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
+}
+
 TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)
 {
     EditVC* screen = openCover(true);
