@@ -53,8 +53,11 @@ PersistentStorage::Result run(QSqlDatabase& database, const QString& statement)
 PersistentStorage::Result inTransaction(
     QSqlDatabase& database, const PersistentStorage::Changes& changes)
 {
-    if (!database.transaction())
-        return PersistentStorage::failure(database.lastError());
+    // The write lock is taken as the transaction begins, where SQLite waits for another
+    // connection's. A transaction that reads first holds a shared lock; if it then finds the
+    // write lock taken, SQLite cannot wait for it without a deadlock and refuses at once.
+    if (PersistentStorage::Result begun = run(database, QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return begun;
     PersistentStorage::Result result = changes(database);
     if (result && !database.commit())
         result = PersistentStorage::failure(database.lastError());

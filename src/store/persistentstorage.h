@@ -55,7 +55,9 @@ public:
     [[nodiscard]] std::optional<QString> takeDamagedCopy();
 
     // Runs `changes` as one transaction: all of it is written or, when a step or the commit
-    // fails, none of it. Nothing is printed; the caller says what failed.
+    // fails, none of it. Every transaction takes the write lock as it begins, waiting as long
+    // as the busy time-out allows for another connection that holds it. Nothing is printed;
+    // the caller says what failed.
     [[nodiscard]] Result transaction(const Changes& changes);
     // The same, printing "Unresolved error ..." when it fails. Answers whether it was saved.
     [[nodiscard]] bool saveContext(const Changes& changes);

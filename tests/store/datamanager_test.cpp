@@ -447,6 +447,43 @@ TEST_F(DataManagerTest, WorkerWritesThatFailAnswerFailedAndChangeNothing)
     EXPECT_EQ(QImage::fromData(*drafts[0].first.image, "PNG").pixelColor(0, 0), QColor(Qt::red));
 }
 
+// Another connection holds the write lock, or commits, just as the worker updates a draft: the
+// update waits for it as long as the busy time-out allows, instead of being refused at once
+// between its read and its write, and then goes through; the other's write is kept too.
+TEST_F(DataManagerTest, AWorkerUpdateWaitsForAnotherConnectionsWrite)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("first"), false));
+    const ObjectID id = data.fetchAllDrafts().first().second;
+    const QString path = PersistentStorage::shared().storePath();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "contender");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery holding(other);
+        ASSERT_TRUE(holding.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(holding.exec(
+            QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES ('Lato', 'Bold')")));
+
+        LogCapture log;
+        std::optional<SaveResult> answer;
+        startOnWorker(id, preview(Qt::green), layers("changed"), true, answer);
+        // Refused at once, the update would have answered by now.
+        EXPECT_FALSE(QTest::qWaitFor([&] { return answer.has_value(); }, 500))
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holding.exec(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, SaveResult::Saved) << log.lines().join('\n').toStdString();
+        holding.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("contender"));
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("changed")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 1);
+}
+
 TEST_F(DataManagerTest, FetchDraftReportsWhatItCannotRead)
 {
     LogCapture log;
