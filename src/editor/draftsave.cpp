@@ -7,6 +7,16 @@
 
 #include <memory>
 
+namespace {
+// The layer list's JSON once its pictures are encoded, or why it cannot be written.
+Expected<QByteArray> encodedLayers(CapturedCanvas& records)
+{
+    if (const Status pictures = encodePictures(records); !pictures)
+        return Expected<QByteArray>::failure(pictures.error());
+    return encodeDraft(records.layers);
+}
+} // namespace
+
 bool saveDraftOnWorker(const View& canvas,
     QSize previewPixels,
     CapturedCanvas captured,
@@ -30,7 +40,7 @@ bool saveDraftOnWorker(const View& canvas,
                     saved(result);
             },
             [records, write](const QImage& preview) {
-                encodePictures(*records);
-                write->write(DataManager::draftPreviewData(preview), encodeDraft(records->layers));
+                const Expected<QByteArray> layers = encodedLayers(*records);
+                write->write(DataManager::draftPreviewData(preview), layers);
             });
 }

@@ -24,9 +24,9 @@ struct DraftDestination
 // not reach the draft), then one job of the app's worker draws the preview of
 // `previewPixels`, encodes the pictures, the preview and the layer list, and writes the draft
 // to the store, so that a draft whose save has begun is stored whole also when the app quits
-// meanwhile. `saved` gets how the save ended on the main thread, after the store's failure
-// lines are printed, unless `context` is gone by then. Answers false once the app is quitting:
-// nothing is saved and `saved` never runs.
+// meanwhile. A picture that cannot be encoded fails the save. `saved` gets how the save ended
+// on the main thread, after the store's failure lines are printed, unless `context` is gone by
+// then. Answers false once the app is quitting: nothing is saved and `saved` never runs.
 bool saveDraftOnWorker(const View& canvas,
     QSize previewPixels,
     CapturedCanvas captured,

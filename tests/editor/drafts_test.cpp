@@ -6,8 +6,10 @@
 #include "model/draftcoding.h"
 #include "mousedrag.h"
 #include "platform/device.h"
+#include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "platform/view/button.h"
+#include "services/firebasemanager.h"
 #include "store/persistentstorage.h"
 #include "support/heldworker.h"
 #include "support/logcapture.h"
@@ -382,6 +384,37 @@ TEST_F(DraftsTest, BackDuringASaveWaitsForIt)
     EXPECT_EQ(editor(), screen);
     worker.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
+}
+
+// A picture the PNG writer refuses (wider than PNG allows) is not stored as an empty layer: the
+// save fails, says so, and the editor stays with the work, which a later save can still store.
+TEST_F(DraftsTest, APictureThatCannotBeEncodedFailsTheSaveAndKeepsTheWork)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    QImage tooWide(1'000'001, 1, QImage::Format_ARGB32);
+    tooWide.fill(Qt::red);
+    const std::shared_ptr<StickerView> strip = screen->addImageElement(
+        FirebaseManager::emptyFileURL(), false, false, tooWide, QRectF(10, 10, 200, 4));
+    endEvent();
+    const std::size_t layers = screen->editorView()->subviews().size();
+    LogCapture log;
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraft")) });
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Error encoding draftData: The picture of layer %1 could not "
+                                     "be written as PNG.")
+                          .arg(layers) });
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+
+    strip->removeSticker();
+    endEvent();
+    toasts.clear();
+    ASSERT_TRUE(saveThroughTheSheet(screen));
     EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
 }
 
