@@ -199,7 +199,7 @@ private:
     void withdrawSticker(StickerView& sticker);
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
-    void showSaveFailure();
+    void showSaveFailure(const QString& messageKey);
     [[nodiscard]] QSize previewPixelSize() const;
     // While a draft is saved the screen shows the loader and takes no input.
     void setDraftSaving(bool saving);

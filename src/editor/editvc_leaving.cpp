@@ -97,21 +97,27 @@ void EditVC::setDraftSaving(bool saving)
         Loader::shared().hideLoader();
 }
 
-// The editor leaves once the draft is stored; a failed save keeps the work on screen.
+// The editor leaves once the draft is stored; a failed save keeps the work on screen and says
+// why, naming a full disk.
 void EditVC::draftCommitted(DataManager::DraftSaveResult result)
 {
     setDraftSaving(false);
-    if (result != DataManager::DraftSaveResult::Saved) {
-        showSaveFailure();
+    switch (result) {
+    case DataManager::DraftSaveResult::Saved:
+        leaveEditor();
         return;
+    case DataManager::DraftSaveResult::DiskFull:
+        showSaveFailure(QStringLiteral("failedtosavedraftdiskfull"));
+        return;
+    case DataManager::DraftSaveResult::Failed:
+        break;
     }
-    leaveEditor();
+    showSaveFailure(QStringLiteral("failedtosavedraft"));
 }
 
-void EditVC::showSaveFailure()
+void EditVC::showSaveFailure(const QString& messageKey)
 {
-    CommonFunctions::shared().showToast(
-        Assets::image(QStringLiteral("failed")), QStringLiteral("failedtosavedraft"));
+    CommonFunctions::shared().showToast(Assets::image(QStringLiteral("failed")), messageKey);
 }
 
 void EditVC::exitEditor()

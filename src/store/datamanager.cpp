@@ -116,11 +116,12 @@ Result onMainConnection(const PersistentStorage::Changes& changes)
     return PersistentStorage::shared().transaction(changes);
 }
 
-// What a draft write came to: whether it was saved, and the lines to print about it.
+// What a draft write came to: whether it was saved, why not, and the lines to print about it.
 struct WriteOutcome
 {
     bool saved = false;
     QStringList lines;
+    bool diskFull = false;
 };
 
 WriteOutcome refused(const QString& line = {})
@@ -130,8 +131,11 @@ WriteOutcome refused(const QString& line = {})
 
 WriteOutcome written(const Result& result)
 {
-    if (!result)
-        return refused(PersistentStorage::unresolvedLine(result.error()));
+    if (!result) {
+        WriteOutcome outcome = refused(PersistentStorage::unresolvedLine(result.error()));
+        outcome.diskFull = result.error().diskFull;
+        return outcome;
+    }
     return { true, {} };
 }
 
@@ -362,7 +366,9 @@ void DataManager::DraftWrite::write(
         ? changeDraft(onThisThread, *m_updating, previewData, draftData, m_isBGTransparent)
         : insertDraft(onThisThread, previewData, draftData, m_isBGTransparent);
     m_lines = outcome.lines;
-    m_result = outcome.saved ? DraftSaveResult::Saved : DraftSaveResult::Failed;
+    m_result = outcome.saved ? DraftSaveResult::Saved
+        : outcome.diskFull   ? DraftSaveResult::DiskFull
+                             : DraftSaveResult::Failed;
 }
 
 DataManager::DraftSaveResult DataManager::DraftWrite::report() const

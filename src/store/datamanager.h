@@ -71,7 +71,7 @@ public:
         bool isBGTransparent);
 
     // How a draft save ended, as the user is told.
-    enum class DraftSaveResult { Saved, Failed };
+    enum class DraftSaveResult { Saved, Failed, DiskFull };
 
     // A draft written by the app's worker (JobQueue), so that a large draft never holds up the
     // interface: made on the main thread, which opens the store and brings it up to date;

@@ -34,6 +34,8 @@ QList<QStringList> migrations()
 
 // How long a connection waits for another one's lock before the statement fails.
 constexpr QLatin1String kWaitForLocks("QSQLITE_BUSY_TIMEOUT=5000");
+// SQLite's SQLITE_FULL: "database or disk is full".
+constexpr QLatin1String kStoreFullCode("13");
 
 [[noreturn]] void unresolved(const PersistentStorage::Error& error)
 {
@@ -88,7 +90,7 @@ PersistentStorage::Error PersistentStorage::storeError(const QSqlError& error)
         description = QStringLiteral("Unknown store error");
     const QString userInfo = QStringLiteral("[\"code\": \"%1\", \"driver\": \"%2\"]")
                                  .arg(error.nativeErrorCode(), error.driverText());
-    return { description, userInfo };
+    return { description, userInfo, error.nativeErrorCode() == kStoreFullCode };
 }
 
 PersistentStorage::Result PersistentStorage::failure(const QSqlError& error)

@@ -27,6 +27,7 @@ public:
     {
         QString description;
         QString userInfo;
+        bool diskFull = false; // the store could not grow: the disk (or its quota) is full
     };
     using Result = Expected<Done, Error>;
     using Changes = std::function<Result(QSqlDatabase&)>;

@@ -6,6 +6,7 @@
 #include "model/draftcoding.h"
 #include "mousedrag.h"
 #include "platform/device.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "platform/view/button.h"
@@ -35,6 +36,31 @@ protected:
             screen && QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); });
         EXPECT_TRUE(loaded);
         return screen;
+    }
+
+    // Limits the store on the connection of the app's worker to `pages` pages (at least as
+    // many as it has), as a full disk stops it from growing.
+    static void limitWorkerStorePages(int pages)
+    {
+        const PersistentStorage::Location store = PersistentStorage::shared().location();
+        std::optional<bool> limited;
+        JobQueue::shared().run<bool>(
+            [store, pages] {
+                return PersistentStorage::shared()
+                    .transactionOnThisThread(store,
+                        [pages](QSqlDatabase& database) -> PersistentStorage::Result {
+                            QSqlQuery query(database);
+                            if (!query.exec(
+                                    QStringLiteral("PRAGMA max_page_count = %1").arg(pages)))
+                                return PersistentStorage::failure(query.lastError());
+                            return Done {};
+                        })
+                    .has_value();
+            },
+            nullptr,
+            [&limited](bool done) { limited = done; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return limited.has_value(); }));
+        ASSERT_TRUE(*limited);
     }
 
     // Back, then the sheet's save button, as the user does it; true when the editor left.
@@ -285,32 +311,46 @@ TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
 }
 
-// The store refuses the write (as a full disk would) after the editor handed the draft over:
-// the editor says so and keeps the work, and a later save goes through.
-TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpenUntilASaveGoesThrough)
+// The store cannot grow after the editor handed the draft over, as on a full disk: the editor
+// says the disk is full, keeps the work, and a later save goes through.
+TEST_F(DraftsTest, ADraftOnAFullDiskSaysSoAndKeepsTheEditorOpenUntilASaveGoesThrough)
 {
     EditVC* screen = openCover();
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     const std::size_t layers = screen->editorView()->subviews().size();
-    QSqlQuery refuse(PersistentStorage::shared().context());
-    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
-                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); "
-                                           "END")));
+    // SQLite's own limit on the worker's connection, which writes the drafts.
+    limitWorkerStorePages(1);
     LogCapture log;
     EXPECT_FALSE(saveThroughTheSheet(screen));
     EXPECT_EQ(editor(), screen);
     EXPECT_EQ(screen->editorView()->subviews().size(), layers);
-    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraftdiskfull")) });
+    EXPECT_NE(toasts.first(), localized(QStringLiteral("failedtosavedraft")));
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().startsWith(
         QStringLiteral("Unresolved error database or disk is full, ")));
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
 
-    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuseInsert")));
+    limitWorkerStorePages(1'073'741'823); // SQLite's default
     toasts.clear();
     ASSERT_TRUE(saveThroughTheSheet(screen));
     EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
+}
+
+// Any other refusal of the store keeps the editor open with the plain failure toast.
+TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpen)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    QSqlQuery refuse(PersistentStorage::shared().context());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
+                                           "BEGIN SELECT RAISE(ABORT, 'no drafts today'); END")));
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraft")) });
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
 }
 
 // The preview and the pictures are encoded by the app's worker: the save returns at once. Until

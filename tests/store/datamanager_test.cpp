@@ -447,6 +447,44 @@ TEST_F(DataManagerTest, WorkerWritesThatFailAnswerFailedAndChangeNothing)
     EXPECT_EQ(QImage::fromData(*drafts[0].first.image, "PNG").pixelColor(0, 0), QColor(Qt::red));
 }
 
+// The store cannot grow (SQLite's own limit, as a full disk stops it): the save says the disk is
+// full, prints the store's reason, and the store keeps what it had.
+TEST_F(DataManagerTest, AWorkerWriteThatFindsTheStoreFullSaysSo)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), false));
+    const PersistentStorage::Location store = PersistentStorage::shared().location();
+    std::optional<bool> limited;
+    JobQueue::shared().run<bool>(
+        [store] {
+            // The limit is the worker connection's own: set on it, it holds for its next write.
+            return PersistentStorage::shared()
+                .transactionOnThisThread(store,
+                    [](QSqlDatabase& database) -> PersistentStorage::Result {
+                        QSqlQuery query(database);
+                        if (!query.exec(QStringLiteral("PRAGMA max_page_count = 1")))
+                            return PersistentStorage::failure(query.lastError());
+                        return Done {};
+                    })
+                .has_value();
+        },
+        nullptr,
+        [&limited](bool done) { limited = done; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return limited.has_value(); }));
+    ASSERT_TRUE(*limited);
+
+    LogCapture log;
+    const QByteArray large(200'000, 'a'); // more than the pages the store has
+    EXPECT_EQ(writtenOnWorker(std::nullopt, preview(Qt::blue), layers(large.constData())),
+        SaveResult::DiskFull);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(
+        QStringLiteral("Unresolved error database or disk is full, ")))
+        << log.lines().first().toStdString();
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("kept")));
+}
+
 // Another connection holds the write lock, or commits, just as the worker updates a draft: the
 // update waits for it as long as the busy time-out allows, instead of being refused at once
 // between its read and its write, and then goes through; the other's write is kept too.
