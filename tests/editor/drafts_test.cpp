@@ -6,7 +6,6 @@
 #include "model/draftcoding.h"
 #include "mousedrag.h"
 #include "platform/device.h"
-#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 #include "platform/view/button.h"
@@ -15,6 +14,7 @@
 #include "support/heldworker.h"
 #include "support/logcapture.h"
 #include "support/scopedscreens.h"
+#include "support/workerstore.h"
 #include "testpictures.h"
 #include "ui/customloader.h"
 #include "ui/loader.h"
@@ -36,31 +36,6 @@ protected:
             screen && QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); });
         EXPECT_TRUE(loaded);
         return screen;
-    }
-
-    // Limits the store on the connection of the app's worker to `pages` pages (at least as
-    // many as it has), as a full disk stops it from growing.
-    static void limitWorkerStorePages(int pages)
-    {
-        const PersistentStorage::Location store = PersistentStorage::shared().location();
-        std::optional<bool> limited;
-        JobQueue::shared().run<bool>(
-            [store, pages] {
-                return PersistentStorage::shared()
-                    .transactionOnThisThread(store,
-                        [pages](QSqlDatabase& database) -> PersistentStorage::Result {
-                            QSqlQuery query(database);
-                            if (!query.exec(
-                                    QStringLiteral("PRAGMA max_page_count = %1").arg(pages)))
-                                return PersistentStorage::failure(query.lastError());
-                            return Done {};
-                        })
-                    .has_value();
-            },
-            nullptr,
-            [&limited](bool done) { limited = done; });
-        ASSERT_TRUE(QTest::qWaitFor([&] { return limited.has_value(); }));
-        ASSERT_TRUE(*limited);
     }
 
     // Back, then the sheet's save button, as the user does it; true when the editor left.
@@ -319,7 +294,6 @@ TEST_F(DraftsTest, ADraftOnAFullDiskSaysSoAndKeepsTheEditorOpenUntilASaveGoesThr
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     const std::size_t layers = screen->editorView()->subviews().size();
-    // SQLite's own limit on the worker's connection, which writes the drafts.
     limitWorkerStorePages(1);
     LogCapture log;
     EXPECT_FALSE(saveThroughTheSheet(screen));

@@ -5,6 +5,7 @@
 #include "store/persistentstorage.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/workerstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -452,25 +453,7 @@ TEST_F(DataManagerTest, WorkerWritesThatFailAnswerFailedAndChangeNothing)
 TEST_F(DataManagerTest, AWorkerWriteThatFindsTheStoreFullSaysSo)
 {
     ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), false));
-    const PersistentStorage::Location store = PersistentStorage::shared().location();
-    std::optional<bool> limited;
-    JobQueue::shared().run<bool>(
-        [store] {
-            // The limit is the worker connection's own: set on it, it holds for its next write.
-            return PersistentStorage::shared()
-                .transactionOnThisThread(store,
-                    [](QSqlDatabase& database) -> PersistentStorage::Result {
-                        QSqlQuery query(database);
-                        if (!query.exec(QStringLiteral("PRAGMA max_page_count = 1")))
-                            return PersistentStorage::failure(query.lastError());
-                        return Done {};
-                    })
-                .has_value();
-        },
-        nullptr,
-        [&limited](bool done) { limited = done; });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return limited.has_value(); }));
-    ASSERT_TRUE(*limited);
+    limitWorkerStorePages(1);
 
     LogCapture log;
     const QByteArray large(200'000, 'a'); // more than the pages the store has

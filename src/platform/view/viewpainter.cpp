@@ -1,7 +1,6 @@
 #include "platform/view/viewpainter.h"
 
 #include "platform/jobqueue.h"
-#include "platform/mainqueue.h"
 #include "platform/view/view.h"
 #include "platform/view/viewsnapshot.h"
 
@@ -755,17 +754,19 @@ bool ViewPainter::renderAsync(const View& view,
         prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    return JobQueue::shared().run(
-        [job, guard, guarded, done = std::move(done), work = std::move(work)] {
+    return JobQueue::shared().run<QImage>(
+        [job, work = std::move(work)] {
             QImage image = drawRender(*job);
             job->nodes.clear(); // the copied pictures go with the worker's job
             job->previous.reset();
             if (work)
                 work(image);
-            MainQueue::async([job, image = std::move(image), guard, guarded, done] {
-                keepRender(*job, image);
-                if (done && (!guarded || guard))
-                    done(image);
-            });
+            return image;
+        },
+        nullptr, // what was drawn is kept also when the context has gone
+        [job, guard, guarded, done = std::move(done)](const QImage& image) {
+            keepRender(*job, image);
+            if (done && (!guarded || guard))
+                done(image);
         });
 }
