@@ -91,8 +91,8 @@ TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
 
     QPointer<SaveImageVC> sheet = presentSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_FALSE(ImageSaver::shared().saveImageFile(
-        sheet->image, SaveFormats::png, SaveQualities::regular, sheet));
+    ImageSaver::shared().saveImageFile(
+        sheet->image, SaveFormats::png, SaveQualities::regular, sheet);
     AlertController* alert = waitForTop<AlertController>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
@@ -288,7 +288,7 @@ TEST_P(SaveToPhotosTable, StatusDecidesTheCopy)
         row.status, row.format, sampleCanvas(), SaveQualities::medium, [&result](bool saved) {
             result = saved;
         });
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }));
     EXPECT_EQ(*result, row.saved);
     const QStringList kept = QDir(photos->folder()).entryList(QDir::Files);
     EXPECT_EQ(kept.size(), row.saved ? 1 : 0);

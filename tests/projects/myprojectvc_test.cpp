@@ -5,6 +5,7 @@
 #include "platform/appsettings.h"
 #include "platform/assets.h"
 #include "platform/imagedecoder.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/collectionview.h"
@@ -18,6 +19,7 @@
 #include "store/datamanager.h"
 #include "support/craftedfiles.h"
 #include "support/eventloopgap.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
 #include "ui/screeninputs.h"
 
@@ -255,6 +257,29 @@ TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
     editor->saveDraft();
     ASSERT_TRUE(waitUntilOnTop(screen));
     EXPECT_EQ(screen->itemCount(), 1);
+}
+
+// The list comes back while the app's worker is still writing a draft (here held behind other
+// work): the drafts already stored show at once and the one being written as soon as it is.
+TEST_F(MyProjectTest, ADraftStillBeingWrittenIsListedOnceItIs)
+{
+    saveDraft(false);
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    auto write = std::make_shared<DataManager::DraftWrite>(std::nullopt, false);
+    const std::optional<QByteArray> preview =
+        DataManager::draftPreviewData(QImage(QSize(80, 45), QImage::Format_RGB32));
+    {
+        HeldWorker worker;
+        JobQueue::shared().run([write, preview] { write->write(preview, encodeDraft({})); });
+        screen->reloadProjects();
+        EXPECT_EQ(screen->itemCount(), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return screen->itemCount() == 2;
+    }));
 }
 
 struct DamagedDraft

@@ -3,6 +3,7 @@
 #include "app/customtabbarcontroller.h"
 #include "platform/device.h"
 #include "platform/fileopener.h"
+#include "platform/jobqueue.h"
 #include "platform/mediaauthorization.h"
 #include "platform/photolibrary.h"
 #include "platform/ui/alertcontroller.h"
@@ -138,6 +139,8 @@ protected:
 
     void TearDown() override
     {
+        // Exports still being written finish inside this test's data folder, not after it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
         window.reset();
         drainEvents();
         PresentationQueue::shared().resetForTests();
