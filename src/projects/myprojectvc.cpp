@@ -5,6 +5,7 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/imagedecoder.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
@@ -361,6 +362,13 @@ void MyProjectVC::reloadProjects()
 {
     fetchLists();
     m_collectionView->reloadData();
+    // A draft or an export the app's worker is still writing is listed once it is written.
+    if (JobQueue::shared().isBusy()) {
+        JobQueue::shared().afterPending(this, [this] {
+            fetchLists();
+            m_collectionView->reloadData();
+        });
+    }
 }
 
 int MyProjectVC::itemCount() const

@@ -35,15 +35,6 @@ QString writeRenamedFont(const QString& path)
     return path;
 }
 
-QString writeFile(const QString& name, const QByteArray& data)
-{
-    const QString path = testDataFolder() + QLatin1Char('/') + name;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        ADD_FAILURE() << "cannot write " << path.toStdString();
-    file.write(data);
-    return path;
-}
 } // namespace
 
 TEST(FontRegistryTest, ReadsThePostScriptNamesOfInstalledFonts)
@@ -106,8 +97,8 @@ TEST(FontRegistryTest, RegistersAFontFileCopiedIntoTheDataFolder)
 
 TEST(FontRegistryTest, RefusesFilesThatAreNotFonts)
 {
-    const QString text = writeFile(QStringLiteral("notes.ttf"), "<html>not a font</html>");
-    const QString empty = writeFile(QStringLiteral("empty.ttf"), {});
+    const QString text = writeTestFile(QStringLiteral("notes.ttf"), "<html>not a font</html>");
+    const QString empty = writeTestFile(QStringLiteral("empty.ttf"), {});
     const QString missing = testDataFolder() + QStringLiteral("/missing.ttf");
 
     EXPECT_EQ(FontRegistry::postScriptNameOfFile(text).error(), FontRegistry::NameError::NotAFont);

@@ -2,6 +2,7 @@
 #include "platform/pdfthumbnailer.h"
 #include "support/craftedfiles.h"
 #include "support/paramname.h"
+#include "support/pdfhelperstandin.h"
 #include "support/pdfpages.h"
 #include "support/testenvironment.h"
 
@@ -23,17 +24,6 @@ namespace {
 class PdfThumbnailerTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { qputenv("QUILLORY_PDF_THUMBNAILER", m_helper); }
-
-    static QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = testDataFolder() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
     static QString portraitPdf()
     {
         QImage page(600, 800, QImage::Format_RGB32);
@@ -55,16 +45,7 @@ protected:
         EXPECT_EQ(errno, ESRCH);
     }
 
-    // Runs `script` as the helper in place of the real one.
-    static void useHelperScript(const QByteArray& script)
-    {
-        const QString path = writeFile(QStringLiteral("helper.sh"), "#!/bin/sh\n" + script);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("QUILLORY_PDF_THUMBNAILER", path.toLocal8Bit());
-    }
-
-private:
-    QByteArray m_helper = qgetenv("QUILLORY_PDF_THUMBNAILER");
+    PdfHelperStandIn helper;
 };
 
 TEST_F(PdfThumbnailerTest, DrawsTheFirstPageFittedIntoTheBoundsAtTheScale)
@@ -95,7 +76,7 @@ TEST_P(PdfThumbnailerUndrawableTest, GivesNothing)
 {
     const QString path = GetParam().bytes.isEmpty()
         ? testDataFolder() + QStringLiteral("/missing.pdf")
-        : writeFile(QStringLiteral("file.pdf"), GetParam().bytes);
+        : writeTestFile(QStringLiteral("file.pdf"), GetParam().bytes);
     EXPECT_FALSE(PdfThumbnailer::renderFirstPage(path, QSizeF(200, 200), 1, 60s));
     EXPECT_FALSE(PdfThumbnailer::pages(path, 10, 60s));
 }
@@ -112,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(Files,
 TEST_F(PdfThumbnailerTest, AFileThatAsksForGigabytesIsRefusedWithinTheHelpersMemory)
 {
     const QString path =
-        writeFile(QStringLiteral("crafted.pdf"), CraftedFiles::pdfDeclaringObjects(30'000'000));
+        writeTestFile(QStringLiteral("crafted.pdf"), CraftedFiles::pdfDeclaringObjects(30'000'000));
     EXPECT_FALSE(PdfThumbnailer::renderFirstPage(path, QSizeF(200, 200), 1, 60s));
     EXPECT_FALSE(PdfThumbnailer::pages(path, 10, 60s));
     rusage helpers {};
@@ -122,7 +103,7 @@ TEST_F(PdfThumbnailerTest, AFileThatAsksForGigabytesIsRefusedWithinTheHelpersMem
 
 TEST_F(PdfThumbnailerTest, ListsTheDrawablePagesAndDrawsTheOneAskedFor)
 {
-    const QString path = writeFile(QStringLiteral("pages.pdf"),
+    const QString path = writeTestFile(QStringLiteral("pages.pdf"),
         pdfOfPages({ { QSizeF(600, 800), Qt::darkCyan },
             { QSizeF(800, 600), Qt::darkMagenta },
             { QSizeF(300, 300), Qt::darkYellow } }));
@@ -158,7 +139,7 @@ class PdfThumbnailerStopTest : public PdfThumbnailerTest, public ::testing::With
 TEST_P(PdfThumbnailerStopTest, TheHelperIsKilled)
 {
     const QString pidFile = testDataFolder() + QStringLiteral("/helper.pid");
-    useHelperScript("echo $$ > '" + pidFile.toLocal8Bit() + "'\nprintf R\nexec sleep 60\n");
+    helper.run("echo $$ > '" + pidFile.toLocal8Bit() + "'\nprintf R\nexec sleep 60\n");
     QElapsedTimer clock;
     clock.start();
     const PdfThumbnailer::Cancelled cancelled = [&clock] {
@@ -184,9 +165,9 @@ INSTANTIATE_TEST_SUITE_P(Stops,
 
 TEST_F(PdfThumbnailerTest, AHelperThatEndsWithoutAPageOrCannotStartGivesNothing)
 {
-    useHelperScript("exit 0\n");
+    helper.run("exit 0\n");
     EXPECT_FALSE(PdfThumbnailer::renderFirstPage(portraitPdf(), QSizeF(200, 200), 1, 10s));
-    useHelperScript("printf 'R not a picture'\n");
+    helper.run("printf 'R not a picture'\n");
     EXPECT_FALSE(PdfThumbnailer::renderFirstPage(portraitPdf(), QSizeF(200, 200), 1, 10s));
     // Lists of pages that no document of the first ten pages gives.
     for (const QByteArray& lines : { QByteArray("0 600 800\n1 nan 600\n"),
@@ -194,7 +175,7 @@ TEST_F(PdfThumbnailerTest, AHelperThatEndsWithoutAPageOrCannotStartGivesNothing)
              QByteArray("12 600 800\n"),
              QByteArray("0 600\n"),
              QByteArray("0 -600 800\n") }) {
-        useHelperScript("printf 'R" + lines + "'\n"); // the quotes keep the line ends
+        helper.run("printf 'R" + lines + "'\n"); // the quotes keep the line ends
         EXPECT_FALSE(PdfThumbnailer::pages(portraitPdf(), 10, 10s)) << lines.toStdString();
     }
     qputenv("QUILLORY_PDF_THUMBNAILER", QByteArray("/nonexistent/quillory-pdf-thumbnail"));

@@ -62,26 +62,17 @@ QByteArray pngClaiming(int width, int height)
     return png;
 }
 
-QString writeFile(const QString& name, const QByteArray& bytes)
-{
-    const QString path = QDir(testDataFolder()).filePath(name);
-    QFile file(path);
-    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-    return path;
-}
-
 TEST(PickedImageReaderTest, ReadsAPictureAndAppliesItsOrientation)
 {
     QImage picture(40, 20, QImage::Format_RGB32);
     picture.fill(Qt::white);
-    const std::optional<QImage> plain =
-        PickedImageReader::read(writeFile(QStringLiteral("plain.png"), encoded(picture, "PNG")));
+    const std::optional<QImage> plain = PickedImageReader::read(
+        writeTestFile(QStringLiteral("plain.png"), encoded(picture, "PNG")));
     ASSERT_TRUE(plain.has_value());
     EXPECT_EQ(plain->size(), QSize(40, 20));
 
-    const std::optional<QImage> turned =
-        PickedImageReader::read(writeFile(QStringLiteral("turned.jpg"), jpegTurnedRight(picture)));
+    const std::optional<QImage> turned = PickedImageReader::read(
+        writeTestFile(QStringLiteral("turned.jpg"), jpegTurnedRight(picture)));
     ASSERT_TRUE(turned.has_value());
     EXPECT_EQ(turned->size(), QSize(20, 40));
 }
@@ -100,7 +91,7 @@ class PickedImageReaderRefusalTest : public ::testing::TestWithParam<RefusedCase
 TEST_P(PickedImageReaderRefusalTest, GivesNothingWithOneClearLine)
 {
     const RefusedCase row = GetParam();
-    const QString path = writeFile(QString::fromLatin1(row.fileName), row.bytes);
+    const QString path = writeTestFile(QString::fromLatin1(row.fileName), row.bytes);
     LogCapture log;
     EXPECT_FALSE(PickedImageReader::read(path).has_value());
     ASSERT_EQ(log.lines().size(), 1) << log.lines().join('\n').toStdString();

@@ -33,6 +33,34 @@ protected:
         drainEvents();
     }
 
+    // A shown list that has just been given the focus for `reason`; `itemSize` sizes each
+    // item from the list, `build` makes each cell.
+    struct ListSetup
+    {
+        int count = 2;
+        std::function<QSizeF(const CollectionView*)> itemSize;
+        QSize size { 300, 100 };
+        ScrollDirection direction = ScrollDirection::Vertical;
+        std::function<QWidget*()> build = [] {
+            return new QWidget;
+        };
+    };
+    CollectionView* focusedList(const ListSetup& setup, Qt::FocusReason reason)
+    {
+        auto* list = new CollectionView(window.get());
+        list->setScrollDirection(setup.direction);
+        list->setItemCount([count = setup.count] { return count; });
+        list->setItemSize([list, size = setup.itemSize](int) { return size(list); });
+        list->setCellBuilder([build = setup.build](int) { return build(); });
+        list->setOnSelect([](int) {});
+        list->setGeometry(QRect(QPoint(), setup.size));
+        list->show();
+        list->reloadData();
+        list->setFocus(reason);
+        drainEvents();
+        return list;
+    }
+
     std::unique_ptr<QWidget> window;
 };
 
@@ -93,17 +121,14 @@ INSTANTIATE_TEST_SUITE_P(Buttons,
 
 TEST_F(FocusRingTest, TheRingTakesTheNewSizeOfTheItemItRingsWhenTheListIsResized)
 {
-    auto* list = new CollectionView(window.get());
-    list->setScrollDirection(ScrollDirection::Horizontal);
-    list->setItemCount([] { return 3; });
-    list->setItemSize([list](int) { return QSizeF(list->width() / 2.0, list->height()); });
-    list->setCellBuilder([](int) { return new QWidget; });
-    list->setOnSelect([](int) {});
-    list->setGeometry(0, 0, 300, 100);
-    list->show();
-    list->reloadData();
-    list->setFocus(Qt::TabFocusReason);
-    drainEvents();
+    CollectionView* list =
+        focusedList({ .count = 3,
+                        .itemSize =
+                            [](const CollectionView* shown) {
+                                return QSizeF(shown->width() / 2.0, shown->height());
+                            },
+                        .direction = ScrollDirection::Horizontal },
+            Qt::TabFocusReason);
     QWidget* ring = FocusRing::visibleRing();
     ASSERT_NE(ring, nullptr);
     const QWidget* cell = list->cellForItem(0);
@@ -119,16 +144,11 @@ TEST_F(FocusRingTest, TheRingTakesTheNewSizeOfTheItemItRingsWhenTheListIsResized
 
 TEST_F(FocusRingTest, AListThatGetsTheFocusWithoutTabStillRingsAnItem)
 {
-    auto* list = new CollectionView(window.get());
-    list->setItemCount([] { return 2; });
-    list->setItemSize([](int) { return QSizeF(100, 40); });
-    list->setCellBuilder([](int) { return new QWidget; });
-    list->setOnSelect([](int) {});
-    list->setGeometry(0, 0, 300, 100);
-    list->show();
-    list->reloadData();
-    list->setFocus(Qt::ActiveWindowFocusReason);
-    drainEvents();
+    CollectionView* list = focusedList({ .itemSize =
+                                               [](const CollectionView*) {
+                                                   return QSizeF(100, 40);
+                                               } },
+        Qt::ActiveWindowFocusReason);
     EXPECT_EQ(list->currentItem(), 0);
     ASSERT_NE(FocusRing::visibleRing(), nullptr);
     EXPECT_EQ(FocusRing::visibleRing()->parentWidget(), list->cellForItem(0)->parentWidget());
@@ -137,20 +157,16 @@ TEST_F(FocusRingTest, AListThatGetsTheFocusWithoutTabStillRingsAnItem)
 // A row drawn as a card with room around it rings the card it shows, not its whole cell.
 TEST_F(FocusRingTest, AShapedItemIsRingedAlongTheShapeItDraws)
 {
-    auto* list = new CollectionView(window.get());
-    list->setItemCount([] { return 2; });
-    list->setItemSize([list](int) { return QSizeF(list->width(), 50); });
-    list->setCellBuilder([](int) {
+    const auto shapedRow = [] {
         auto* row = new QWidget;
         FocusRing::setRingShape(row, QMargins(20, 0, 20, 8), 14);
         return row;
-    });
-    list->setOnSelect([](int) {});
-    list->setGeometry(0, 0, 300, 200);
-    list->show();
-    list->reloadData();
-    list->setFocus(Qt::TabFocusReason);
-    drainEvents();
+    };
+    CollectionView* list = focusedList(
+        { .itemSize = [](const CollectionView* shown) { return QSizeF(shown->width(), 50); },
+            .size = QSize(300, 200),
+            .build = shapedRow },
+        Qt::TabFocusReason);
     QWidget* ring = FocusRing::visibleRing();
     ASSERT_NE(ring, nullptr);
     const QWidget* cell = list->cellForItem(0);

@@ -7,6 +7,7 @@
 #include "support/craftedpictures.h"
 #include "support/eventloopgap.h"
 #include "support/paramname.h"
+#include "support/pdfhelperstandin.h"
 #include "support/pdfpages.h"
 #include "support/testenvironment.h"
 #include "uikit_test_screens.h"
@@ -49,7 +50,6 @@ protected:
         window.reset();
         // Whatever a preview still read has ended before the next test.
         EXPECT_TRUE(loadingThreadsIdle());
-        qputenv("QUILLORY_PDF_THUMBNAILER", m_helper);
     }
 
     QPointer<PreviewDialog> present(const QString& path)
@@ -58,23 +58,6 @@ protected:
         QPointer<PreviewDialog> shown = dialog.get();
         host->present(std::move(dialog), Animated::No);
         return shown;
-    }
-
-    static QString writeFile(const QString& name, const QByteArray& bytes)
-    {
-        const QString path = testDataFolder() + QLatin1Char('/') + name;
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        return path;
-    }
-
-    // Runs `script` as the PDF helper in place of the real one.
-    static void useHelperScript(const QByteArray& script)
-    {
-        const QString path = writeFile(QStringLiteral("helper.sh"), "#!/bin/sh\n" + script);
-        QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-        qputenv("QUILLORY_PDF_THUMBNAILER", path.toLocal8Bit());
     }
 
     // Long enough for a busy machine, far shorter than a file that holds the window takes.
@@ -117,8 +100,7 @@ protected:
     QPointer<HostScreen> host;
     std::unique_ptr<Window> window;
 
-private:
-    QByteArray m_helper = qgetenv("QUILLORY_PDF_THUMBNAILER");
+    PdfHelperStandIn helper;
 };
 
 struct PreviewedFile
@@ -158,7 +140,7 @@ protected:
 // answering while the file is read, and then the file's page or the message shows.
 TEST_P(PreviewedFileTest, TheWindowKeepsAnsweringUntilThePageOrTheMessageShows)
 {
-    const QString path = writeFile(GetParam().name, bytes(GetParam().content));
+    const QString path = writeTestFile(GetParam().name, bytes(GetParam().content));
     const EventLoopGapMeter gaps;
     QPointer<PreviewDialog> preview = present(path);
     ASSERT_TRUE(preview);
@@ -224,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Files,
 // screen's width changes.
 TEST_F(PreviewDialogTest, APdfShowsEveryPageDrawnAtTheWidthItIsShown)
 {
-    const QString path = writeFile(QStringLiteral("pages.pdf"),
+    const QString path = writeTestFile(QStringLiteral("pages.pdf"),
         pdfOfPages({ { QSizeF(600, 800), Qt::darkCyan },
             { QSizeF(800, 600), Qt::darkMagenta },
             { QSizeF(300, 300), Qt::darkYellow } }));
@@ -278,17 +260,18 @@ TEST_P(PreviewClosedTest, EndsWhatIsUnderWay)
     QString path;
     switch (GetParam().work) {
     case WorkUnderWay::ListingPages:
-        useHelperScript(holdHelper);
-        path = writeFile(QStringLiteral("page.pdf"), pdfOfPages({ { QSizeF(600, 800), Qt::red } }));
+        helper.run(holdHelper);
+        path = writeTestFile(
+            QStringLiteral("page.pdf"), pdfOfPages({ { QSizeF(600, 800), Qt::red } }));
         break;
     case WorkUnderWay::DrawingAPage:
         // The pages are listed at once; the drawing of the one page does not end.
-        useHelperScript(
-            "if [ \"$1\" = pages ]; then printf 'R0 600 800\\n'; exit 0; fi\n" + holdHelper);
-        path = writeFile(QStringLiteral("page.pdf"), pdfOfPages({ { QSizeF(600, 800), Qt::red } }));
+        helper.run("if [ \"$1\" = pages ]; then printf 'R0 600 800\\n'; exit 0; fi\n" + holdHelper);
+        path = writeTestFile(
+            QStringLiteral("page.pdf"), pdfOfPages({ { QSizeF(600, 800), Qt::red } }));
         break;
     case WorkUnderWay::DecodingAPicture:
-        path = writeFile(
+        path = writeTestFile(
             QStringLiteral("large.jpg"), CraftedPictures::progressiveJpeg(QSize(8000, 6000), 10));
         break;
     }

@@ -5,6 +5,7 @@
 #include "platform/appsettings.h"
 #include "platform/assets.h"
 #include "platform/imagedecoder.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/collectionview.h"
@@ -17,6 +18,8 @@
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/craftedfiles.h"
+#include "support/eventloopgap.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
 #include "ui/screeninputs.h"
 
@@ -254,6 +257,29 @@ TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
     editor->saveDraft();
     ASSERT_TRUE(waitUntilOnTop(screen));
     EXPECT_EQ(screen->itemCount(), 1);
+}
+
+// The list comes back while the app's worker is still writing a draft (here held behind other
+// work): the drafts already stored show at once and the one being written as soon as it is.
+TEST_F(MyProjectTest, ADraftStillBeingWrittenIsListedOnceItIs)
+{
+    saveDraft(false);
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    auto write = std::make_shared<DataManager::DraftWrite>(std::nullopt, false);
+    const std::optional<QByteArray> preview =
+        DataManager::draftPreviewData(QImage(QSize(80, 45), QImage::Format_RGB32));
+    {
+        HeldWorker worker;
+        JobQueue::shared().run([write, preview] { write->write(preview, encodeDraft({})); });
+        screen->reloadProjects();
+        EXPECT_EQ(screen->itemCount(), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return screen->itemCount() == 2;
+    }));
 }
 
 struct DamagedDraft
@@ -587,37 +613,6 @@ TEST_F(MyProjectTest, APictureReadForARowThatChangedMeanwhileIsNotShown)
     EXPECT_EQ(screen->cellForItem(0)->image().pixelColor(10, 10), QColor(Qt::blue));
 }
 
-// The longest time between two turns of a 10 ms timer of the event loop, from its start.
-class EventLoopGaps
-{
-public:
-    EventLoopGaps()
-    {
-        m_clock.start();
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { turn(); });
-        m_timer.start();
-    }
-    [[nodiscard]] qint64 longestMs()
-    {
-        turn();
-        return m_longest;
-    }
-
-private:
-    void turn()
-    {
-        const qint64 now = m_clock.elapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 struct CraftedFile
 {
     const char* name;
@@ -673,7 +668,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
         items = ordinary + 1;
     }
 
-    EventLoopGaps gaps;
+    EventLoopGapMeter gaps;
     QPointer<MyProjectVC> screen = showScreen();
     ASSERT_TRUE(screen);
     if (kind == CraftedFile::DraftPreviewWithHugeChunk)
@@ -685,7 +680,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
             return cell && !cell->image().isNull();
         },
         kOrdinaryItemsMs);
-    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
     ASSERT_TRUE(shown) << "the ordinary item has no picture";
 
     MyProjectCell* cell = screen->cellForItem(ordinary);
@@ -703,7 +698,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
         ASSERT_TRUE(waitForCellPictures());
         EXPECT_TRUE(screen->cellForItem(1)->image().isNull()) << "no picture for the crafted one";
     }
-    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files,
@@ -754,12 +749,12 @@ TEST_P(TappedItemTable, TheWindowKeepsAnsweringWhileThePreviewIsRead)
     ASSERT_EQ(screen->itemCount(), 1);
     ASSERT_TRUE(waitForCellPictures(30'000));
 
-    EventLoopGaps gaps;
+    EventLoopGapMeter gaps;
     QTest::mouseClick(screen->cellForItem(0), Qt::LeftButton);
     if (kind == TappedItem::DraftPreviewWithHugeChunk) {
         ASSERT_TRUE(waitForPreviewWork());
         EXPECT_EQ(topScreen<PreviewDialog>(), nullptr);
-        EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+        EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
         return;
     }
     // A draft's preview comes up once its copy is written.
@@ -771,7 +766,7 @@ TEST_P(TappedItemTable, TheWindowKeepsAnsweringWhileThePreviewIsRead)
         30'000));
     auto* preview = topScreen<PreviewDialog>();
     ASSERT_TRUE(waitUntilRead(preview));
-    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
     if (kind == TappedItem::SlowSavedPdf) {
         EXPECT_EQ(preview->state(), PreviewDialog::State::Unavailable);
         return;

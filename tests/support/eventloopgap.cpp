@@ -1,7 +1,5 @@
 #include "support/eventloopgap.h"
 
-#include <algorithm>
-
 EventLoopGapMeter::EventLoopGapMeter()
 {
     m_timer.setTimerType(Qt::PreciseTimer);

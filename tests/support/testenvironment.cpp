@@ -37,3 +37,12 @@ QByteArray readFixture(const QString& name)
         ADD_FAILURE() << "missing fixture " << name.toStdString();
     return file.readAll();
 }
+
+QString writeTestFile(const QString& name, const QByteArray& bytes)
+{
+    const QString path = testDataFolder() + QLatin1Char('/') + name;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        ADD_FAILURE() << "cannot write " << path.toStdString();
+    return path;
+}

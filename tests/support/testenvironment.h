@@ -22,3 +22,5 @@ private:
 // The path of a fixture file under tests/data.
 [[nodiscard]] QString fixturePath(const QString& name);
 [[nodiscard]] QByteArray readFixture(const QString& name);
+// Writes `bytes` as the file `name` in the data folder of the running test and gives its path.
+QString writeTestFile(const QString& name, const QByteArray& bytes);

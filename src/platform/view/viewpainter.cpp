@@ -1,6 +1,6 @@
 #include "platform/view/viewpainter.h"
 
-#include "platform/mainqueue.h"
+#include "platform/jobqueue.h"
 #include "platform/view/renderbuffers.h"
 #include "platform/view/view.h"
 #include "platform/view/viewsnapshot.h"
@@ -956,23 +956,31 @@ QImage ViewPainter::render(const View& view, QSize pixelSize) const
     return image;
 }
 
-void ViewPainter::renderAsync(const View& view,
+bool ViewPainter::renderAsync(const View& view,
     QSize pixelSize,
     QObject* context,
-    std::function<void(const QImage& image)> done) const
+    std::function<void(const QImage& image)> done,
+    std::function<void(const QImage& image)> work) const
 {
+    if (JobQueue::shared().isFinishing())
+        return false;
     std::shared_ptr<RenderJob> job =
         prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    MainQueue::background([job, guard, guarded, done = std::move(done)] {
-        QImage image = drawRender(*job);
-        job->nodes.clear(); // the copied pictures go with the pooled thread's work
-        job->previous.reset();
-        MainQueue::async([job, image = std::move(image), guard, guarded, done] {
+    return JobQueue::shared().run<QImage>(
+        [job, work = std::move(work)] {
+            QImage image = drawRender(*job);
+            job->nodes.clear(); // the copied pictures go with the worker's job
+            job->previous.reset();
+            if (work)
+                work(image);
+            return image;
+        },
+        nullptr, // what was drawn is kept also when the context has gone
+        [job, guard, guarded, done = std::move(done)](const QImage& image) {
             keepRender(*job, image);
             if (done && (!guarded || guard))
                 done(image);
         });
-    });
 }

@@ -1,3 +1,4 @@
+#include "platform/jobqueue.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/view/view.h"
@@ -9,7 +10,6 @@
 #include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -618,8 +618,9 @@ TEST(ViewExport, NothingIsDeliveredToAGoneContext)
         *canvas.root, QSize(400, 300), context.get(), [&](const QImage&) { ++gone; });
     context.reset();
     canvas.root.reset(); // the snapshot outlives the views
-    // Both drawings end on the pool; their deliveries are then queued on the main thread.
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+    // Both drawings end on the app's worker; their deliveries are then queued on the main
+    // thread.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }, 10'000));
     QCoreApplication::processEvents();
     EXPECT_EQ(gone, 0);
 }
