@@ -1,0 +1,168 @@
+#include "model/globalvariablemanager.h"
+#include "model/userdefaultsmanager.h"
+#include "platform/apppaths.h"
+#include "platform/appsettings.h"
+#include "platform/firebase/firebaseendpoints.h"
+#include "platform/firebase/firebasestorage.h"
+#include "platform/firebase/remoteconfig.h"
+#include "platform/fontregistry.h"
+#include "platform/http/httpclient.h"
+#include "platform/imageloader.h"
+#include "services/firebasemanager.h"
+#include "services/fontmanager.h"
+#include "services/imagegenerator.h"
+#include "store/datamanager.h"
+#include "support/eventloopgap.h"
+#include "support/largebodies.h"
+#include "support/logcapture.h"
+#include "support/paramname.h"
+#include "support/scriptedhttpserverthread.h"
+
+#include <QNetworkAccessManager>
+#include <QTest>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+namespace {
+// Far more than a turn of the event loop takes on a loaded machine, far less than the work on
+// a largest body takes when it is done in one go on the interface thread.
+constexpr qint64 kLongestGapMs = 500;
+
+const QByteArray kGeneratorPath = "/api-premium";
+const QString kImageURL = QStringLiteral("https://cdn.example/fox.png");
+
+// A text-to-image answer of `bytes` with its image address first.
+QByteArray generatorAnswer(qint64 bytes)
+{
+    return jsonOfSize(
+        bytes,
+        R"({"url":")" + kImageURL.toUtf8() + R"(","seeds":[)",
+        [](int index) { return QByteArray::number(index); },
+        "]}");
+}
+
+// Every consumer of a download, wired to one HTTP client and the scripted server.
+struct Consumers
+{
+    explicit Consumers(HttpClient& http)
+        : storage(http, nullptr, [] { return QStringLiteral("bucket"); })
+        , manager({ nullptr, &storage, &http, {} })
+        , fonts(http, registry)
+        , remoteConfig(
+              http,
+              [] { return FirebaseOptions {}; },
+              AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"),
+              [] { return std::int64_t(0); })
+        , generator(http, remoteConfig, [] { return QStringLiteral("Boundary-B"); })
+    { }
+
+    FirebaseStorage storage;
+    FirebaseManager manager;
+    FontRegistry registry;
+    FontManager fonts;
+    RemoteConfig remoteConfig;
+    ImageGenerator generator;
+};
+
+// Nothing while the consumer works; then whether it gave the right result.
+using Outcome = std::function<std::optional<bool>()>;
+
+struct LargestDownloadCase
+{
+    const char* title;
+    // The answers of the server, by path.
+    std::function<QList<QPair<QByteArray, QByteArray>>()> bodies;
+    // Starts the consumer.
+    std::function<Outcome(Consumers& consumers)> start;
+};
+
+void PrintTo(const LargestDownloadCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+Outcome generateImage(Consumers& consumers, std::optional<QString> expected)
+{
+    auto answer = std::make_shared<std::optional<std::optional<QString>>>();
+    consumers.generator.generateImage(QStringLiteral("a red fox"),
+        [answer](const std::optional<QString>& url) { *answer = url; });
+    return [answer, expected]() -> std::optional<bool> {
+        if (!answer->has_value())
+            return std::nullopt;
+        return **answer == expected;
+    };
+}
+
+class LargestDownloadTest : public ::testing::TestWithParam<LargestDownloadCase>
+{
+protected:
+    void SetUp() override
+    {
+        DataManager::resetForTests();
+        GlobalVariableManager::resetForTests();
+        AppSettings::store().setString(FirebaseEndpoints::kStorageKey, serving.server().baseUrl());
+        AppSettings::store().setString(ImageGenerator::kEndpointKey, serving.server().baseUrl());
+        AppSettings::store().setInteger(ImageGenerator::kTimeoutKey, 60'000);
+        UserDefaultsManager::shared().setString(
+            UserDefaultsManager::kBucketIds, QStringLiteral("bucket"));
+        UserDefaultsManager::shared().setString(UserDefaultsManager::kUserUID, QStringLiteral("U"));
+    }
+    void TearDown() override
+    {
+        DataManager::resetForTests();
+        GlobalVariableManager::resetForTests();
+    }
+
+    QNetworkAccessManager network;
+    HttpClient http { &network };
+    ScriptedHttpServerThread serving;
+    LogCapture log;
+};
+
+// The largest body each consumer accepts is read, parsed, checked and written without holding
+// the event loop, and the consumer still comes to the right result.
+TEST_P(LargestDownloadTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
+{
+    const LargestDownloadCase& c = GetParam();
+    for (const auto& [path, body] : c.bodies()) {
+        const QByteArray method = path == kGeneratorPath ? "POST" : "GET";
+        serving.server().route(method, path, ScriptedResponse::json(body));
+    }
+    serving.start();
+    Consumers consumers(http);
+
+    const EventLoopGapMeter gaps;
+    const Outcome outcome = c.start(consumers);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return outcome().has_value(); }, 120'000));
+    const qint64 longestGap = gaps.longestGapMs();
+    RecordProperty("longestGapMs", std::to_string(longestGap));
+    EXPECT_LT(longestGap, kLongestGapMs) << "the event loop was held";
+    EXPECT_EQ(outcome(), true) << log.lines().join('\n').left(2000).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Consumers,
+    LargestDownloadTest,
+    ::testing::Values(
+        // The answer is a small JSON object: one as large as a picture is refused.
+        LargestDownloadCase { "text-to-image answer as large as a picture",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> { { kGeneratorPath,
+                    generatorAnswer(ImageLoader::Limits {}.maxDownloadBytes) } };
+            },
+            [](Consumers& consumers) {
+                return generateImage(consumers, std::nullopt);
+            } },
+        LargestDownloadCase { "text-to-image answer at its limit",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> { { kGeneratorPath,
+                    generatorAnswer(ImageGenerator::kMaxAnswerBytes) } };
+            },
+            [](Consumers& consumers) {
+                return generateImage(consumers, kImageURL);
+            } }),
+    TitleName {});
+} // namespace
