@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class HttpClient;
@@ -32,10 +33,18 @@ public:
     using Completion = std::function<void(
         RemoteConfigFetchAndActivateStatus status, const QString& errorDescription)>;
 
+    // A project's configuration has at most 3,000 parameters. Every value is kept, written to
+    // the state file and read back at each launch on the interface thread, where hundreds of
+    // thousands of tiny ones would take seconds: a fetch of more fails.
+    static constexpr qsizetype kMaxValues = 10'000;
+
     RemoteConfig(HttpClient& http,
         std::function<FirebaseOptions()> options,
         QString stateFile,
         CloudClock clock);
+
+    // Waits for the state file's last write.
+    ~RemoteConfig() override;
 
     [[nodiscard]] static RemoteConfig& shared();
 
@@ -51,11 +60,21 @@ private:
     void withInstallation(std::function<void(const QString& error)> next);
     void createInstallation(std::function<void(const QString& error)> next);
     void refreshInstallationToken(std::function<void(const QString& error)> next);
+    // What a fetch brought: new entries, or word that the active ones stay.
+    struct FetchedConfiguration
+    {
+        bool unchanged = false;
+        QHash<QString, QString> entries;
+    };
     void fetch(Completion completion);
+    // Reads the answer of a fetch; safe on any thread.
+    [[nodiscard]] static Expected<FetchedConfiguration> readFetch(const HttpResult& result);
     // Activates the fetched entries; the status that fetch-and-activate reports for them.
-    RemoteConfigFetchAndActivateStatus applyFetch(const QJsonObject& answer);
+    RemoteConfigFetchAndActivateStatus applyFetch(const FetchedConfiguration& fetched);
     void load();
-    void save() const;
+    // Keeps the state in the file, written on a pooled thread; `saved` runs on the main thread
+    // once it is written.
+    void save(std::function<void()> saved = {}) const;
 
     HttpClient& m_http;
     std::function<FirebaseOptions()> m_options;
@@ -68,4 +87,6 @@ private:
     std::int64_t m_authTokenExpiresAt = 0;
     QHash<QString, QString> m_active;
     std::optional<std::int64_t> m_lastFetchTime;
+    struct StateWriter;
+    std::shared_ptr<StateWriter> m_writer;
 };
