@@ -118,8 +118,12 @@ public:
     // object that decodes as its catalogue within the catalogue's bounds, so a broken or
     // absurd file never replaces the last good catalogue.
     void fetchIndexFiles();
-    // Root index files larger than this are refused.
-    static constexpr std::int64_t kMaxIndexFileBytes = 16 * 1024 * 1024;
+    // Root index files larger than this are refused. A catalogue lists categories of some 80
+    // bytes each, a few kilobytes in all; this holds more than a thousand. Each text is checked
+    // on the interface thread, kept in the user defaults (whose file every later setting
+    // rewrites whole) and decoded again whenever its screen is built: megabytes would hold the
+    // window each time.
+    static constexpr std::int64_t kMaxIndexFileBytes = 128 * 1024;
 
     // --- Design-file download (firebasemanager_download.cpp) ---
 

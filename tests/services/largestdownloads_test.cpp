@@ -32,8 +32,30 @@ namespace {
 // a largest body takes when it is done in one go on the interface thread.
 constexpr qint64 kLongestGapMs = 500;
 
+const QByteArray kTemplatesObject = "/v0/b/bucket/o/templates.json";
+const QByteArray kBackgroundObject = "/v0/b/bucket/o/background.json";
+const QByteArray kStickerObject = "/v0/b/bucket/o/sticker.json";
+
 const QByteArray kGeneratorPath = "/api-premium";
 const QString kImageURL = QStringLiteral("https://cdn.example/fox.png");
+
+QByteArray category(int index, int total)
+{
+    return QStringLiteral(R"({"name":"Category %1","value":"category_%1","total_item":%2})")
+        .arg(index)
+        .arg(total)
+        .toUtf8();
+}
+
+// The largest root index file, whole and within bounds: as many categories as fit.
+QByteArray largestCatalogue(const QByteArray& head, int total)
+{
+    return jsonOfSize(
+        FirebaseManager::kMaxIndexFileBytes,
+        head,
+        [total](int index) { return category(index, total); },
+        "]}");
+}
 
 // A text-to-image answer of `bytes` with its image address first.
 QByteArray generatorAnswer(qint64 bytes)
@@ -83,6 +105,24 @@ struct LargestDownloadCase
 void PrintTo(const LargestDownloadCase& c, std::ostream* out)
 {
     *out << c.title;
+}
+
+Outcome refreshIndexFiles(Consumers& consumers)
+{
+    consumers.manager.fetchIndexFiles();
+    return []() -> std::optional<bool> {
+        const QString keys[] = { UserDefaultsManager::kTemplateJson,
+            UserDefaultsManager::kBackgroundJson,
+            UserDefaultsManager::kStickerJson };
+        for (const QString& key : keys) {
+            const std::optional<QString> stored = UserDefaultsManager::shared().string(key);
+            if (!stored)
+                return std::nullopt;
+            if (stored->size() != FirebaseManager::kMaxIndexFileBytes)
+                return false;
+        }
+        return true;
+    };
 }
 
 Outcome generateImage(Consumers& consumers, std::optional<QString> expected)
@@ -147,6 +187,18 @@ TEST_P(LargestDownloadTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
 INSTANTIATE_TEST_SUITE_P(Consumers,
     LargestDownloadTest,
     ::testing::Values(
+        LargestDownloadCase { "three root index files at their limit",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> {
+                    { kTemplatesObject,
+                        largestCatalogue(R"({"featuredCategory":[],"allCategories":[)", 15) },
+                    { kBackgroundObject,
+                        largestCatalogue(R"({"totalCatCount":5,"allCategories":[)", 10) },
+                    { kStickerObject,
+                        largestCatalogue(R"({"totalCatCount":9,"allCategories":[)", 12) }
+                };
+            },
+            &refreshIndexFiles },
         // The answer is a small JSON object: one as large as a picture is refused.
         LargestDownloadCase { "text-to-image answer as large as a picture",
             [] {
