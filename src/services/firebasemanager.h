@@ -147,7 +147,9 @@ public:
     // Free bytes of the documents volume, or nothing (after a line) when they cannot be read.
     [[nodiscard]] std::optional<std::int64_t> freeDiskSpace() const;
     // Checks the outcome of a transfer in order and moves the file; `result` is nothing when
-    // the transfer ended with neither a transport error nor an HTTP answer.
+    // the transfer ended with neither a transport error nor an HTTP answer. The completion runs
+    // before the call returns when the transfer failed, otherwise later, once the file has been
+    // read and checked on a pooled thread.
     void handleTemplateDownload(const std::optional<QString>& location,
         const std::optional<HttpResult>& result,
         const QString& category,
@@ -168,6 +170,11 @@ private:
         const QString& bucket,
         const QString& escapedPrefix,
         const QString& objectPath);
+    // The last step of a download: a checked file replaces the design file of the template.
+    void saveTemplateDownload(const QString& location,
+        const QString& category,
+        int number,
+        const DownloadCompletion& completion);
     using IndexFileCheck = Status (*)(const QJsonObject& catalogue);
     void storeIndexFile(const QString& fileName, const QString& key, IndexFileCheck check);
 

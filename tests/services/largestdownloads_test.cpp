@@ -1,3 +1,4 @@
+#include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/userdefaultsmanager.h"
 #include "platform/apppaths.h"
@@ -18,6 +19,7 @@
 #include "support/paramname.h"
 #include "support/scriptedhttpserverthread.h"
 
+#include <QFile>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -35,6 +37,7 @@ constexpr qint64 kLongestGapMs = 500;
 const QByteArray kTemplatesObject = "/v0/b/bucket/o/templates.json";
 const QByteArray kBackgroundObject = "/v0/b/bucket/o/background.json";
 const QByteArray kStickerObject = "/v0/b/bucket/o/sticker.json";
+const QByteArray kDesignObject = "/v0/b/bucket/o/v1%2Ftemplates%2FTravel%2Fjsons%2F1.json";
 
 const QByteArray kGeneratorPath = "/api-premium";
 const QString kImageURL = QStringLiteral("https://cdn.example/fox.png");
@@ -55,6 +58,21 @@ QByteArray largestCatalogue(const QByteArray& head, int total)
         head,
         [total](int index) { return category(index, total); },
         "]}");
+}
+
+// The largest design file within bounds, as much work to read as a design file can be: the
+// frame's paint holds a transform of as many numbers as fit.
+QByteArray largestDesign()
+{
+    const QByteArray text = R"({"type":"TEXT","x":80,"y":120,"width":900,"height":160,)"
+                            R"("characters":"Hello","fontSize":96,)"
+                            R"("fontName":{"family":"Open Sans","style":"Bold"}})";
+    return jsonOfSize(
+        kMaxDesignFileBytes,
+        R"({"type":"FRAME","width":1280,"height":720,"children":[)" + text
+            + R"(],"fills":[{"type":"SOLID","imageTransform":[[)",
+        [](int) { return QByteArray("0"); },
+        "]]}]}");
 }
 
 // A text-to-image answer of `bytes` with its image address first.
@@ -122,6 +140,20 @@ Outcome refreshIndexFiles(Consumers& consumers)
                 return false;
         }
         return true;
+    };
+}
+
+Outcome downloadDesign(Consumers& consumers)
+{
+    auto answer = std::make_shared<std::optional<bool>>();
+    consumers.manager.downloadTemplateJSON(
+        TemplateSelection { QStringLiteral("Travel"), 1 }, [answer](bool ok) { *answer = ok; });
+    return [answer]() -> std::optional<bool> {
+        if (!answer->has_value())
+            return std::nullopt;
+        QFile saved(
+            AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Travel/1.json"));
+        return **answer && saved.size() == kMaxDesignFileBytes;
     };
 }
 
@@ -199,6 +231,11 @@ INSTANTIATE_TEST_SUITE_P(Consumers,
                 };
             },
             &refreshIndexFiles },
+        LargestDownloadCase { "design file at its limit",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> { { kDesignObject, largestDesign() } };
+            },
+            &downloadDesign },
         // The answer is a small JSON object: one as large as a picture is refused.
         LargestDownloadCase { "text-to-image answer as large as a picture",
             [] {
