@@ -11,3 +11,8 @@ EventLoopGapMeter::EventLoopGapMeter()
     m_sinceTick.start();
     m_timer.start(10);
 }
+
+qint64 EventLoopGapMeter::longestGapMs() const
+{
+    return std::max(m_longestMs, m_sinceTick.elapsed());
+}

@@ -10,7 +10,8 @@ class EventLoopGapMeter final
 public:
     EventLoopGapMeter();
 
-    [[nodiscard]] qint64 longestGapMs() const { return m_longestMs; }
+    // The gap still open counts too: work that held the loop until now has no tick after it.
+    [[nodiscard]] qint64 longestGapMs() const;
 
 private:
     QTimer m_timer;
