@@ -17,9 +17,13 @@
 #include "support/largebodies.h"
 #include "support/logcapture.h"
 #include "support/paramname.h"
+#include "support/renamedfont.h"
 #include "support/scriptedhttpserverthread.h"
 
+#include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTest>
 
@@ -38,7 +42,7 @@ const QByteArray kTemplatesObject = "/v0/b/bucket/o/templates.json";
 const QByteArray kBackgroundObject = "/v0/b/bucket/o/background.json";
 const QByteArray kStickerObject = "/v0/b/bucket/o/sticker.json";
 const QByteArray kDesignObject = "/v0/b/bucket/o/v1%2Ftemplates%2FTravel%2Fjsons%2F1.json";
-
+const QByteArray kFontObject = "/v0/b/bucket/o/v1%2Ffonts%2FQuilloryLarge1-Regular.ttf";
 const QByteArray kGeneratorPath = "/api-premium";
 const QString kImageURL = QStringLiteral("https://cdn.example/fox.png");
 
@@ -73,6 +77,15 @@ QByteArray largestDesign()
             + R"(],"fills":[{"type":"SOLID","imageTransform":[[)",
         [](int) { return QByteArray("0"); },
         "]]}]}");
+}
+
+// A font no machine has, grown to the largest size a font may have. The family has 16
+// characters, the PostScript name 14.
+QByteArray largestFont(const QByteArray& family, const QByteArray& postScriptName)
+{
+    QByteArray font = renamedFont(family, postScriptName);
+    font.append(QByteArray(FontManager::kMaxFontBytes - font.size(), '\0'));
+    return font;
 }
 
 // A text-to-image answer of `bytes` with its image address first.
@@ -118,6 +131,8 @@ struct LargestDownloadCase
     std::function<QList<QPair<QByteArray, QByteArray>>()> bodies;
     // Starts the consumer.
     std::function<Outcome(Consumers& consumers)> start;
+    // What an earlier launch kept, written before the clock starts.
+    std::function<void()> kept = nullptr;
 };
 
 void PrintTo(const LargestDownloadCase& c, std::ostream* out)
@@ -155,6 +170,40 @@ Outcome downloadDesign(Consumers& consumers)
             AppPaths::documentsFolder() + QStringLiteral("/jsons/Thumbnails/Travel/1.json"));
         return **answer && saved.size() == kMaxDesignFileBytes;
     };
+}
+
+// Installs the font of a design whose one text layer is set in `family` Regular; right when
+// the font is available, recorded and answered true.
+Outcome installFont(Consumers& consumers, const QString& family, const QString& postScriptName)
+{
+    const QJsonObject fontName { { "family", family }, { "style", "Regular" } };
+    const Frame frame = Frame::decode(
+        QJsonObject { { "type", "FRAME" },
+            { "children",
+                QJsonArray { QJsonObject { { "type", "TEXT" }, { "fontName", fontName } } } } })
+                            .value();
+    auto answer = std::make_shared<std::optional<bool>>();
+    consumers.fonts.installTemplateFonts(frame, [answer](bool ok) { *answer = ok; });
+    FontRegistry* registry = &consumers.registry;
+    const QString recorded = QString(family).remove(QLatin1Char(' '));
+    return [answer, registry, postScriptName, recorded]() -> std::optional<bool> {
+        if (!answer->has_value())
+            return std::nullopt;
+        return **answer && registry->isAvailable(postScriptName)
+            && DataManager::shared().fontExists(recorded, QStringLiteral("Regular"));
+    };
+}
+
+// A font recorded by an earlier download, whose file is in the Fonts folder.
+void keepFont(const QByteArray& family, const QByteArray& postScriptName)
+{
+    const QString recorded = QString::fromLatin1(family).remove(QLatin1Char(' '));
+    QDir().mkpath(AppPaths::documentsFolder() + QStringLiteral("/Fonts"));
+    QFile file(AppPaths::documentsFolder() + QStringLiteral("/Fonts/") + recorded
+        + QStringLiteral("-Regular.ttf"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(largestFont(family, postScriptName));
+    ASSERT_TRUE(DataManager::shared().saveFont(recorded, QStringLiteral("Regular")));
 }
 
 Outcome generateImage(Consumers& consumers, std::optional<QString> expected)
@@ -205,6 +254,8 @@ TEST_P(LargestDownloadTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
         serving.server().route(method, path, ScriptedResponse::json(body));
     }
     serving.start();
+    if (c.kept)
+        c.kept();
     Consumers consumers(http);
 
     const EventLoopGapMeter gaps;
@@ -236,6 +287,27 @@ INSTANTIATE_TEST_SUITE_P(Consumers,
                 return QList<QPair<QByteArray, QByteArray>> { { kDesignObject, largestDesign() } };
             },
             &downloadDesign },
+        LargestDownloadCase { "font at its limit",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> { { kFontObject,
+                    largestFont("Quillory Large 1", "QuilloryLarge1") } };
+            },
+            [](Consumers& consumers) {
+                return installFont(consumers,
+                    QStringLiteral("Quillory Large 1"),
+                    QStringLiteral("QuilloryLarge1"));
+            } },
+        // Registered from its file before the install answers, with no download.
+        LargestDownloadCase { "kept font at its limit",
+            [] { return QList<QPair<QByteArray, QByteArray>> {}; },
+            [](Consumers& consumers) {
+                return installFont(consumers,
+                    QStringLiteral("Quillory Large 2"),
+                    QStringLiteral("QuilloryLarge2"));
+            },
+            [] {
+                keepFont("Quillory Large 2", "QuilloryLarge2");
+            } },
         // The answer is a small JSON object: one as large as a picture is refused.
         LargestDownloadCase { "text-to-image answer as large as a picture",
             [] {
