@@ -1,8 +1,8 @@
 #include "app/applaunch.h"
+#include "app/appquit.h"
 #include "app/commandline.h"
 #include "app/scenedelegate.h"
 #include "platform/device.h"
-#include "platform/privatetempfiles.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,6 +41,6 @@ int main(int argc, char* argv[])
     const std::unique_ptr<SceneDelegate> scene = launchApp();
     if (!scene)
         return 1;
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { PrivateTempFiles::clear(); });
+    AppQuit::install(*scene->window());
     return QApplication::exec();
 }

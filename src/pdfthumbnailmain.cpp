@@ -1,7 +1,9 @@
-// quillory-pdf-thumbnail: draws the first page of one PDF for the app and ends. The app runs it
-// for each PDF thumbnail, under limits, and kills it when it takes too long.
+// quillory-pdf-thumbnail: opens one PDF for the app, draws one of its pages or lists its pages,
+// and ends. The app runs it for each PDF thumbnail and each page of a preview, under limits,
+// and kills it when it takes too long.
 //
-//   quillory-pdf-thumbnail <file> <bounds width> <bounds height> <scale>
+//   quillory-pdf-thumbnail page <file> <page> <bounds width> <bounds height> <scale>
+//   quillory-pdf-thumbnail pages <file> <most>
 #include "platform/pdfthumbnailer.h"
 
 #include <QFile>

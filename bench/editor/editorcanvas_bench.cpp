@@ -1,9 +1,15 @@
 // The editor's canvas at work: repainting while an element is dragged and exporting, on the
-// realistic 2560 x 1440 canvas. Process CPU time, so the export's pooled thread counts too.
+// realistic 2560 x 1440 canvas. Process CPU time, so the export's drawing thread counts too.
+// An export is drawn on one long-lived thread, as the app's worker draws it, and encoded with
+// the app's JPEG; the yardstick is Qt's bare JPEG of the same pixels. The first export of a
+// fresh process is measured by exporttemplate_bench.
 #include "editor/stickerview.h"
+#include "platform/view/renderbuffers.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
+#include "projects/imageencoder.h"
 #include "support/editorelements.h"
+#include "support/exportthread.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
@@ -102,6 +108,7 @@ BENCHMARK(BM_FullRepaintNothingKept)
 
 QImage exportImage(const View& canvas)
 {
+    bench::drawOnOneLongLivedThread();
     QImage result;
     QObject context;
     ViewPainter(ViewPainter::Transient::Exclude)
@@ -116,7 +123,8 @@ QImage exportImage(const View& canvas)
 // The canvas's pixels in bytes: what the export's memory is measured in.
 constexpr double kCanvasBytes = 2560.0 * 1440.0 * 4.0;
 
-// An export's process CPU time (render and JPEG) beside the bare JPEG of the same pixels.
+// An export's process CPU time (render and the app's JPEG) beside the bare JPEG of the same
+// pixels.
 struct ExportTimes
 {
     double exportMs = 0;
@@ -131,12 +139,18 @@ struct ExportTimes
     }
 };
 
-// Renders and encodes at `quality`, then (untimed) encodes the same pixels bare.
+// The app's JPEG at a quality of 0 to 100.
+QByteArray appJpeg(const QImage& image, int quality)
+{
+    return ImageEncoder::jpeg(image, quality / 100.0).value_or(QByteArray());
+}
+
+// Renders and encodes at `quality` as the app does, then (untimed) encodes the same pixels bare.
 void exportAndEncode(benchmark::State& state, const View& canvas, int quality, ExportTimes& times)
 {
     const double start = bench::processCpuMilliseconds();
     const QImage pixels = exportImage(canvas);
-    QByteArray bytes = bench::jpegOf(pixels, quality);
+    QByteArray bytes = appJpeg(pixels, quality);
     times.exportMs += bench::processCpuMilliseconds() - start;
     benchmark::DoNotOptimize(bytes.data());
     state.PauseTiming();
@@ -269,32 +283,38 @@ BENCHMARK(BM_BareJpegOfTheExport)
 
 namespace {
 // The first export's peak memory above the opened canvas, read from the resident high-water
-// mark. Large blocks are given back to the system as soon as they are freed here, so that the
-// mark shows what the export holds rather than what the allocator kept from earlier work (it
-// changes the timing of what follows, so this runs last and reports memory only).
+// mark. Large blocks are given back to the system as soon as they are freed here, and the
+// render buffers kept from the export before are too, so that the mark shows what the export
+// holds rather than what was kept from earlier work (it changes the timing of what follows, so
+// this runs last and reports memory only). Also what the render buffers keep once the export
+// and its canvas are gone: what stays resident between jobs.
 void BM_FirstExportPeakMemory(benchmark::State& state)
 {
     ensureWidgetApplication();
     mallopt(M_MMAP_THRESHOLD, 64 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024);
     double peak = 0;
+    double kept = 0;
     for (auto _ : state) {
         state.PauseTiming();
         auto shown = std::make_unique<ShownCanvas>(int(state.range(0)));
+        RenderBuffers::shared().clear();
         malloc_trim(0);
         const qint64 resident = bench::statusBytes("VmRSS");
         bench::resetPeakResident();
         state.ResumeTiming();
         QImage pixels = exportImage(*shown->canvas.canvas);
-        QByteArray bytes = bench::jpegOf(pixels, 70);
+        QByteArray bytes = appJpeg(pixels, 70);
         benchmark::DoNotOptimize(bytes.data());
         state.PauseTiming();
         peak += double(bench::statusBytes("VmHWM") - resident) / kCanvasBytes;
         pixels = QImage();
         shown.reset();
+        kept += double(RenderBuffers::shared().keptBytes()) / kCanvasBytes;
         state.ResumeTiming();
     }
     state.counters["peak_x_canvas"] = peak / double(state.iterations());
+    state.counters["kept_between_x_canvas"] = kept / double(state.iterations());
 }
 BENCHMARK(BM_FirstExportPeakMemory)
     ->Arg(30)

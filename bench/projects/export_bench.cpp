@@ -4,6 +4,7 @@
 // (QImage straight to JPEG or PNG with Qt's defaults, nothing written). Each benchmark reports
 // the export's and the bare encode's milliseconds per run, their ratio and the sizes. Run with
 // --benchmark_repetitions=5 --benchmark_report_aggregates_only for medians.
+#include "platform/fastpng.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/view/view.h"
@@ -202,26 +203,30 @@ void BM_ExportPng(benchmark::State& state)
 }
 BENCHMARK(BM_ExportPng)->DenseRange(0, 1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// How the zlib level trades time for size on the opaque canvas written as RGB: the choice of
-// ImageEncoder::kPngCompressionLevel.
+// The app's PNG writer on the opaque canvas (fastPng: RGB at zlib level kPngCompressionLevel)
+// against Qt's own PNG of the same pixels written as RGB at zlib's default level: the time and
+// the size that level trades.
 void BM_PngLevel(benchmark::State& state)
 {
-    QImage rgb = renderedCanvas(false);
+    const QImage pixels = renderedCanvas(false);
+    QImage rgb = pixels.copy();
     rgb.reinterpretAsFormat(QImage::Format_RGB32);
-    const int level = static_cast<int>(state.range(0));
-    const int quality = 100 - (level * 91 + 8) / 9;
-    qint64 bytes = 0;
-    for (auto _ : state)
-        bytes = bareEncode(rgb, "png", quality).size();
-    state.counters["MB"] = bytes / 1.0e6;
+    double appMs = 0;
+    double defaultMs = 0;
+    qint64 appBytes = 0;
+    qint64 defaultBytes = 0;
+    for (auto _ : state) {
+        appMs += millisecondsOf([&] { appBytes = fastPng(pixels).value_or(QByteArray()).size(); });
+        defaultMs += millisecondsOf([&] { defaultBytes = bareEncode(rgb, "png", -1).size(); });
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["level"] = kPngCompressionLevel;
+    state.counters["app_ms"] = appMs / runs;
+    state.counters["default_ms"] = defaultMs / runs;
+    state.counters["app_MB"] = appBytes / 1.0e6;
+    state.counters["default_MB"] = defaultBytes / 1.0e6;
 }
-BENCHMARK(BM_PngLevel)
-    ->Arg(1)
-    ->Arg(3)
-    ->Arg(6)
-    ->Arg(9)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+BENCHMARK(BM_PngLevel)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The PDF: drawn, embedded losslessly at full resolution and written; against the bare PNG
 // encode of the same pixels, the nearest lossless yardstick.

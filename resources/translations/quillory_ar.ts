@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>تعذر حفظ المسودة</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>لم تُحفظ المسودة: القرص ممتلئ</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>صيغة الملف</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Der Entwurf konnte nicht gespeichert werden</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Entwurf nicht gespeichert: Speicher voll</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Dateiformat</translation>

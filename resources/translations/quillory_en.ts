@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>The draft could not be saved</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Draft not saved: the disk is full</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>File format</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>No se pudo guardar el borrador</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Borrador no guardado: disco lleno</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato de archivo</translation>

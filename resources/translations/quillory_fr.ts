@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Impossible d'enregistrer le brouillon</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Brouillon non enregistré : disque plein</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Format du fichier</translation>

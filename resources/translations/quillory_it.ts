@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Impossibile salvare la bozza</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Bozza non salvata: disco pieno</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato file</translation>

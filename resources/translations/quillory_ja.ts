@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>下書きを保存できませんでした</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>下書きを保存できません：ディスクがいっぱいです</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>ファイル形式</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>임시 저장하지 못했습니다</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>임시 저장 실패: 디스크가 가득 찼습니다</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>파일 형식</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Draf tidak dapat disimpan</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Draf tidak disimpan: cakera penuh</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Format fail</translation>

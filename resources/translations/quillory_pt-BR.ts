@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Não foi possível salvar o rascunho</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Rascunho não salvo: disco cheio</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato do arquivo</translation>

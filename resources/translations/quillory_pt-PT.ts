@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Não foi possível guardar o rascunho</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Rascunho não guardado: disco cheio</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Formato do ficheiro</translation>

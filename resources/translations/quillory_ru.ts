@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Не удалось сохранить черновик</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Черновик не сохранён: диск заполнен</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Формат файла</translation>

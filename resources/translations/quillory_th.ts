@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>บันทึกแบบร่างไม่สำเร็จ</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>บันทึกแบบร่างไม่สำเร็จ: ดิสก์เต็ม</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>รูปแบบไฟล์</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Taslak kaydedilemedi</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Taslak kaydedilmedi: disk dolu</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Dosya biçimi</translation>

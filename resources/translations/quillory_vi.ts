@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>Không thể lưu bản nháp</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>Chưa lưu bản nháp: ổ đĩa đầy</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>Định dạng tệp</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>无法保存草稿</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>草稿未保存：磁盘已满</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>文件格式</translation>

@@ -299,6 +299,10 @@
       <source>failedtosavedraft</source>
       <translation>無法儲存草稿</translation>
     </message>
+    <message id="failedtosavedraftdiskfull">
+      <source>failedtosavedraftdiskfull</source>
+      <translation>草稿未儲存：磁碟已滿</translation>
+    </message>
     <message id="fileformat">
       <source>fileformat</source>
       <translation>檔案格式</translation>

@@ -7,6 +7,7 @@
 #include "app/tabbarshadow.h"
 #include "platform/device.h"
 #include "platform/log.h"
+#include "platform/ui/presentationevents.h"
 #include "ui/keywindow.h"
 
 #include <QWidget>
@@ -36,6 +37,10 @@ CustomTabBarController::CustomTabBarController(
         m_viewControllers.append(raw);
     }
     m_selectedIndex = selectedIndex;
+    connect(&PresentationEvents::shared(),
+        &PresentationEvents::transitionEnded,
+        this,
+        &CustomTabBarController::markTabOnScreenAfterSheet);
 }
 
 CustomTabBarController::~CustomTabBarController() = default;
@@ -160,6 +165,23 @@ void CustomTabBarController::selectTab(int index)
         if (m_navController && m_navController->topViewController() != screen)
             m_navController->setViewControllers({ screen }, Animated::No);
     }
+    m_customTabBarView->setSelectedIndex(m_selectedIndex);
+    m_customTabBarView->reloadData();
+}
+
+void CustomTabBarController::markTabOnScreenAfterSheet()
+{
+    // The new-project sheet marks no tab while it shows; once it has gone, the bar marks the
+    // tab whose screen is there.
+    const ViewController* sheet = m_viewControllers.value(1).data();
+    if (m_selectedIndex != 1 || !m_customTabBarView || (sheet && sheet->presentingViewController()))
+        return;
+    const int shown = m_navController
+        ? static_cast<int>(m_viewControllers.indexOf(m_navController->topViewController()))
+        : -1;
+    if (shown < 0 || shown == 1)
+        return;
+    m_selectedIndex = shown;
     m_customTabBarView->setSelectedIndex(m_selectedIndex);
     m_customTabBarView->reloadData();
 }

@@ -58,6 +58,7 @@ private:
     void setupTabBarView();
     void layoutTabBar();
     void presentNewProject(ViewController* screen);
+    void markTabOnScreenAfterSheet();
 
     CustomTabBarView* m_customTabBarView = nullptr;
     TabBarShadow* m_barShadow = nullptr;

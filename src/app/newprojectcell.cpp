@@ -1,7 +1,9 @@
 #include "app/newprojectcell.h"
 
+#include "app/customtabbarcontroller.h"
 #include "app/tabbarmetrics.h"
 #include "platform/assets.h"
+#include "platform/ui/focusring.h"
 
 #include <QLabel>
 #include <QPixmap>
@@ -27,6 +29,9 @@ NewProjectCell::NewProjectCell(QWidget* parent)
     m_lbl->setAlignment(Qt::AlignCenter);
     m_lbl->setTextFormat(Qt::PlainText);
     m_lbl->setFont(metrics.labelFont(true));
+    FocusRing::setRingShape(this,
+        metrics.ringInsets(CustomTabBarController::tabBarHeight()),
+        TabBarMetrics::kRingRadius);
     QPalette palette = m_lbl->palette();
     palette.setColor(QPalette::WindowText, QColor(0x1F, 0x1F, 0x29));
     m_lbl->setPalette(palette);

@@ -1,7 +1,9 @@
 #include "app/tabbarcell.h"
 
+#include "app/customtabbarcontroller.h"
 #include "app/tabbarmetrics.h"
 #include "platform/assets.h"
+#include "platform/ui/focusring.h"
 
 #include <QLabel>
 #include <QPainter>
@@ -43,6 +45,9 @@ TabbarCell::TabbarCell(QWidget* parent)
     m_nameLbl->setAlignment(Qt::AlignCenter);
     m_nameLbl->setTextFormat(Qt::PlainText);
     m_nameLbl->setFont(metrics.labelFont(false));
+    FocusRing::setRingShape(this,
+        metrics.ringInsets(CustomTabBarController::tabBarHeight()),
+        TabBarMetrics::kRingRadius);
     for (QWidget* child : { static_cast<QWidget*>(m_image), static_cast<QWidget*>(m_nameLbl) })
         child->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_selectedView->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,3 +16,8 @@ QFont TabBarMetrics::labelFont(bool emphasised) const
     font.setWeight(emphasised ? QFont::DemiBold : QFont::Medium);
     return font;
 }
+
+QMargins TabBarMetrics::ringInsets(int itemHeight) const
+{
+    return QMargins(6, 1, 6, itemHeight - (labelTop + labelHeight + 3));
+}

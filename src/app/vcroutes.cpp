@@ -131,6 +131,14 @@ std::unique_ptr<ViewController> makeTabScreen(Tabbar item)
         return screen;
     return std::make_unique<PlaceholderTabVC>(item, Storyboard::classIdentifier<Screen>());
 }
+
+// The home screen of the shell on screen, when its prompt box has been built.
+HomeVC* currentHome()
+{
+    const CustomTabBarController* shell = CustomTabBarController::current();
+    auto* home = shell ? qobject_cast<HomeVC*>(shell->viewControllers().value(0)) : nullptr;
+    return home && home->isViewLoaded() ? home : nullptr;
+}
 } // namespace
 
 VCRoutes& VCRoutes::shared()
@@ -352,6 +360,11 @@ void VCRoutes::setRootTabBar()
 {
     std::vector<std::unique_ptr<ViewController>> tabs;
     tabs.push_back(makeTabScreen<HomeVC>(Tabbar::templates));
+    // A shell built again (in a new language) keeps what the user wrote in the prompt box.
+    if (const HomeVC* before = currentHome()) {
+        if (auto* home = qobject_cast<HomeVC*>(tabs.back().get()))
+            home->handOverPrompt(before->promptText());
+    }
     tabs.push_back(makeTabScreen<NewProjectVC>(Tabbar::newproject));
     tabs.push_back(makeTabScreen<MyProjectVC>(Tabbar::myproject));
     auto shell = std::make_unique<CustomTabBarController>(std::move(tabs), 0);

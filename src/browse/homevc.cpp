@@ -82,6 +82,7 @@ void HomeVC::buildPromptBox(QWidget* root)
                                    .arg(WidgetStyle::surface().name()));
 
     m_promptCaption = new QLabel(localized(QStringLiteral("aiprompttitle")), m_promptBox);
+    m_promptCaption->setObjectName(QStringLiteral("promptCaption"));
     m_promptCaption->setFont(WidgetStyle::font(14, QFont::DemiBold));
     m_promptCaption->setStyleSheet(QStringLiteral("color: %1;").arg(WidgetStyle::accent().name()));
 
@@ -104,7 +105,6 @@ void HomeVC::buildPromptBox(QWidget* root)
     m_promptPlaceholder->setStyleSheet(
         QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_promptPlaceholder->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_promptPlaceholder->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     m_clearBtn = WidgetStyle::iconButton(
         QStringLiteral("clearBtn"), QStringLiteral("close"), m_promptBox, Qt::white);
@@ -114,7 +114,7 @@ void HomeVC::buildPromptBox(QWidget* root)
                                              "border-radius: 16px; }"));
     connect(m_clearBtn, &QPushButton::clicked, this, &HomeVC::clearPrompt);
 
-    m_promptChangeBtn = WidgetStyle::iconButton(
+    m_promptChangeBtn = WidgetStyle::readingIconButton(
         QStringLiteral("promptChangeBtn"), QStringLiteral("shuffle"), m_promptBox, Qt::white);
 
     m_generateBtn = makeTextButton(
@@ -180,9 +180,11 @@ void HomeVC::viewDidLoad()
         QString(NotificationName::hideSearchTemplate),
         [this](const QVariantMap& userInfo) { hideSearchTemplate(userInfo); });
     connect(m_promptTextView, &QPlainTextEdit::textChanged, this, &HomeVC::updatePlaceholder);
-    // The first sample prompt shows at start; the placeholder follows the text.
+    // The first sample prompt shows at start, unless a home screen this one replaces handed
+    // over what its user left in the box; the placeholder follows the text.
     const QStringList& prompts = samplePrompts();
-    m_promptTextView->setPlainText(prompts.isEmpty() ? QString() : prompts.first());
+    m_promptTextView->setPlainText(
+        m_handedPrompt.value_or(prompts.isEmpty() ? QString() : prompts.first()));
     setupRows();
     setupChips();
     makeKeyboardReachable();
@@ -301,6 +303,20 @@ void HomeVC::clearPrompt()
     updatePlaceholder();
 }
 
+QString HomeVC::promptText() const
+{
+    if (m_promptTextView && isViewLoaded())
+        return m_promptTextView->toPlainText();
+    return m_handedPrompt.value_or(QString());
+}
+
+void HomeVC::handOverPrompt(const QString& text)
+{
+    m_handedPrompt = text;
+    if (isViewLoaded())
+        m_promptTextView->setPlainText(text);
+}
+
 void HomeVC::updatePlaceholder()
 {
     m_promptPlaceholder->setVisible(m_promptTextView->toPlainText().isEmpty());
@@ -332,14 +348,18 @@ void HomeVC::layoutPromptBox(QRect frame)
 {
     WidgetStyle::place(m_promptBox, frame);
     const int inner = frame.width();
-    m_promptCaption->setGeometry(18, 14, inner - 36 - 40, 20);
-    m_clearBtn->setGeometry(inner - 12 - 32, 10, 32, 32);
+    // Laid out left to right, and mirrored in a right-to-left interface.
+    WidgetStyle::place(m_promptCaption, QRect(18, 14, inner - 36 - 40, 20));
+    m_promptCaption->setAlignment(WidgetStyle::leading(m_promptCaption) | Qt::AlignVCenter);
+    WidgetStyle::place(m_clearBtn, QRect(inner - 12 - 32, 10, 32, 32));
     // Whole lines only, so that no line shows cut in half.
     const int lines = 3 * m_promptTextView->fontMetrics().lineSpacing() + 2;
     m_promptTextView->setGeometry(18, 42, inner - 36, lines);
     m_promptPlaceholder->setGeometry(18, 42, inner - 36, 44);
+    m_promptPlaceholder->setAlignment(WidgetStyle::leading(m_promptPlaceholder) | Qt::AlignTop);
     const int buttonsTop = frame.height() - 14 - 44;
-    m_promptChangeBtn->setGeometry(14, buttonsTop, 44, 44);
+    WidgetStyle::place(m_promptChangeBtn, QRect(14, buttonsTop, 44, 44));
     const int generateWidth = qMax(150, m_generateBtn->sizeHint().width() + 8);
-    m_generateBtn->setGeometry(inner - 14 - generateWidth, buttonsTop, generateWidth, 44);
+    WidgetStyle::place(
+        m_generateBtn, QRect(inner - 14 - generateWidth, buttonsTop, generateWidth, 44));
 }

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QVariantMap>
 
+#include <optional>
+
 class CollectionView;
 class QLabel;
 class QPlainTextEdit;
@@ -33,6 +35,11 @@ public:
 
     // The rows, derived from the shared catalogue and `filter`.
     [[nodiscard]] QList<Category> visibleCategories() const;
+
+    // The prompt box's text. A home screen that takes over from another (the shell built again
+    // in a new language) is handed what the user left in the box, before or after it loads.
+    [[nodiscard]] QString promptText() const;
+    void handOverPrompt(const QString& text);
 
     void templateSelected(int row, int item);
     void generate();
@@ -90,6 +97,7 @@ private:
     void slideSearchPanel(bool in);
 
     PromptRules::IndexPicker m_pickPrompt;
+    std::optional<QString> m_handedPrompt;
     // The rows of the last reload of the list, which its cells are built from.
     QList<Category> m_rows;
 

@@ -40,11 +40,13 @@ void HomeVC::buildSearchBar(QWidget* root)
     m_searchTxtFieldView->setObjectName(QStringLiteral("searchTxtFieldView"));
     m_searchTxtFieldView->setCursor(Qt::IBeamCursor);
     m_searchIcon = new QLabel(m_searchTxtFieldView);
+    m_searchIcon->setObjectName(QStringLiteral("searchIcon"));
     m_searchIcon->setPixmap(QPixmap::fromImage(WidgetStyle::tintedIcon(
         QStringLiteral("search"), QSize(20, 20), WidgetStyle::secondaryInk())));
     m_searchIcon->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_searchPlaceholder =
         new QLabel(localized(QStringLiteral("searchtemplates")), m_searchTxtFieldView);
+    m_searchPlaceholder->setObjectName(QStringLiteral("searchPlaceholder"));
     m_searchPlaceholder->setFont(WidgetStyle::font(15));
     m_searchPlaceholder->setStyleSheet(
         QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
@@ -266,11 +268,16 @@ void HomeVC::layoutSearchBar(int width)
     WidgetStyle::place(m_searchView, QRect(kMargin, kSearchTop, barWidth, m_searchViewHeight));
     setCornerRadius(m_searchView, 15);
     const int buttonsWidth = m_filterBtn->isHidden() ? 0 : 36 + 10;
-    m_searchTxtFieldView->setGeometry(0, 0, barWidth - buttonsWidth - 8, kFieldHeight);
-    m_searchIcon->setGeometry(16, (kFieldHeight - 20) / 2, 20, 20);
-    m_searchPlaceholder->setGeometry(46, 0, m_searchTxtFieldView->width() - 46, kFieldHeight);
-    m_filterBtn->setGeometry(barWidth - 8 - 36, (kFieldHeight - 36) / 2, 36, 36);
-    m_filterNoView->setGeometry(barWidth - 8 - kBadgeSide + 4, 3, kBadgeSide, kBadgeSide);
+    // Laid out left to right, and mirrored in a right-to-left interface.
+    WidgetStyle::place(
+        m_searchTxtFieldView, QRect(0, 0, barWidth - buttonsWidth - 8, kFieldHeight));
+    WidgetStyle::place(m_searchIcon, QRect(16, (kFieldHeight - 20) / 2, 20, 20));
+    WidgetStyle::place(
+        m_searchPlaceholder, QRect(46, 0, m_searchTxtFieldView->width() - 46, kFieldHeight));
+    m_searchPlaceholder->setAlignment(WidgetStyle::leading(m_searchPlaceholder) | Qt::AlignVCenter);
+    WidgetStyle::place(m_filterBtn, QRect(barWidth - 8 - 36, (kFieldHeight - 36) / 2, 36, 36));
+    WidgetStyle::place(
+        m_filterNoView, QRect(barWidth - 8 - kBadgeSide + 4, 3, kBadgeSide, kBadgeSide));
     m_filterNoView->raise();
     m_filterAboveLineView->setGeometry(14, kFieldHeight, barWidth - 28, 1);
     // The chip bar hangs below the field, inside the search bar's growing box.

@@ -6,6 +6,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+
+namespace {
+constexpr int kGlyphStart = 8;
+constexpr int kGlyphSide = 14;
+constexpr int kTextStart = 30;
+} // namespace
 
 NameCell::NameCell(Look look, const QString& reuseIdentifier, QWidget* parent)
     : QWidget(parent)
@@ -18,23 +25,33 @@ NameCell::NameCell(Look look, const QString& reuseIdentifier, QWidget* parent)
     m_name->setAttribute(Qt::WA_TransparentForMouseEvents);
     const bool pill = look == Look::Pill;
     m_name->setFont(WidgetStyle::font(pill ? 12 : 15, pill ? QFont::DemiBold : QFont::Normal));
-    m_name->setAlignment(pill ? Qt::AlignCenter : (Qt::AlignLeft | Qt::AlignVCenter));
+    if (pill)
+        m_name->setAlignment(Qt::AlignCenter);
     m_name->setStyleSheet(QStringLiteral("color: %1;")
                               .arg(pill ? Assets::color(QStringLiteral("filterText")).name()
                                         : WidgetStyle::ink().name()));
     if (!pill) {
         m_glyph = WidgetStyle::tintedIcon(
-            QStringLiteral("search"), QSize(14, 14), WidgetStyle::secondaryInk());
+            QStringLiteral("search"), QSize(kGlyphSide, kGlyphSide), WidgetStyle::secondaryInk());
     }
 }
 
 void NameCell::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (m_look == Look::Pill)
+    if (m_look == Look::Pill) {
         m_name->setGeometry(rect().adjusted(2, 0, -2, 0));
-    else
-        m_name->setGeometry(30, 0, width() - 30, height());
+        return;
+    }
+    // The glyph and the name start at the reading side, whatever the script of the name.
+    WidgetStyle::place(m_name, QRect(kTextStart, 0, width() - kTextStart, height()));
+    m_name->setAlignment(WidgetStyle::leading(m_name) | Qt::AlignVCenter);
+}
+
+QRect NameCell::glyphFrame() const
+{
+    const QRect leftToRight(kGlyphStart, (height() - kGlyphSide) / 2, kGlyphSide, kGlyphSide);
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
 }
 
 void NameCell::paintEvent(QPaintEvent* event)
@@ -54,7 +71,7 @@ void NameCell::paintEvent(QPaintEvent* event)
         row.addRoundedRect(QRectF(rect()), 8, 8);
         painter.fillPath(row, WidgetStyle::surface());
     }
-    painter.drawImage(QPointF(8, (height() - 14) / 2.0), m_glyph);
+    painter.drawImage(glyphFrame(), m_glyph);
 }
 
 void NameCell::enterEvent(QEnterEvent* event)

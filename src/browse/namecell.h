@@ -24,6 +24,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    [[nodiscard]] QRect glyphFrame() const; // where the row's glyph is drawn
+
     Look m_look;
     QLabel* m_name = nullptr;
     QImage m_glyph; // the row's search glyph, drawn once rather than at every repaint

@@ -7,6 +7,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/animator.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/widgetstyle.h"
 #include "ui/vcroutes.h"
 #include "ui/viewextensions.h"
@@ -80,6 +81,10 @@ void NewProjectVC::viewDidLoad()
                 screen->dismiss(Animated::No);
         });
     });
+    // Tab reaches the close button and the kinds; Escape closes as the button does.
+    m_closeBtn->setFocusPolicy(Qt::TabFocus);
+    FocusRing::setRingRadius(m_closeBtn, m_closeBtn->height() / 2.0);
+    setEscapeKeyButton(m_closeBtn);
     setTranslation(view()->height());
 }
 

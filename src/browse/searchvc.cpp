@@ -252,12 +252,16 @@ void SearchVC::layoutSubviews()
 {
     QWidget* root = view();
     const int width = root->width();
-    m_fieldBox->setGeometry(kMargin, 16, width - 2 * kMargin - 54, 50);
-    m_closeBtn->setGeometry(width - kMargin - 44, 19, 44, 44);
+    // Laid out left to right, and mirrored in a right-to-left interface.
+    WidgetStyle::place(m_fieldBox, QRect(kMargin, 16, width - 2 * kMargin - 54, 50));
+    WidgetStyle::place(m_closeBtn, QRect(width - kMargin - 44, 19, 44, 44));
     m_searchTxtField->setGeometry(10, 0, m_fieldBox->width() - 20, 50);
-    m_popularLbl->setGeometry(kMargin, 86, width - 2 * kMargin, 24);
+    for (const auto& [caption, top] :
+        { std::pair { m_popularLbl, 86 }, { m_suggestionLbl, 180 } }) {
+        caption->setGeometry(kMargin, top, width - 2 * kMargin, 24);
+        caption->setAlignment(WidgetStyle::leading(caption) | Qt::AlignVCenter);
+    }
     m_popularCollectionView->setGeometry(0, 118, width, kPopularHeight);
-    m_suggestionLbl->setGeometry(kMargin, 180, width - 2 * kMargin, 24);
     const int listTop = 214;
     const int listHeight =
         qMax(0, root->height() - listTop - qRound(qMax(0.0, m_suggestionBottom)));

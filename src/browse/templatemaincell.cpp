@@ -6,6 +6,7 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/widgetstyle.h"
 
 #include <QLabel>
@@ -30,7 +31,10 @@ TemplateMainCell::TemplateMainCell(QWidget* parent)
     m_seeAllBtn->setObjectName(QStringLiteral("seeAllBtn"));
     m_seeAllBtn->setFont(WidgetStyle::font(14, QFont::DemiBold));
     m_seeAllBtn->setCursor(Qt::PointingHandCursor);
-    m_seeAllBtn->setFocusPolicy(Qt::NoFocus);
+    m_seeAllBtn->setFocusPolicy(Qt::TabFocus); // Return opens the category
+    // At the top of its row, which would cut a ring round it, the ring lies inside the button.
+    FocusRing::setRingAround(m_seeAllBtn, m_seeAllBtn, true);
+    FocusRing::setRingRadius(m_seeAllBtn, kTitleHeight / 2.0);
     m_seeAllBtn->setStyleSheet(
         QStringLiteral("QPushButton { color: %1; background: transparent; border: none; }"
                        "QPushButton:pressed { color: %2; }")

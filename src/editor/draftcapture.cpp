@@ -131,20 +131,28 @@ CapturedCanvas captureCanvasRecords(const View& canvas)
     return captured;
 }
 
-void encodePictures(CapturedCanvas& captured)
+Status encodePictures(CapturedCanvas& captured)
 {
+    Status encoded = Done {};
     for (auto& [index, picture] : captured.pictures) {
         std::optional<ImageViewData>& data = captured.layers[index].imageData;
         if (data)
             data->imageData = fastPng(picture);
+        if (data && !data->imageData && encoded) {
+            encoded = Status::failure(
+                QStringLiteral("The picture of layer %1 could not be written as PNG.")
+                    .arg(index + 1));
+        }
         picture = QImage();
     }
     captured.pictures.clear();
+    return encoded;
 }
 
 QList<ViewData> captureCanvasLayers(const View& canvas)
 {
     CapturedCanvas captured = captureCanvasRecords(canvas);
-    encodePictures(captured);
+    // The records as far as they go: a picture that cannot be encoded is left out.
+    (void)encodePictures(captured);
     return std::move(captured.layers);
 }

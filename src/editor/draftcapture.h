@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/viewdata.h"
+#include "platform/expected.h"
 
 #include <QImage>
 #include <QList>
@@ -25,11 +26,12 @@ struct TextData;
 [[nodiscard]] QList<ViewData> captureCanvasLayers(const View& canvas);
 
 // The same records with the pictures still undecided: each picture is kept with the index of
-// its record, and encodePictures fills in the PNG bytes later, on any thread.
+// its record, and encodePictures fills in the PNG bytes later, on any thread. It answers why a
+// picture could not be encoded; its record is then left without bytes.
 struct CapturedCanvas
 {
     QList<ViewData> layers;
     std::vector<std::pair<qsizetype, QImage>> pictures;
 };
 [[nodiscard]] CapturedCanvas captureCanvasRecords(const View& canvas);
-void encodePictures(CapturedCanvas& captured);
+[[nodiscard]] Status encodePictures(CapturedCanvas& captured);

@@ -1,62 +1,46 @@
 #include "editor/draftsave.h"
 
 #include "model/draftcoding.h"
-#include "platform/mainqueue.h"
 #include "platform/view/viewpainter.h"
-#include "store/datamanager.h"
 
 #include <QPointer>
 
 #include <memory>
 
-void encodeDraftOffThread(const View& canvas,
-    QSize previewPixels,
-    CapturedCanvas captured,
-    QObject* context,
-    std::function<void(const EncodedDraft& draft)> done)
+namespace {
+// The layer list's JSON once its pictures are encoded, or why it cannot be written.
+Expected<QByteArray> encodedLayers(CapturedCanvas& records)
 {
-    auto records = std::make_shared<CapturedCanvas>(std::move(captured));
-    const QPointer<QObject> guard(context);
-    ViewPainter(ViewPainter::Transient::Exclude)
-        .renderAsync(canvas,
-            previewPixels,
-            context,
-            [records, guard, done = std::move(done)](const QImage& preview) {
-                MainQueue::background([records, preview, guard, done] {
-                    encodePictures(*records);
-                    auto draft = std::make_shared<EncodedDraft>(EncodedDraft {
-                        DataManager::draftPreviewData(preview), encodeDraft(records->layers) });
-                    MainQueue::async([draft, guard, done] {
-                        if (guard && done)
-                            done(*draft);
-                    });
-                });
-            });
+    if (const Status pictures = encodePictures(records); !pictures)
+        return Expected<QByteArray>::failure(pictures.error());
+    return encodeDraft(records.layers);
 }
+} // namespace
 
-void saveDraftOffThread(const View& canvas,
+bool saveDraftOnWorker(const View& canvas,
     QSize previewPixels,
     CapturedCanvas captured,
     const DraftDestination& destination,
     QObject* context,
-    std::function<void(bool saved)> saved)
+    std::function<void(DataManager::DraftSaveResult result)> saved)
 {
-    encodeDraftOffThread(canvas,
-        previewPixels,
-        std::move(captured),
-        context,
-        [destination, context, saved = std::move(saved)](const EncodedDraft& draft) {
-            DataManager& store = DataManager::shared();
-            if (destination.updating) {
-                store.updateDraftInBackground(*destination.updating,
-                    draft.preview,
-                    draft.layers,
-                    destination.isBGTransparent,
-                    context,
-                    saved);
-            } else {
-                store.saveDraftInBackground(
-                    draft.preview, draft.layers, destination.isBGTransparent, context, saved);
-            }
-        });
+    auto records = std::make_shared<CapturedCanvas>(std::move(captured));
+    auto write = std::make_shared<DataManager::DraftWrite>(
+        destination.updating, destination.isBGTransparent);
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    return ViewPainter(ViewPainter::Transient::Exclude)
+        .renderAsync(
+            canvas,
+            previewPixels,
+            nullptr, // the store's lines are printed also when the editor has gone
+            [write, guard, guarded, saved = std::move(saved)](const QImage&) {
+                const DataManager::DraftSaveResult result = write->report();
+                if (saved && (!guarded || guard))
+                    saved(result);
+            },
+            [records, write](const QImage& preview) {
+                const Expected<QByteArray> layers = encodedLayers(*records);
+                write->write(DataManager::draftPreviewData(preview), layers);
+            });
 }

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "editor/draftcapture.h"
-#include "platform/expected.h"
+#include "store/datamanager.h"
 #include "store/objectid.h"
 
-#include <QByteArray>
 #include <QSize>
 
 #include <functional>
@@ -13,24 +12,6 @@
 class QObject;
 class View;
 
-// A draft as the store takes it: the preview's bytes (nothing when it could not be encoded)
-// and the JSON of the layer list.
-struct EncodedDraft
-{
-    std::optional<QByteArray> preview;
-    Expected<QByteArray> layers;
-};
-
-// Makes a draft without holding up the interface: the canvas's drawing and its records are
-// taken at once (main thread only; later changes to the canvas do not reach the draft), then
-// the preview of `previewPixels` is drawn and everything encoded on pooled threads. `done` runs
-// on the main thread unless `context` is gone by then.
-void encodeDraftOffThread(const View& canvas,
-    QSize previewPixels,
-    CapturedCanvas captured,
-    QObject* context,
-    std::function<void(const EncodedDraft& draft)> done);
-
 // Where a draft is stored: over the draft the editor was opened from, or as a new one.
 struct DraftDestination
 {
@@ -38,12 +19,17 @@ struct DraftDestination
     bool isBGTransparent = false;
 };
 
-// What the save button does after the capture: the draft encoded as above, then written by the
-// store on a pooled thread. `saved` runs on the main thread once the draft is committed or has
-// failed (the store prints why), unless `context` is gone by then.
-void saveDraftOffThread(const View& canvas,
+// What the save button does after the capture, without holding up the interface: the canvas's
+// drawing and its records are taken at once (main thread only; later changes to the canvas do
+// not reach the draft), then one job of the app's worker draws the preview of
+// `previewPixels`, encodes the pictures, the preview and the layer list, and writes the draft
+// to the store, so that a draft whose save has begun is stored whole also when the app quits
+// meanwhile. A picture that cannot be encoded fails the save. `saved` gets how the save ended
+// on the main thread, after the store's failure lines are printed, unless `context` is gone by
+// then. Answers false once the app is quitting: nothing is saved and `saved` never runs.
+bool saveDraftOnWorker(const View& canvas,
     QSize previewPixels,
     CapturedCanvas captured,
     const DraftDestination& destination,
     QObject* context,
-    std::function<void(bool saved)> saved);
+    std::function<void(DataManager::DraftSaveResult result)> saved);

@@ -1,6 +1,7 @@
 #include "editor/editorbuttons.h"
 
 #include "platform/assets.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/directionalbutton.h"
 #include "platform/widgets/widgetstyle.h"
 
@@ -37,6 +38,7 @@ namespace {
         // Reached with Tab, so the editor can be left and exported by keyboard; a click
         // leaves the focus where it was.
         button->setFocusPolicy(Qt::TabFocus);
+        FocusRing::setRingRadius(button, kSide / 2.0);
         return button;
     }
 } // namespace

@@ -3,6 +3,7 @@
 #include "editor/editorbuttons.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/ui/focusring.h"
 #include "ui/viewextensions.h"
 
 #include <QLabel>
@@ -134,7 +135,8 @@ QPushButton* EditorSheetVC::addPanelButton(
     button->setObjectName(objectName);
     button->setFixedHeight(50);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus); // a click leaves the focus where it was
+    FocusRing::setRingRadius(button, 14);
     QFont font = button->font();
     font.setPixelSize(16);
     font.setWeight(QFont::DemiBold);

@@ -324,7 +324,7 @@ void EditVC::deselectAll()
 
 void EditVC::selectTool(int index)
 {
-    if (index < 0 || index >= static_cast<int>(m_tools.size()))
+    if (m_draftSaving || index < 0 || index >= static_cast<int>(m_tools.size()))
         return;
     deselectAll();
     VCRoutes& routes = VCRoutes::shared();
@@ -359,10 +359,11 @@ void EditVC::layerBtnTapped()
     VCRoutes::shared().openLayers(m_editorView);
 }
 
-// A sheet over the editor, or a drawing (which hides the top bar), keeps the bar out of reach.
+// A sheet over the editor, a drawing (which hides the top bar) or a draft being saved keeps the
+// bar out of reach.
 bool EditVC::isUndoBarReachable() const
 {
-    return !presentedViewController() && m_topView && !m_topView->isHidden();
+    return !m_draftSaving && !presentedViewController() && m_topView && !m_topView->isHidden();
 }
 
 void EditVC::undoBtnTapped()

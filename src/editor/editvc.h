@@ -14,6 +14,7 @@
 #include "platform/ui/collectionview.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/widgets/viewhost.h"
+#include "store/datamanager.h"
 #include "ui/screeninputs.h"
 
 #include <QImage>
@@ -129,8 +130,8 @@ public:
     void drawDownBtn();
 
     // The export render: the canvas at the template's own pixel size, handed to `done`
-    // (editvcexport.cpp).
-    void renderExportImage(std::function<void(const QImage& image)> done);
+    // (editvcexport.cpp). False once the app is quitting: nothing is drawn.
+    bool renderExportImage(std::function<void(const QImage& image)> done);
     // The scale from canvas points to export pixels.
     [[nodiscard]] qreal exportScale() const;
     // Pixels per canvas point for a picture made on the canvas (a drawing): as many as the
@@ -198,9 +199,11 @@ private:
     void withdrawSticker(StickerView& sticker);
     void setBackgroundImageFromUrl(
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
-    void showSaveFailure();
+    void showSaveFailure(const QString& messageKey);
     [[nodiscard]] QSize previewPixelSize() const;
-    void draftCommitted(bool saved);
+    // While a draft is saved the screen shows the loader and takes no input.
+    void setDraftSaving(bool saving);
+    void draftCommitted(DataManager::DraftSaveResult result);
     // The editor's drawing, made on first use and kept with the screen.
     [[nodiscard]] DrawingSession& drawingSession();
     void leaveDrawingMode();

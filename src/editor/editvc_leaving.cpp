@@ -12,6 +12,7 @@
 #include "platform/ui/navigationcontroller.h"
 #include "platform/view/imageview.h"
 #include "services/commonfunctions.h"
+#include "ui/loader.h"
 #include "ui/vcroutes.h"
 
 #include <algorithm>
@@ -19,6 +20,9 @@
 
 void EditVC::backBtnTapped()
 {
+    // The editor leaves once the draft being saved is stored.
+    if (m_draftSaving)
+        return;
     UndoManager& undo = UndoRedoManager::shared().undoManager();
     if (undo.canUndo() || undo.canRedo()) {
         VCRoutes::shared().openSaveDraft(this);
@@ -44,12 +48,11 @@ void EditVC::saveDraft()
     // The draft is being made: a second save meanwhile would store it twice.
     if (m_draftSaving)
         return;
-    m_draftSaving = true;
     deselectAll();
     if (View* root = m_editorView->rootView())
         root->layoutIfNeeded();
     // The records and the canvas's drawing are taken now, while the background is hidden; the
-    // preview is drawn from that copy and everything encoded off the interface thread.
+    // preview is drawn from that copy and everything encoded and stored by the app's worker.
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
     CapturedCanvas captured = captureCanvasRecords(*m_editorView);
     // The design's own size, so that a reopened draft still exports at it.
@@ -59,12 +62,15 @@ void EditVC::saveDraft()
     if (m_isDraft)
         destination.updating = m_draftObjectID;
     destination.isBGTransparent = m_isTransparentBG;
-    saveDraftOffThread(*m_editorView,
+    const bool started = saveDraftOnWorker(*m_editorView,
         previewPixelSize(),
         std::move(captured),
         destination,
         this,
-        [this](bool saved) { draftCommitted(saved); });
+        [this](DataManager::DraftSaveResult result) { draftCommitted(result); });
+    // Not once the app is quitting: then the editor goes with it.
+    if (started)
+        setDraftSaving(true);
 }
 
 QSize EditVC::previewPixelSize() const
@@ -75,21 +81,43 @@ QSize EditVC::previewPixelSize() const
         std::max(1, static_cast<int>(std::ceil(points.height() * scale))));
 }
 
-// The editor leaves once the draft is stored; a failed save keeps the work on screen.
-void EditVC::draftCommitted(bool saved)
+// Until the store answers, what the user does could not reach the draft, and leaving would
+// drop it: the canvas, the bars and their keys take nothing, and the loader says why.
+void EditVC::setDraftSaving(bool saving)
 {
-    m_draftSaving = false;
-    if (!saved) {
-        showSaveFailure();
-        return;
+    m_draftSaving = saving;
+    const QList<QWidget*> inputs = { m_canvasHost, m_topView, m_bottomView, m_drawView };
+    for (QWidget* input : inputs) {
+        if (input)
+            input->setEnabled(!saving);
     }
-    leaveEditor();
+    if (saving)
+        Loader::shared().showLoader(std::nullopt, IndicatorTypes::ballRotateChase);
+    else
+        Loader::shared().hideLoader();
 }
 
-void EditVC::showSaveFailure()
+// The editor leaves once the draft is stored; a failed save keeps the work on screen and says
+// why, naming a full disk.
+void EditVC::draftCommitted(DataManager::DraftSaveResult result)
 {
-    CommonFunctions::shared().showToast(
-        Assets::image(QStringLiteral("failed")), QStringLiteral("failedtosavedraft"));
+    setDraftSaving(false);
+    switch (result) {
+    case DataManager::DraftSaveResult::Saved:
+        leaveEditor();
+        return;
+    case DataManager::DraftSaveResult::DiskFull:
+        showSaveFailure(QStringLiteral("failedtosavedraftdiskfull"));
+        return;
+    case DataManager::DraftSaveResult::Failed:
+        break;
+    }
+    showSaveFailure(QStringLiteral("failedtosavedraft"));
+}
+
+void EditVC::showSaveFailure(const QString& messageKey)
+{
+    CommonFunctions::shared().showToast(Assets::image(QStringLiteral("failed")), messageKey);
 }
 
 void EditVC::exitEditor()

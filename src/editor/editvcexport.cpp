@@ -31,7 +31,7 @@ qreal EditVC::pictureScale() const
     return std::max(screen, exported.width() / points.width());
 }
 
-void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
+bool EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 {
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
     if (View* root = m_editorView->rootView())
@@ -50,20 +50,20 @@ void EditVC::renderExportImage(std::function<void(const QImage& image)> done)
                     .arg(ImageDecoder::kMaxSide)
                     .arg(ImageDecoder::kMaxPixels / 1'000'000));
     }
-    // The tree is copied here, on the interface thread, and drawn on a pooled one; the image
-    // comes back on this thread. Restoring the background afterwards does not reach the copy.
-    ViewPainter(ViewPainter::Transient::Exclude)
+    // The tree is copied here, on the interface thread, and drawn by the app's worker; the
+    // image comes back on this thread. Restoring the background afterwards does not reach the
+    // copy.
+    return ViewPainter(ViewPainter::Transient::Exclude)
         .renderAsync(*m_editorView, fitted.pixels, this, std::move(done));
 }
 
 void EditVC::downloadBtnTapped()
 {
     // The drawing takes a moment: a second tap meanwhile must not open a second sheet.
-    if (m_exportRendering)
+    if (m_exportRendering || m_draftSaving)
         return;
-    m_exportRendering = true;
     deselectAll();
-    renderExportImage([this](const QImage& image) {
+    m_exportRendering = renderExportImage([this](const QImage& image) {
         m_exportRendering = false;
         VCRoutes::shared().openSaveImage(image);
     });

@@ -5,6 +5,7 @@
 #include "editor/sheetpanel.h"
 #include "platform/assets.h"
 #include "platform/localizer.h"
+#include "platform/ui/focusring.h"
 #include "platform/ui/window.h"
 #include "platform/widgets/widgetstyle.h"
 #include "services/commonfunctions.h"
@@ -45,6 +46,8 @@ std::unique_ptr<QWidget> ImageVC::loadView()
         QStringLiteral("color: %1;").arg(WidgetStyle::secondaryInk().name()));
     m_closeBtn =
         WidgetStyle::iconButton(QStringLiteral("closeBtn"), QStringLiteral("close"), m_mainView);
+    m_closeBtn->setFocusPolicy(Qt::TabFocus);
+    FocusRing::setRingRadius(m_closeBtn, m_closeBtn->height() / 2.0);
     m_photosView = new MediaSourceCard(QStringLiteral("photosView"),
         QStringLiteral("gallery"),
         localized(QStringLiteral("photos")),

@@ -1,13 +1,17 @@
 #include "editor/mediasourcecard.h"
 
+#include "platform/ui/focusring.h"
 #include "platform/widgets/widgetstyle.h"
+#include "ui/viewextensions.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
 namespace {
 constexpr int kDisc = 48;
 constexpr int kIcon = 24;
+constexpr qreal kRadius = 16;
 } // namespace
 
 MediaSourceCard::MediaSourceCard(
@@ -19,6 +23,20 @@ MediaSourceCard::MediaSourceCard(
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setAccessibleName(title);
+    // Reached with Tab (a click leaves the focus where it was); Return or Space picks it as a
+    // tap does.
+    setFocusPolicy(Qt::TabFocus);
+    FocusRing::setRingRadius(this, kRadius);
+}
+
+void MediaSourceCard::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        handleTapGesture(this);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MediaSourceCard::enterEvent(QEnterEvent* event)
@@ -49,7 +67,7 @@ void MediaSourceCard::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     painter.setPen(QPen(border, 1));
     painter.setBrush(fill);
-    painter.drawRoundedRect(card, 16, 16);
+    painter.drawRoundedRect(card, kRadius, kRadius);
 
     const QFont font = WidgetStyle::font(14, QFont::DemiBold);
     const int textHeight = QFontMetrics(font).height();

@@ -3,6 +3,7 @@
 #include "platform/imageopacity.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageWriter>
 
 namespace {
@@ -24,6 +25,22 @@ std::optional<QByteArray> written(const QImage& image)
         return std::nullopt;
     return bytes;
 }
+// The opaque 32-bit pixels of `image` read as RGB32, without a copy, with what the PNG keeps
+// of the image besides its pixels. Valid while `image` is.
+QImage rgbView(const QImage& image)
+{
+    QImage rgb(image.constBits(),
+        image.width(),
+        image.height(),
+        image.bytesPerLine(),
+        QImage::Format_RGB32);
+    rgb.setDotsPerMeterX(image.dotsPerMeterX());
+    rgb.setDotsPerMeterY(image.dotsPerMeterY());
+    rgb.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys())
+        rgb.setText(key, image.text(key));
+    return rgb;
+}
 } // namespace
 
 std::optional<QByteArray> fastPng(const QImage& image)
@@ -32,12 +49,10 @@ std::optional<QByteArray> fastPng(const QImage& image)
         return std::nullopt;
     if (!image.hasAlphaChannel() || !isOpaque(image))
         return written(image);
-    // Premultiplied and straight pixels with full alpha are RGB32 pixels already.
+    // Premultiplied and straight pixels with full alpha are RGB32 pixels already: they are read
+    // in place, as reinterpreting the format of a shared image would first copy all of it.
     if (image.format() == QImage::Format_ARGB32
-        || image.format() == QImage::Format_ARGB32_Premultiplied) {
-        QImage rgb = image;
-        rgb.reinterpretAsFormat(QImage::Format_RGB32);
-        return written(rgb);
-    }
+        || image.format() == QImage::Format_ARGB32_Premultiplied)
+        return written(rgbView(image));
     return written(image.convertToFormat(QImage::Format_RGB32));
 }

@@ -1,6 +1,8 @@
 #include "projects/imageencoder.h"
 
 #include "platform/fastpng.h"
+#include "platform/imageopacity.h"
+#include "platform/view/renderbuffers.h"
 
 #include <QBuffer>
 #include <QImageWriter>
@@ -23,12 +25,26 @@ namespace {
     }
 
     // JPEG has no alpha: without a backing, a see-through pixel would keep only its
-    // premultiplied colour and come out dark.
+    // premultiplied colour and come out dark. An opaque picture is the same on white: its
+    // pixels are read as they are, without a copy (valid while `image` lives).
     QImage onWhite(const QImage& image)
     {
         if (!image.hasAlphaChannel())
             return image;
-        QImage flat(image.size(), QImage::Format_RGB32);
+        const bool rgbPixels = image.format() == QImage::Format_ARGB32
+            || image.format() == QImage::Format_ARGB32_Premultiplied;
+        if (rgbPixels && isOpaque(image)) {
+            QImage opaque(image.constBits(),
+                image.width(),
+                image.height(),
+                image.bytesPerLine(),
+                QImage::Format_RGB32);
+            opaque.setDevicePixelRatio(image.devicePixelRatio());
+            return opaque;
+        }
+        // In memory kept from an earlier picture: a fresh picture's first write costs many
+        // times a later one.
+        QImage flat = RenderBuffers::shared().image(image.size(), QImage::Format_RGB32);
         flat.fill(Qt::white);
         QImage source = image;
         source.setDevicePixelRatio(1);

@@ -3,6 +3,7 @@
 #include "platform/atomicfile.h"
 #include "platform/documentpaths.h"
 #include "platform/fileopener.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
@@ -45,6 +46,24 @@ bool writeBytes(const QString& path, const QByteArray& bytes)
         return false;
     }
     return true;
+}
+
+// The shared copy; a shared PDF carries the picture as the chosen JPEG quality makes it.
+bool writeShared(
+    const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
+{
+    if (format != SaveFormats::pdf)
+        return ImageSaver::writeExport(image, format, quality, path);
+    QImage picture = image;
+    if (const std::optional<QByteArray> jpeg =
+            ImageEncoder::jpeg(image, compressionQuality(quality))) {
+        const QImage decoded = QImage::fromData(*jpeg, "JPEG");
+        if (!decoded.isNull()) {
+            picture = decoded;
+            picture.setDevicePixelRatio(image.devicePixelRatio());
+        }
+    }
+    return ImageSaver::writeExport(picture, SaveFormats::pdf, SaveQualities::max, path);
 }
 
 std::unique_ptr<AlertController> makeAlert(const QString& titleKey, const QString& messageKey)
@@ -116,7 +135,7 @@ bool ImageSaver::writeExport(
     return writeBytes(path, *bytes);
 }
 
-bool ImageSaver::saveImageFile(const QImage& image,
+void ImageSaver::saveImageFile(const QImage& image,
     SaveFormats format,
     SaveQualities quality,
     SaveImageVC* sheet,
@@ -140,19 +159,24 @@ bool ImageSaver::saveImageFile(const QImage& image,
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         logLine(QStringLiteral("Failed to create the folder ") + folder);
         MainQueue::async([confirm] { confirm(false); });
-        return false;
+        return;
     }
     const QString path = folder + QLatin1Char('/') + newFileName(format);
     if (format == SaveFormats::pdf) {
-        const bool written =
-            exportPDF(image, path, [confirm](bool copyFailed) { confirm(!copyFailed); });
-        if (!written)
-            MainQueue::async([confirm] { confirm(false); });
-        return written;
+        exportPDF(
+            image,
+            path,
+            [confirm](bool written) {
+                if (!written)
+                    confirm(false);
+            },
+            [confirm](bool copyFailed) { confirm(!copyFailed); });
+        return;
     }
-    const bool written = writeExport(image, format, quality, path);
-    MainQueue::async([confirm, written] { confirm(written); });
-    return written;
+    JobQueue::shared().run<bool>(
+        [image, format, quality, path] { return writeExport(image, format, quality, path); },
+        nullptr,
+        confirm);
 }
 
 void ImageSaver::saveToPhotos(AuthorizationStatus status,
@@ -161,7 +185,7 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
     SaveQualities quality,
     const std::function<void(bool saved)>& completion)
 {
-    const auto finish = [&completion](bool saved) {
+    const auto finish = [completion](bool saved) {
         if (completion)
             completion(saved);
     };
@@ -180,23 +204,41 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
         logLine(QStringLiteral("Saving PDF to Photos is not supported."));
         return finish(false);
     }
-    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
-    if (!bytes || QImage::fromData(*bytes).isNull())
-        return finish(false);
-    const Expected<QString> added =
-        dependencies().photoLibrary->addPhoto(*bytes, fileExtension(format));
-    if (!added) {
-        logLine(QStringLiteral("Failed to save to Photos: ") + added.error());
-        return finish(false);
-    }
-    finish(true);
+    PhotoLibrary* library = dependencies().photoLibrary;
+    JobQueue::shared().run<bool>(
+        [image, format, quality, library] {
+            const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
+            if (!bytes || QImage::fromData(*bytes).isNull())
+                return false;
+            const Expected<QString> added = library->addPhoto(*bytes, fileExtension(format));
+            if (!added) {
+                logLine(QStringLiteral("Failed to save to Photos: ") + added.error());
+                return false;
+            }
+            return true;
+        },
+        nullptr,
+        finish);
 }
 
-bool ImageSaver::exportPDF(
-    const QImage& image, const QString& path, std::function<void(bool copyFailed)> closed)
+void ImageSaver::exportPDF(const QImage& image,
+    const QString& path,
+    std::function<void(bool written)> written,
+    std::function<void(bool copyFailed)> closed)
 {
-    if (!writeExport(image, SaveFormats::pdf, SaveQualities::max, path))
-        return false;
+    JobQueue::shared().run<bool>(
+        [image, path] { return writeExport(image, SaveFormats::pdf, SaveQualities::max, path); },
+        nullptr,
+        [this, path, written = std::move(written), closed = std::move(closed)](bool done) {
+            if (done)
+                presentPdfPicker(path, closed);
+            if (written)
+                written(done);
+        });
+}
+
+void ImageSaver::presentPdfPicker(const QString& path, std::function<void(bool copyFailed)> closed)
+{
     auto picker = std::make_unique<DocumentPicker>(path);
     picker->setDirectory(dependencies().pickerDirectory);
     picker->setCompletion(
@@ -208,35 +250,30 @@ bool ImageSaver::exportPDF(
                 showFailureAlert();
         });
     PresentationQueue::shared().enqueue(std::move(picker));
-    return true;
 }
 
 void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualities quality)
 {
     const Dependencies deps = dependencies();
     const QString path = deps.sharePath(fileExtension(format));
-    bool written = false;
-    if (format == SaveFormats::pdf) {
-        // The shared PDF carries the picture as the chosen JPEG quality makes it.
-        QImage picture = image;
-        if (const std::optional<QByteArray> jpeg =
-                ImageEncoder::jpeg(image, compressionQuality(quality))) {
-            const QImage decoded = QImage::fromData(*jpeg, "JPEG");
-            if (!decoded.isNull()) {
-                picture = decoded;
-                picture.setDevicePixelRatio(image.devicePixelRatio());
+    FileOpener* opener = deps.fileOpener;
+    JobQueue::shared().run<bool>(
+        [image, format, quality, path] {
+            if (!writeShared(image, format, quality, path))
+                return false;
+            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return true;
+        },
+        nullptr,
+        [this, format, path, opener](bool written) {
+            if (!written) {
+                showFailureAlert();
+                return;
             }
-        }
-        written = exportPDF(picture, path);
-    } else {
-        written = writeExport(image, format, quality, path);
-    }
-    if (!written) {
-        showFailureAlert();
-        return;
-    }
-    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    PresentationQueue::shared().enqueue(std::make_unique<ShareSheet>(path, *deps.fileOpener));
+            if (format == SaveFormats::pdf)
+                presentPdfPicker(path, {});
+            PresentationQueue::shared().enqueue(std::make_unique<ShareSheet>(path, *opener));
+        });
 }
 
 void ImageSaver::showSuccessAlert(

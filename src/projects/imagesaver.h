@@ -14,8 +14,10 @@ class SaveImageVC;
 
 // Writes what the export sheet asks for: the saved file in documents/Data, the copy in the
 // photo library, a PDF with its export picker, and the shared copy with the share sheet; and
-// shows the alerts that follow. Alerts, pickers and sheets are queued on the presentation
-// queue, so they come one after another. One process-wide instance; main thread only.
+// shows the alerts that follow. Every encode and write runs on the app's worker (JobQueue), in
+// the order asked, and is finished before the app quits; what follows it comes back on the main
+// thread. Alerts, pickers and sheets are queued on the presentation queue, so they come one
+// after another. One process-wide instance; called on the main thread.
 class ImageSaver
 {
 public:
@@ -43,31 +45,34 @@ public:
     // rating popup through the sheet) when the file was written, the failure alert otherwise.
     // A PDF's alert follows its export picker, and a copy that failed there brings the
     // failure alert instead. `savedAlertShown` runs once the success alert is on screen, never
-    // after a failure. Answers whether the file was written.
-    bool saveImageFile(const QImage& image,
+    // after a failure.
+    void saveImageFile(const QImage& image,
         SaveFormats format,
         SaveQualities quality,
         SaveImageVC* sheet,
         std::function<void()> savedAlertShown = {});
     // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
-    // restricted and denied bring the permission alert; PDF is never kept there.
+    // restricted and denied bring the permission alert; PDF is never kept there. `completion`
+    // runs on the main thread: at once when nothing is to be written, after the write otherwise.
     void saveToPhotos(AuthorizationStatus status,
         SaveFormats format,
         const QImage& image,
         SaveQualities quality,
         const std::function<void(bool saved)>& completion);
-    // Writes a one-page PDF of the image's size to the path and queues the export picker;
-    // answers whether the PDF was written. When the picker has closed, `closed` learns whether
-    // the copy the user asked for failed; without `closed` such a failure brings the failure
-    // alert.
-    bool exportPDF(
-        const QImage& image, const QString& path, std::function<void(bool copyFailed)> closed = {});
+    // Writes a one-page PDF of the image's size to the path, then queues the export picker;
+    // `written` learns whether the PDF was written. When the picker has closed, `closed` learns
+    // whether the copy the user asked for failed; without `closed` such a failure brings the
+    // failure alert.
+    void exportPDF(const QImage& image,
+        const QString& path,
+        std::function<void(bool written)> written = {},
+        std::function<void(bool copyFailed)> closed = {});
     // Writes a private temporary copy and queues the share sheet (a PDF also gets the export
     // picker first); a copy that cannot be written brings the failure alert instead.
     void shareImage(const QImage& image, SaveFormats format, SaveQualities quality);
 
     // Writes the picture encoding, or the PDF, of the image to the path atomically, with no
-    // alert and no picker: the file work of every export.
+    // alert and no picker: the file work of every export, on the thread that calls it.
     [[nodiscard]] static bool writeExport(
         const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
 
@@ -81,6 +86,7 @@ public:
 private:
     ImageSaver() = default;
     [[nodiscard]] Dependencies dependencies() const;
+    void presentPdfPicker(const QString& path, std::function<void(bool copyFailed)> closed);
 
     Dependencies m_dependencies;
 };

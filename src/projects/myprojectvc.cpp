@@ -5,12 +5,15 @@
 #include "platform/assets.h"
 #include "platform/device.h"
 #include "platform/imagedecoder.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "platform/pdfthumbnailer.h"
 #include "platform/privatetempfiles.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
+#include "platform/ui/windowoverlay.h"
 #include "platform/widgets/previewdialog.h"
 #include "projects/imageencoder.h"
 #include "projects/myprojectcell.h"
@@ -120,6 +123,7 @@ QPushButton* popupButton(
     button->setCursor(Qt::PointingHandCursor);
     button->setMinimumHeight(48);
     button->setFont(ProjectsStyle::font(16, QFont::DemiBold));
+    FocusRing::setRingRadius(button, 24);
     if (destructive)
         button->setStyleSheet(QStringLiteral("QPushButton { background: #E5484D; color: white; "
                                              "border: none; border-radius: 24px; }"
@@ -235,6 +239,7 @@ void MyProjectVC::buildDeletePopup(QWidget* root)
     card->addSpacing(12);
     card->addLayout(buttons);
     m_deleteView->hide();
+    m_deleteOverlay = new WindowOverlay(m_deleteView);
 }
 
 void MyProjectVC::viewDidLoad()
@@ -357,6 +362,13 @@ void MyProjectVC::reloadProjects()
 {
     fetchLists();
     m_collectionView->reloadData();
+    // A draft or an export the app's worker is still writing is listed once it is written.
+    if (JobQueue::shared().isBusy()) {
+        JobQueue::shared().afterPending(this, [this] {
+            fetchLists();
+            m_collectionView->reloadData();
+        });
+    }
 }
 
 int MyProjectVC::itemCount() const
@@ -506,14 +518,14 @@ void MyProjectVC::askToDelete(int index)
 {
     selectedIndex = index;
     m_deleteTarget.reset();
-    m_deleteView->show();
-    m_deleteView->raise();
+    m_deleteOverlay->show();
+    placeDeleteCard();
 }
 
 void MyProjectVC::cancelBtn()
 {
     m_deleteTarget.reset();
-    m_deleteView->hide();
+    m_deleteOverlay->hide();
 }
 
 void MyProjectVC::deleteBtn()
@@ -527,7 +539,7 @@ void MyProjectVC::deleteBtn()
     m_deleteTarget.reset();
     fetchLists();
     m_collectionView->reloadData();
-    m_deleteView->hide();
+    m_deleteOverlay->hide();
 }
 
 void MyProjectVC::editDraft(int index)
@@ -552,6 +564,8 @@ void MyProjectVC::editDraft(int index)
 
 void MyProjectVC::openPreview(int index)
 {
+    // Only the latest tap is shown: a draft's preview still being prepared is not.
+    const int request = ++m_previewRequests;
     if (selectedSegment == MyProjectSegment::saved) {
         if (index < 0 || index >= savedData.size())
             return;
@@ -560,19 +574,34 @@ void MyProjectVC::openPreview(int index)
             logLine(QStringLiteral("File not found at ") + path);
             return;
         }
-        previewItemURL = QUrl::fromLocalFile(path);
-    } else {
-        if (index < 0 || index >= draftData.size())
-            return;
-        const QImage picture = draftPicture(draftData.at(index).first.image.value_or(QByteArray()));
-        if (picture.isNull())
-            return;
-        const std::optional<QUrl> url = writeTemporaryPNG(picture);
-        if (!url)
-            return;
-        previewItemURL = url;
+        presentPreview(QUrl::fromLocalFile(path));
+        return;
     }
-    present(std::make_unique<PreviewDialog>(previewItemURL->toLocalFile()), Animated::Yes);
+    if (index < 0 || index >= draftData.size())
+        return;
+    prepareDraftPreview(draftData.at(index).first.image.value_or(QByteArray()), request);
+}
+
+void MyProjectVC::prepareDraftPreview(const QByteArray& preview, int request)
+{
+    const QPointer<MyProjectVC> screen(this);
+    PreviewDialog::loadingThreads().start([screen, request, preview] {
+        const QImage picture = draftPicture(preview);
+        const std::optional<QUrl> url =
+            picture.isNull() ? std::nullopt : writeTemporaryPNG(picture);
+        MainQueue::async([screen, request, url] {
+            // A screen the user has left by then does not bring the preview up over another.
+            if (url && screen && screen->m_previewRequests == request
+                && screen->view()->isVisible())
+                screen->presentPreview(*url);
+        });
+    });
+}
+
+void MyProjectVC::presentPreview(const QUrl& url)
+{
+    previewItemURL = url;
+    present(std::make_unique<PreviewDialog>(url.toLocalFile()), Animated::Yes);
 }
 
 std::optional<QUrl> MyProjectVC::writeTemporaryPNG(const QImage& image)
@@ -606,9 +635,18 @@ void MyProjectVC::layoutSubviews()
     const QRect grid(inset, gridTop, width - 2 * inset, root->height() - gridTop);
     m_collectionView->setGeometry(grid);
     m_emptyView->setGeometry(grid.adjusted(24, 0, -24, 0));
-    m_deleteView->setGeometry(root->rect());
-    const int cardWidth = qMin(width - 48, 380);
+    if (!m_deleteOverlay->isShown())
+        m_deleteView->setGeometry(root->rect());
+    placeDeleteCard();
+}
+
+void MyProjectVC::placeDeleteCard()
+{
+    // In the middle of the popup, which covers the whole window while it shows.
+    const QSize area = m_deleteView->size();
+    const int cardWidth = qMin(area.width() - 48, 380);
     m_deleteCard->setFixedWidth(cardWidth);
     m_deleteCard->adjustSize();
-    m_deleteCard->move((width - cardWidth) / 2, (root->height() - m_deleteCard->height()) / 2);
+    m_deleteCard->move(
+        (area.width() - cardWidth) / 2, (area.height() - m_deleteCard->height()) / 2);
 }

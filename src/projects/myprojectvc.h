@@ -22,6 +22,7 @@ class MyProjectCell;
 class QLabel;
 class QPushButton;
 class QThreadPool;
+class WindowOverlay;
 
 // The projects tab: the saved exports (documents/Data) and the drafts, in two segments. A tap
 // previews an item, a draft's edit button reopens it in the editor, and every item's delete
@@ -45,6 +46,8 @@ public:
     void selectSegment(int index);
     void updateNoDataLabel();
     void reloadProjects();
+    // Presents the preview of a saved file at once; a draft's preview is decoded and copied
+    // on the preview's threads first, and presented once it is ready.
     void openPreview(int index);
     void editDraft(int index);
     // What an item's delete button does: remembers the item and shows the popup.
@@ -97,6 +100,7 @@ private:
 
     void buildSegmentBar();
     void buildDeletePopup(QWidget* root);
+    void placeDeleteCard();
     void recolourSegments(int selected);
     // The segment's colours and texts, without reading the lists; false for no segment.
     bool showSegment(int index);
@@ -111,6 +115,8 @@ private:
     // The size in pixels that a cell's picture covers.
     [[nodiscard]] QSize pictureCover() const;
     [[nodiscard]] QSizeF cellSize() const;
+    void prepareDraftPreview(const QByteArray& preview, int request);
+    void presentPreview(const QUrl& url);
 
     QLabel* m_titleLbl = nullptr;
     QWidget* m_stackView = nullptr;
@@ -120,6 +126,7 @@ private:
     QLabel* m_noDataLbl = nullptr;
     QWidget* m_deleteView = nullptr;
     QWidget* m_deleteCard = nullptr;
+    WindowOverlay* m_deleteOverlay = nullptr; // shows the popup over the tab bar too
     QLabel* m_popupTitle = nullptr;
     QLabel* m_popupMsg = nullptr;
     QPushButton* m_cancelButton = nullptr;
@@ -128,4 +135,5 @@ private:
     // Pictures already read, by file (path, modification time, size) or draft (id and
     // preview), so a reload does not decode every one again.
     QHash<QString, QImage> m_pictures;
+    int m_previewRequests = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/focusring.h"
 #include "projects/projectsstyle.h"
 
 #include <QKeyEvent>
@@ -67,6 +68,9 @@ OptionPill::OptionPill(const QString& title, int tag, QWidget* parent)
     m_label->setFont(ProjectsStyle::font(16, QFont::Medium));
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_inner->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Its visible pill is the inner fill: that is what the keyboard's ring goes round.
+    FocusRing::setRingAround(this, m_inner);
+    FocusRing::setRingRadius(this, 15);
     applyStyle(Assets::color(QStringLiteral("filterText")), Qt::transparent);
 }
 

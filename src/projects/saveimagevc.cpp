@@ -5,6 +5,7 @@
 #include "platform/localizer.h"
 #include "platform/mediaauthorization.h"
 #include "platform/ui/animator.h"
+#include "platform/ui/focusring.h"
 #include "platform/ui/window.h"
 #include "projects/imagesaver.h"
 #include "projects/optionpill.h"
@@ -69,6 +70,7 @@ QPushButton* makeButton(const QString& objectName,
         QIcon(QPixmap::fromImage(ProjectsStyle::tintedIcon(iconName, QSize(20, 20), ink))));
     button->setIconSize(QSize(20, 20));
     const int radius = kButtonHeight / 2; // half the height: a capsule
+    FocusRing::setRingRadius(button, radius);
     if (filled)
         button->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: white; "
                                              "border: none; border-radius: %2px; }"

@@ -2,6 +2,7 @@
 
 #include "platform/assets.h"
 #include "platform/device.h"
+#include "platform/ui/focusring.h"
 #include "settings/settingsstyle.h"
 #include "ui/imagewidget.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr int kInset = 20;
 constexpr int kPadding = 16;
 constexpr int kCheck = 24;
+constexpr int kRowGap = 8; // below the card, to the next row
+constexpr qreal kCardRadius = 14;
 
 bool isFlagPart(char32_t symbol)
 {
@@ -77,6 +80,7 @@ LanguageCell::LanguageCell(QWidget* parent)
     m_selectedImg->setObjectName(QStringLiteral("selectedImg"));
     m_selectedImg->setImage(Assets::image(QStringLiteral("tick"), QSize(kCheck, kCheck)));
     m_selectedImg->hide();
+    FocusRing::setRingShape(this, QMargins(kInset, 1, kInset, kRowGap + 1), kCardRadius);
 }
 
 void LanguageCell::setCurrent(bool current)
@@ -101,7 +105,7 @@ void LanguageCell::changeEvent(QEvent* event)
 
 void LanguageCell::layoutRow()
 {
-    const int h = height() - 8; // the card leaves a gap to the next row
+    const int h = height() - kRowGap;
     const int checkX = width() - kInset - kPadding - kCheck;
     SettingsStyle::place(m_selectedImg, QRect(checkX, (h - kCheck) / 2, kCheck, kCheck));
     const int textX = kInset + kPadding;
@@ -114,7 +118,8 @@ void LanguageCell::paintEvent(QPaintEvent* event)
     Q_UNUSED(event);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF card = QRectF(0, 0, width(), height() - 8).adjusted(kInset, 0.75, -kInset, -0.75);
+    const QRectF card =
+        QRectF(0, 0, width(), height() - kRowGap).adjusted(kInset, 0.75, -kInset, -0.75);
     if (m_current) {
         QColor fill = SettingsStyle::accent();
         fill.setAlphaF(0.08);
@@ -124,5 +129,5 @@ void LanguageCell::paintEvent(QPaintEvent* event)
         painter.setBrush(SettingsStyle::surface());
         painter.setPen(QPen(SettingsStyle::separator(), 1));
     }
-    painter.drawRoundedRect(card, 14, 14);
+    painter.drawRoundedRect(card, kCardRadius, kCardRadius);
 }

@@ -1,6 +1,7 @@
 #include "settings/sidebarcell.h"
 
 #include "platform/device.h"
+#include "platform/ui/focusring.h"
 #include "settings/settingsstyle.h"
 #include "ui/imagewidget.h"
 
@@ -15,6 +16,11 @@ constexpr int kInset = 20; // the card's distance from the list's edges
 int chevronSide()
 {
     return Device::isPad() ? 24 : 18;
+}
+
+qreal cardRadius()
+{
+    return Device::isPad() ? 20 : 14;
 }
 } // namespace
 
@@ -45,6 +51,7 @@ SideBarCell::SideBarCell(QWidget* parent)
 
     m_chevron = new ImageWidget(this);
     updateChevron();
+    FocusRing::setRingShape(this, QMargins(kInset, 0, kInset, 0), cardRadius());
 }
 
 void SideBarCell::resizeEvent(QResizeEvent* event)
@@ -110,7 +117,7 @@ void SideBarCell::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(rect()).adjusted(kInset, 0.5, -kInset, -0.5);
-    const qreal radius = Device::isPad() ? 20 : 14;
+    const qreal radius = cardRadius();
     painter.setPen(QPen(SettingsStyle::separator(), 1));
     painter.setBrush(m_hovered ? SettingsStyle::surface().darker(103) : SettingsStyle::surface());
     painter.drawRoundedRect(card, radius, radius);

@@ -3,19 +3,16 @@
 #include "model/globalvariablemanager.h"
 #include "platform/documentpaths.h"
 #include "platform/fastpng.h"
-#include "platform/mainqueue.h"
 #include "platform/utf8.h"
 #include "store/fonts.h"
 #include "store/persistentstorage.h"
 #include "store/templates.h"
 
-#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QVariant>
 
 #include <limits>
-#include <memory>
 
 namespace {
 using Result = PersistentStorage::Result;
@@ -119,33 +116,37 @@ Result onMainConnection(const PersistentStorage::Changes& changes)
     return PersistentStorage::shared().transaction(changes);
 }
 
-// What a draft write came to: whether it was saved, and the lines to print about it.
-struct DraftWrite
+// What a draft write came to: whether it was saved, why not, and the lines to print about it.
+struct WriteOutcome
 {
     bool saved = false;
     QStringList lines;
+    bool diskFull = false;
 };
 
-DraftWrite refused(const QString& line = {})
+WriteOutcome refused(const QString& line = {})
 {
     return { false, line.isEmpty() ? QStringList() : QStringList { line } };
 }
 
-DraftWrite written(const Result& result)
+WriteOutcome written(const Result& result)
 {
-    if (!result)
-        return refused(PersistentStorage::unresolvedLine(result.error()));
+    if (!result) {
+        WriteOutcome outcome = refused(PersistentStorage::unresolvedLine(result.error()));
+        outcome.diskFull = result.error().diskFull;
+        return outcome;
+    }
     return { true, {} };
 }
 
-bool reported(const DraftWrite& write)
+bool reported(const WriteOutcome& write)
 {
     for (const QString& line : write.lines)
         logLine(line);
     return write.saved;
 }
 
-DraftWrite insertDraft(const Transaction& transaction,
+WriteOutcome insertDraft(const Transaction& transaction,
     const std::optional<QByteArray>& png,
     const Expected<QByteArray>& draftData,
     bool isBGTransparent)
@@ -166,7 +167,7 @@ DraftWrite insertDraft(const Transaction& transaction,
 }
 
 // Why an update cannot be written, in the order the checks are made; nothing when it can.
-std::optional<DraftWrite> updateRefusal(const DraftLookup& found,
+std::optional<WriteOutcome> updateRefusal(const DraftLookup& found,
     const std::optional<QByteArray>& png,
     const Expected<QByteArray>& draftData,
     const std::optional<QString>& text)
@@ -183,7 +184,7 @@ std::optional<DraftWrite> updateRefusal(const DraftLookup& found,
 }
 
 // The row is looked up in the same transaction that changes it.
-DraftWrite changeDraft(const Transaction& transaction,
+WriteOutcome changeDraft(const Transaction& transaction,
     const ObjectID& objectID,
     const std::optional<QByteArray>& png,
     const Expected<QByteArray>& draftData,
@@ -192,7 +193,7 @@ DraftWrite changeDraft(const Transaction& transaction,
     std::optional<QString> text;
     if (png && draftData)
         text = Utf8::decodeStrict(*draftData);
-    std::optional<DraftWrite> refusal;
+    std::optional<WriteOutcome> refusal;
     const Result result = transaction([&](QSqlDatabase& database) -> Result {
         refusal = updateRefusal(findDraft(database, objectID, Columns::Id), png, draftData, text);
         if (refusal)
@@ -203,30 +204,6 @@ DraftWrite changeDraft(const Transaction& transaction,
             { *png, isBGTransparent, *text, objectID.row() });
     });
     return refusal ? *refusal : written(result);
-}
-
-// Runs `write` on a pooled thread over a connection of its own; the lines and the answer
-// come back on the main thread.
-void writeInBackground(std::function<DraftWrite(const Transaction&)> write,
-    QObject* context,
-    DataManager::DraftSaved done)
-{
-    // Opened, checked and brought up to date here, so that the other thread only writes.
-    (void)PersistentStorage::shared().context();
-    const QString path = PersistentStorage::shared().storePath();
-    const QPointer<QObject> guard(context);
-    const bool guarded = context != nullptr;
-    MainQueue::background([path, write = std::move(write), guard, guarded, done = std::move(done)] {
-        const Transaction onThisThread = [&path](const PersistentStorage::Changes& changes) {
-            return PersistentStorage::transactionOnThisThread(path, changes);
-        };
-        auto outcome = std::make_shared<const DraftWrite>(write(onThisThread));
-        MainQueue::async([outcome, guard, guarded, done] {
-            const bool saved = reported(*outcome);
-            if (done && (!guarded || guard))
-                done(saved);
-        });
-    });
 }
 
 void deleteAll(const QString& table, const QString& failureLine)
@@ -368,35 +345,37 @@ bool DataManager::updateDraft(const ObjectID& objectID,
     return reported(changeDraft(onMainConnection, objectID, png, draftData, isBGTransparent));
 }
 
-void DataManager::saveDraftInBackground(std::optional<QByteArray> previewData,
-    Expected<QByteArray> draftData,
-    bool isBGTransparent,
-    QObject* context,
-    DraftSaved done)
+DataManager::DraftWrite::DraftWrite(std::optional<ObjectID> updating, bool isBGTransparent)
+    : m_updating(std::move(updating))
+    , m_isBGTransparent(isBGTransparent)
 {
-    writeInBackground(
-        [png = std::move(previewData), draftData = std::move(draftData), isBGTransparent](
-            const Transaction& transaction) {
-            return insertDraft(transaction, png, draftData, isBGTransparent);
-        },
-        context,
-        std::move(done));
+    // Opened, checked and brought up to date here, so that the worker only writes.
+    const PersistentStorage::Location store = PersistentStorage::shared().location();
+    m_storePath = store.path;
+    m_storeOpening = store.opening;
 }
 
-void DataManager::updateDraftInBackground(const ObjectID& objectID,
-    std::optional<QByteArray> previewData,
-    Expected<QByteArray> draftData,
-    bool isBGTransparent,
-    QObject* context,
-    DraftSaved done)
+void DataManager::DraftWrite::write(
+    const std::optional<QByteArray>& previewData, const Expected<QByteArray>& draftData)
 {
-    writeInBackground(
-        [objectID, png = std::move(previewData), draftData = std::move(draftData), isBGTransparent](
-            const Transaction& transaction) {
-            return changeDraft(transaction, objectID, png, draftData, isBGTransparent);
-        },
-        context,
-        std::move(done));
+    const PersistentStorage::Location store { m_storePath, m_storeOpening };
+    const Transaction onThisThread = [&store](const PersistentStorage::Changes& changes) {
+        return PersistentStorage::shared().transactionOnThisThread(store, changes);
+    };
+    const WriteOutcome outcome = m_updating
+        ? changeDraft(onThisThread, *m_updating, previewData, draftData, m_isBGTransparent)
+        : insertDraft(onThisThread, previewData, draftData, m_isBGTransparent);
+    m_lines = outcome.lines;
+    m_result = outcome.saved ? DraftSaveResult::Saved
+        : outcome.diskFull   ? DraftSaveResult::DiskFull
+                             : DraftSaveResult::Failed;
+}
+
+DataManager::DraftSaveResult DataManager::DraftWrite::report() const
+{
+    for (const QString& line : m_lines)
+        logLine(line);
+    return m_result;
 }
 
 QList<std::pair<Drafts, ObjectID>> DataManager::fetchAllDrafts() const

@@ -9,18 +9,18 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
 #include <utility>
 
-class QObject;
 struct TemplateSelection;
 
 // The only code that creates, looks up, changes and deletes the records of the store: drafts,
 // downloaded fonts and downloaded templates. Every operation is called on the main thread and
-// reports its failures as console lines; none throws. All but the background draft writes are
-// synchronous.
+// reports its failures as console lines; none throws. All but the draft writes of the worker
+// (DraftWrite) are synchronous.
 class DataManager
 {
 public:
@@ -69,22 +69,35 @@ public:
         const std::optional<QByteArray>& previewData,
         const Expected<QByteArray>& draftData,
         bool isBGTransparent);
-    // The same two, with the write run on a pooled thread over a connection of its own, so that
-    // a large draft never holds up the interface. `done` gets the answer on the main thread,
-    // always later than the call and after the failure lines are printed, unless `context` is
-    // gone by then; the write is made either way.
-    using DraftSaved = std::function<void(bool saved)>;
-    void saveDraftInBackground(std::optional<QByteArray> previewData,
-        Expected<QByteArray> draftData,
-        bool isBGTransparent,
-        QObject* context,
-        DraftSaved done);
-    void updateDraftInBackground(const ObjectID& objectID,
-        std::optional<QByteArray> previewData,
-        Expected<QByteArray> draftData,
-        bool isBGTransparent,
-        QObject* context,
-        DraftSaved done);
+
+    // How a draft save ended, as the user is told.
+    enum class DraftSaveResult { Saved, Failed, DiskFull };
+
+    // A draft written by the app's worker (JobQueue), so that a large draft never holds up the
+    // interface: made on the main thread, which opens the store and brings it up to date;
+    // written once on the worker over the worker's own connection; then reported on the main
+    // thread, which prints what failed. The write checks and refuses as saveDraft and
+    // updateDraft do.
+    class DraftWrite
+    {
+    public:
+        // Over the draft `updating` names, or a new draft without one. Main thread.
+        DraftWrite(std::optional<ObjectID> updating, bool isBGTransparent);
+        // On the worker: the preview encoded by draftPreviewData (nothing when it could not
+        // be) and the JSON of the layer list, or why it could not be written.
+        void write(
+            const std::optional<QByteArray>& previewData, const Expected<QByteArray>& draftData);
+        // Main thread, after the write: prints its failure lines and answers how it ended.
+        [[nodiscard]] DraftSaveResult report() const;
+
+    private:
+        std::optional<ObjectID> m_updating;
+        bool m_isBGTransparent = false;
+        QString m_storePath;
+        int m_storeOpening = 0;
+        DraftSaveResult m_result = DraftSaveResult::Failed;
+        QStringList m_lines;
+    };
     // A draft's preview as stored: the app's fast PNG (fastPng). Safe on any thread.
     [[nodiscard]] static std::optional<QByteArray> draftPreviewData(const QImage& image);
 

@@ -34,6 +34,8 @@ QList<QStringList> migrations()
 
 // How long a connection waits for another one's lock before the statement fails.
 constexpr QLatin1String kWaitForLocks("QSQLITE_BUSY_TIMEOUT=5000");
+// SQLite's SQLITE_FULL: "database or disk is full".
+constexpr QLatin1String kStoreFullCode("13");
 
 [[noreturn]] void unresolved(const PersistentStorage::Error& error)
 {
@@ -53,8 +55,11 @@ PersistentStorage::Result run(QSqlDatabase& database, const QString& statement)
 PersistentStorage::Result inTransaction(
     QSqlDatabase& database, const PersistentStorage::Changes& changes)
 {
-    if (!database.transaction())
-        return PersistentStorage::failure(database.lastError());
+    // The write lock is taken as the transaction begins, where SQLite waits for another
+    // connection's. A transaction that reads first holds a shared lock; if it then finds the
+    // write lock taken, SQLite cannot wait for it without a deadlock and refuses at once.
+    if (PersistentStorage::Result begun = run(database, QStringLiteral("BEGIN IMMEDIATE")); !begun)
+        return begun;
     PersistentStorage::Result result = changes(database);
     if (result && !database.commit())
         result = PersistentStorage::failure(database.lastError());
@@ -85,7 +90,7 @@ PersistentStorage::Error PersistentStorage::storeError(const QSqlError& error)
         description = QStringLiteral("Unknown store error");
     const QString userInfo = QStringLiteral("[\"code\": \"%1\", \"driver\": \"%2\"]")
                                  .arg(error.nativeErrorCode(), error.driverText());
-    return { description, userInfo };
+    return { description, userInfo, error.nativeErrorCode() == kStoreFullCode };
 }
 
 PersistentStorage::Result PersistentStorage::failure(const QSqlError& error)
@@ -123,8 +128,15 @@ void PersistentStorage::open(const QString& path)
         unresolved(opened.error());
 }
 
+PersistentStorage::Location PersistentStorage::location()
+{
+    (void)context();
+    return { m_path, m_opening };
+}
+
 PersistentStorage::Result PersistentStorage::openAt(const QString& path)
 {
+    ++m_opening; // connections of other threads to an earlier opening are made again
     m_path = path;
     m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kConnectionName);
     m_database.setDatabaseName(path);
@@ -209,23 +221,60 @@ bool PersistentStorage::saveContext(const Changes& changes)
     return false;
 }
 
-PersistentStorage::Result PersistentStorage::transactionOnThisThread(
-    const QString& path, const Changes& changes)
+// A thread's own connection to one opening of the store.
+class PersistentStorage::ThreadConnection
 {
-    // One connection per thread at a time: the caller's work is done before it returns.
-    const QString name = QStringLiteral("%1-thread-%2")
-                             .arg(kConnectionName)
-                             .arg(reinterpret_cast<quintptr>(QThread::currentThreadId()));
-    Result result = Done {};
+public:
+    explicit ThreadConnection(const Location& location)
+        : m_location(location)
+        , m_name(QStringLiteral("%1-thread-%2")
+                     .arg(kConnectionName)
+                     .arg(reinterpret_cast<quintptr>(QThread::currentThreadId())))
     {
-        QSqlDatabase database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        database.setDatabaseName(path);
-        database.setConnectOptions(kWaitForLocks);
-        result = database.open() ? inTransaction(database, changes) : failure(database.lastError());
-        database.close();
+        m_database = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        m_database.setDatabaseName(location.path);
+        m_database.setConnectOptions(kWaitForLocks);
+        m_opened = m_database.open();
     }
-    QSqlDatabase::removeDatabase(name);
-    return result;
+    ~ThreadConnection()
+    {
+        m_database.close();
+        m_database = QSqlDatabase();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    ThreadConnection(const ThreadConnection&) = delete;
+    ThreadConnection& operator=(const ThreadConnection&) = delete;
+
+    [[nodiscard]] bool serves(const Location& location) const
+    {
+        return m_opened && m_location.path == location.path
+            && m_location.opening == location.opening;
+    }
+    [[nodiscard]] Result transaction(const Changes& changes)
+    {
+        if (!m_opened)
+            return failure(m_database.lastError());
+        return inTransaction(m_database, changes);
+    }
+
+private:
+    Location m_location;
+    QString m_name;
+    QSqlDatabase m_database;
+    bool m_opened = false;
+};
+
+PersistentStorage::Result PersistentStorage::transactionOnThisThread(
+    const Location& location, const Changes& changes)
+{
+    ThreadConnection* connection = m_threadConnections.localData();
+    if (!connection || !connection->serves(location)) {
+        // The old connection closes first: the new one takes its name.
+        m_threadConnections.setLocalData(nullptr);
+        connection = new ThreadConnection(location);
+        m_threadConnections.setLocalData(connection); // deleted when the thread ends
+    }
+    return connection->transaction(changes);
 }
 
 QString PersistentStorage::unresolvedLine(const Error& error)

@@ -5,6 +5,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QString>
+#include <QThreadStorage>
 
 #include <functional>
 #include <optional>
@@ -26,6 +27,7 @@ public:
     {
         QString description;
         QString userInfo;
+        bool diskFull = false; // the store could not grow: the disk (or its quota) is full
     };
     using Result = Expected<Done, Error>;
     using Changes = std::function<Result(QSqlDatabase&)>;
@@ -41,21 +43,32 @@ public:
     // test that points the data folder elsewhere gets the store kept there.
     [[nodiscard]] QSqlDatabase context();
     [[nodiscard]] QString storePath() const { return m_path; }
+    // The store as the main thread has opened it, for a write from another thread: its file and
+    // which opening of it this is.
+    struct Location
+    {
+        QString path;
+        int opening = 0;
+    };
+    // Opens the store first when needed. Main thread.
+    [[nodiscard]] Location location();
     // Where an unreadable store was kept when it was replaced, once; then nothing.
     [[nodiscard]] std::optional<QString> takeDamagedCopy();
 
     // Runs `changes` as one transaction: all of it is written or, when a step or the commit
-    // fails, none of it. Nothing is printed; the caller says what failed.
+    // fails, none of it. Every transaction takes the write lock as it begins, waiting as long
+    // as the busy time-out allows for another connection that holds it. Nothing is printed;
+    // the caller says what failed.
     [[nodiscard]] Result transaction(const Changes& changes);
     // The same, printing "Unresolved error ..." when it fails. Answers whether it was saved.
     [[nodiscard]] bool saveContext(const Changes& changes);
 
-    // Runs `changes` as one transaction over a connection of the calling thread to the store
-    // at `path` (storePath() of a store the main thread has opened), made for it and closed
-    // after: SQLite connections belong to the thread that opened them. For writes too large to
-    // hold up the main thread; the two connections wait for each other's locks.
-    [[nodiscard]] static Result transactionOnThisThread(
-        const QString& path, const Changes& changes);
+    // Runs `changes` as one transaction over the calling thread's own connection to the store
+    // at `location` (SQLite connections belong to the thread that opened them). The connection
+    // is made on the thread's first write and kept while the thread lives, so the app's worker
+    // opens it once; it is made again when the main thread has opened the store anew. For
+    // writes too large to hold up the main thread; the connections wait for each other's locks.
+    [[nodiscard]] Result transactionOnThisThread(const Location& location, const Changes& changes);
     // The line printed for a store that failed: "Unresolved error " and the details.
     [[nodiscard]] static QString unresolvedLine(const Error& error);
 
@@ -70,7 +83,11 @@ private:
     void close();
     [[nodiscard]] Result prepareSchema();
 
+    class ThreadConnection;
+
     QSqlDatabase m_database;
     QString m_path;
+    int m_opening = 0;
     std::optional<QString> m_damagedCopy;
+    QThreadStorage<ThreadConnection*> m_threadConnections;
 };

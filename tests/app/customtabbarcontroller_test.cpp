@@ -8,6 +8,7 @@
 #include "platform/device.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/window.h"
 #include "support/logcapture.h"
@@ -136,6 +137,48 @@ TEST_F(TabShellTest, SelectionTable)
         EXPECT_FALSE(tab.isNull());
     shell->selectTab(0);
     EXPECT_EQ(innerStack(), QList<ViewController*> { tabs_.at(0) });
+}
+
+TEST_F(TabShellTest, WhenTheNewProjectSheetClosesTheBarMarksTheTabOnScreenAgain)
+{
+    for (const int tab : { 0, 2 }) {
+        SCOPED_TRACE(tab);
+        shell->selectTab(tab);
+        shell->selectTab(1);
+        ASSERT_EQ(shell->presentedViewController(), tabs_.at(1).data());
+        EXPECT_EQ(shell->customTabBarView()->selectedIndex(), 1) << "while the sheet shows";
+        tabs_.at(1)->dismiss(Animated::No);
+        ASSERT_TRUE(
+            QTest::qWaitFor([this] { return shell->presentedViewController() == nullptr; }));
+        drainEvents();
+        EXPECT_EQ(shell->selectedIndex(), tab);
+        EXPECT_EQ(shell->customTabBarView()->selectedIndex(), tab);
+        auto* marked = qobject_cast<TabbarCell*>(
+            shell->customTabBarView()->collectionView()->cellForItem(tab));
+        ASSERT_NE(marked, nullptr);
+        EXPECT_FALSE(marked->selectedView()->isHidden());
+        EXPECT_EQ(innerStack(), QList<ViewController*> { tabs_.at(tab) });
+    }
+}
+
+TEST_F(TabShellTest, TheKeyboardRingOfEveryBarItemShowsWhole)
+{
+    FocusRing::install();
+    window->resize(390, 844);
+    drainEvents();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    CollectionView* list = shell->customTabBarView()->collectionView();
+    list->setFocus(Qt::TabFocusReason);
+    for (int item = 0; item < 3; ++item) {
+        SCOPED_TRACE(item);
+        drainEvents();
+        ASSERT_EQ(list->currentItem(), item);
+        QWidget* ring = FocusRing::visibleRing();
+        ASSERT_NE(ring, nullptr);
+        const QRect ringBox(ring->mapTo(list, QPoint()), ring->size());
+        EXPECT_TRUE(list->rect().contains(ringBox)) << "the bar's edge cuts the ring";
+        QTest::keyClick(window->windowHandle(), Qt::Key_Right);
+    }
 }
 
 TEST_F(TabShellTest, TappingABarItemSelectsItsTab)

@@ -277,6 +277,38 @@ TEST_F(HomeTest, TabLeavesThePromptAndEveryStopShowsAFocusRing)
     EXPECT_TRUE(!ring || !ring->geometry().contains(clear->geometry()));
 }
 
+TEST_F(HomeTest, EveryStopOfALongListShowsItsRingBothWaysAndSeeAllIsAStop)
+{
+    QList<std::pair<QString, qint64>> categories;
+    for (int i = 0; i < 9; ++i)
+        categories.append({ QStringLiteral("Category%1").arg(i), 4 });
+    storeCatalog(catalogOf(categories));
+    FocusRing::install();
+    showHome();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
+        home->view()
+            ->findChild<QPushButton*>(QStringLiteral("sideBarBtn"))
+            ->setFocus(Qt::TabFocusReason);
+        QStringList stops;
+        for (int press = 0; press < 40; ++press) {
+            QTest::keyClick(window->windowHandle(), key);
+            drainEvents();
+            QWidget* focused = QApplication::focusWidget();
+            ASSERT_NE(focused, nullptr);
+            const QString name = focused->objectName() + QLatin1Char('@')
+                + (focused->parentWidget() ? focused->parentWidget()->objectName() : QString());
+            stops << name;
+            QWidget* ring = FocusRing::visibleRing();
+            ASSERT_NE(ring, nullptr) << name.toStdString();
+            EXPECT_FALSE(ring->visibleRegion().isEmpty())
+                << name.toStdString() << " has its ring out of view";
+        }
+        EXPECT_TRUE(stops.contains(QStringLiteral("seeAllBtn@row_Category0"))) << key;
+        EXPECT_TRUE(stops.contains(QStringLiteral("collectionView@row_Category8"))) << key;
+    }
+}
+
 TEST_F(HomeTest, ReturnPressesTheFocusedControl)
 {
     FocusRing::install();
@@ -361,4 +393,102 @@ TEST_F(HomeDirectionTest, EachRowStartsAtItsFirstTemplateOnTheReadingSide)
     EXPECT_NEAR(firstThumbnail(QStringLiteral("Cinema")).first, 20, 1);
 }
 
+// Where each named part of the home screen and its search panel sits in the window.
+QHash<QString, QRect> placesOf(HomeVC* home, const QStringList& names)
+{
+    QHash<QString, QRect> places;
+    QWidget* window = home->view()->window();
+    for (const QString& name : names) {
+        const QWidget* part = home->view()->findChild<QWidget*>(name);
+        if (part && part->isVisible())
+            places.insert(name, QRect(part->mapTo(window, QPoint()), part->size()));
+    }
+    return places;
+}
+
+TEST_F(HomeDirectionTest, TheSearchBarPromptBoxAndSearchPanelAreMirroredFromTheRight)
+{
+    storeCatalog(catalogOf({ { "Abstract", 3 }, { "Cinema", 5 } }, { "Cinema" }));
+    const QStringList homeParts { "searchIcon",
+        "searchPlaceholder",
+        "promptCaption",
+        "clearBtn",
+        "promptChangeBtn",
+        "generateBtn" };
+    const QStringList panelParts { "searchFieldBox", "closeBtn", "PopularCell", "SuggestionCell" };
+    const auto measure = [&] {
+        QHash<QString, QRect> places = placesOf(home, homeParts);
+        home->showSearch();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return home->searchContainerView()->isVisible()
+                && home->searchContainerView()->y() == 0;
+        }));
+        drainEvents();
+        const QHash<QString, QRect> panel = placesOf(home, panelParts);
+        for (auto part = panel.cbegin(); part != panel.cend(); ++part)
+            places.insert(part.key(), part.value());
+        // The name in a suggestion row, and the glyph beside it.
+        const auto* suggestion =
+            home->view()->findChild<QWidget*>(QStringLiteral("SuggestionCell"));
+        if (const QLabel* name = suggestion ? suggestion->findChild<QLabel*>() : nullptr)
+            places.insert(QStringLiteral("suggestionName"),
+                QRect(name->mapTo(home->view()->window(), QPoint()), name->size()));
+        return places;
+    };
+
+    showHome();
+    const QHash<QString, QRect> leftToRight = measure();
+    switchLanguage(QStringLiteral("ar"));
+    showHome();
+    const QHash<QString, QRect> rightToLeft = measure();
+
+    const int width = window->width();
+    for (const QString& part : homeParts + panelParts + QStringList { "suggestionName" }) {
+        ASSERT_TRUE(leftToRight.contains(part)) << part.toStdString();
+        ASSERT_TRUE(rightToLeft.contains(part)) << part.toStdString();
+        const QRect ltr = leftToRight.value(part);
+        const QRect mirrored(width - ltr.x() - ltr.width(), ltr.y(), ltr.width(), ltr.height());
+        EXPECT_EQ(rightToLeft.value(part), mirrored) << part.toStdString();
+    }
+    // Texts start at the right, next to their icons, whatever their script.
+    const auto* placeholder = home->view()->findChild<QLabel*>(QStringLiteral("searchPlaceholder"));
+    EXPECT_TRUE(placeholder->alignment() & Qt::AlignRight);
+    const auto* suggestion = home->view()->findChild<QWidget*>(QStringLiteral("SuggestionCell"));
+    ASSERT_NE(suggestion, nullptr);
+    EXPECT_TRUE(suggestion->findChild<QLabel*>()->alignment() & Qt::AlignRight);
+    EXPECT_TRUE(suggestion->findChild<QLabel*>()->alignment() & Qt::AlignAbsolute);
+}
+
+TEST_F(HomeDirectionTest, APromptTheUserTypedStaysThroughALanguageSwitch)
+{
+    window = std::make_unique<Window>();
+    window->resize(430, 932);
+    window->makeKeyAndVisible();
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    QPointer<HomeVC> before = window->findChild<HomeVC*>();
+    ASSERT_TRUE(before);
+    before->clearPrompt();
+    QTest::keyClicks(before->promptTextView(), QStringLiteral("a lighthouse in a storm"));
+
+    // What the language screen does after a pick.
+    switchLanguage(QStringLiteral("ar"));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    EXPECT_TRUE(before.isNull()) << "the shell was built again";
+    auto* after = window->findChild<HomeVC*>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->promptTextView()->toPlainText(), QStringLiteral("a lighthouse in a storm"));
+    EXPECT_TRUE(after->promptTextViewPlaceholder()->isHidden());
+
+    // A cleared box stays empty too, with its placeholder.
+    after->clearPrompt();
+    switchLanguage(QStringLiteral("en"));
+    VCRoutes::shared().setRootTabBar();
+    drainEvents();
+    auto* cleared = window->findChild<HomeVC*>();
+    ASSERT_NE(cleared, nullptr);
+    EXPECT_TRUE(cleared->promptTextView()->toPlainText().isEmpty());
+    EXPECT_FALSE(cleared->promptTextViewPlaceholder()->isHidden());
+}
 } // namespace

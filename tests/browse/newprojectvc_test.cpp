@@ -7,10 +7,12 @@
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 
 namespace {
 class NewProjectTest : public ScreenTest
@@ -33,6 +35,8 @@ protected:
     {
         return qobject_cast<CustomProjectCell*>(sheet->collectionView()->cellForItem(index));
     }
+
+    void press(Qt::Key key) const { QTest::keyClick(window->windowHandle(), key); }
 
     [[nodiscard]] EditorStandIn* editor() const
     {
@@ -106,5 +110,39 @@ TEST_F(NewProjectTest, TheCloseButtonSlidesThePanelDownAndDismisses)
     ASSERT_TRUE(QTest::qWaitFor([this] { return home->presentedViewController() == nullptr; }));
     drainEvents();
     EXPECT_TRUE(sheet.isNull());
+}
+
+TEST_F(NewProjectTest, TabGoesRoundTheCloseButtonAndTheCardsAndReturnOpensOne)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QList<QWidget*> stops;
+    for (int i = 0; i < 4; ++i) {
+        press(Qt::Key_Tab);
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(sheet->view()->isAncestorOf(focused)) << focused->objectName().toStdString();
+        stops << focused;
+    }
+    EXPECT_EQ(stops,
+        (QList<QWidget*> { sheet->closeBtn(),
+            sheet->collectionView(),
+            sheet->closeBtn(),
+            sheet->collectionView() }));
+
+    // On the cards, the arrows move along them and Return opens the one the keyboard is on.
+    press(Qt::Key_Right);
+    ASSERT_EQ(sheet->collectionView()->currentItem(), 1);
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return editor() != nullptr; }));
+    EXPECT_EQ(editor()->received->templateData->templateInfo.templateWidth, 2560);
+}
+
+TEST_F(NewProjectTest, EscapeClosesTheSheetAsItsCloseButtonDoes)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QSignalSpy closed(sheet->closeBtn(), &QPushButton::clicked);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(closed.count(), 1);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return home->presentedViewController() == nullptr; }));
 }
 } // namespace

@@ -215,4 +215,49 @@ TEST_F(ScreenshotsTest, GrabCoversAtWindowSizes)
         drainEvents();
     }
 }
+
+// The home screen, its search panel and the new-project sheet at a desktop window and at a
+// phone's size, left to right and right to left.
+TEST_F(ScreenshotsTest, GrabHomeAtEverySizeInBothDirections)
+{
+    FocusRing::install();
+    for (const char* language : { "en", "ar" }) {
+        Localizer::shared().setCurrentLanguage(QString::fromLatin1(language));
+        LayoutDirection::shared().applyForLanguage(QString::fromLatin1(language));
+        for (const QSize size : { QSize(1400, 900), QSize(390, 844) }) {
+            const QString suffix = QStringLiteral("-%1-%2x%3")
+                                       .arg(QString::fromLatin1(language))
+                                       .arg(size.width())
+                                       .arg(size.height());
+            m_size = size;
+            showShell();
+            ASSERT_NE(home(), nullptr);
+            grab(QStringLiteral("home") + suffix);
+            TemplateMainCell* firstRow = home()->view()->findChild<TemplateMainCell*>();
+            ASSERT_NE(firstRow, nullptr);
+            firstRow->collectionView()->setFocus(Qt::TabFocusReason);
+            grab(QStringLiteral("home-focus-row") + suffix);
+            home()
+                ->view()
+                ->findChild<QPushButton*>(QStringLiteral("promptChangeBtn"))
+                ->setFocus(Qt::TabFocusReason);
+            grab(QStringLiteral("home-focus-shuffle") + suffix);
+            home()->showSearch();
+            (void)QTest::qWaitFor([this] { return home()->searchContainerView()->y() == 0; });
+            grab(QStringLiteral("search") + suffix);
+            home()->searchPanel()->postSelectedFilters(); // closes it
+            (void)QTest::qWaitFor([this] { return home()->searchContainerView()->isHidden(); });
+            auto* shell = window->findChild<CustomTabBarController*>();
+            ASSERT_NE(shell, nullptr);
+            shell->selectTab(1);
+            QTest::qWait(400);
+            drainEvents();
+            grab(QStringLiteral("newproject") + suffix);
+            window.reset();
+            drainEvents();
+        }
+    }
+    Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
+}
 } // namespace

@@ -1,57 +1,28 @@
+#include "draftrecords.h"
 #include "editor/draftcapture.h"
 #include "editor/editorfonts.h"
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
+#include "mousedrag.h"
 #include "platform/device.h"
+#include "platform/localizer.h"
+#include "platform/ui/collectionview.h"
 #include "platform/view/button.h"
+#include "services/firebasemanager.h"
 #include "store/persistentstorage.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
+#include "support/scopedscreens.h"
+#include "support/workerstore.h"
 #include "testpictures.h"
+#include "ui/customloader.h"
+#include "ui/loader.h"
 
 #include <QBuffer>
 #include <QSqlQuery>
 
 #include <cmath>
-
-namespace {
-QImage decoded(const std::optional<QByteArray>& png)
-{
-    if (!png)
-        return QImage();
-    return QImage::fromData(*png, "PNG").convertToFormat(QImage::Format_ARGB32);
-}
-
-// Records compared field by field; pictures by their pixels, since a picture that went through
-// PNG twice may be encoded differently.
-void expectSameRecords(QList<ViewData> first, QList<ViewData> second)
-{
-    ASSERT_EQ(first.size(), second.size());
-    for (qsizetype i = 0; i < first.size(); ++i) {
-        ViewData& a = first[i];
-        ViewData& b = second[i];
-        if (a.imageData && b.imageData) {
-            EXPECT_EQ(decoded(a.imageData->imageData), decoded(b.imageData->imageData)) << i;
-            a.imageData->imageData.reset();
-            b.imageData->imageData.reset();
-        }
-        EXPECT_EQ(a.frame, b.frame) << i;
-        EXPECT_EQ(a.transform, b.transform) << i;
-        EXPECT_EQ(a.contentTransform, b.contentTransform) << i;
-        EXPECT_EQ(a.labelData, b.labelData) << i;
-        EXPECT_TRUE(a == b) << "layer " << i;
-    }
-}
-
-QList<ViewData> storedLayers(const Drafts& row)
-{
-    const Expected<QList<ViewData>> layers =
-        decodeDraft(row.draftData.value_or(QString()).toUtf8());
-    EXPECT_TRUE(layers.has_value());
-    return layers ? *layers : QList<ViewData>();
-}
-
-} // namespace
 
 class DraftsTest : public EditorScreenTest
 {
@@ -126,7 +97,7 @@ TEST_F(DraftsTest, CaptureGivesOneRecordPerLayerBackgroundFirst)
     const ViewData& photo = layers.at(4); // a photo: by its picture
     ASSERT_TRUE(photo.imageData && photo.imageData->imageData);
     EXPECT_FALSE(photo.imageData->imageSrc);
-    EXPECT_EQ(decoded(photo.imageData->imageData).pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(draftPicture(photo.imageData->imageData).pixelColor(0, 0), QColor(Qt::red));
 }
 
 struct LabelCase
@@ -355,59 +326,150 @@ TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
 }
 
-// The store refuses the write (as a full disk would) after the editor handed the draft over:
-// the editor says so and keeps the work, and a later save goes through.
-TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpenUntilASaveGoesThrough)
+// The store cannot grow after the editor handed the draft over, as on a full disk: the editor
+// says the disk is full, keeps the work, and a later save goes through.
+TEST_F(DraftsTest, ADraftOnAFullDiskSaysSoAndKeepsTheEditorOpenUntilASaveGoesThrough)
 {
     EditVC* screen = openCover();
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
     const std::size_t layers = screen->editorView()->subviews().size();
-    QSqlQuery refuse(PersistentStorage::shared().context());
-    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
-                                           "BEGIN SELECT RAISE(ABORT, 'database or disk is full'); "
-                                           "END")));
+    limitWorkerStorePages(1);
     LogCapture log;
     EXPECT_FALSE(saveThroughTheSheet(screen));
     EXPECT_EQ(editor(), screen);
     EXPECT_EQ(screen->editorView()->subviews().size(), layers);
-    EXPECT_EQ(toasts.size(), 1);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraftdiskfull")) });
+    EXPECT_NE(toasts.first(), localized(QStringLiteral("failedtosavedraft")));
     ASSERT_EQ(log.lines().size(), 1);
     EXPECT_TRUE(log.lines().first().startsWith(
         QStringLiteral("Unresolved error database or disk is full, ")));
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
 
-    ASSERT_TRUE(refuse.exec(QStringLiteral("DROP TRIGGER refuseInsert")));
+    limitWorkerStorePages(1'073'741'823); // SQLite's default
     toasts.clear();
     ASSERT_TRUE(saveThroughTheSheet(screen));
     EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
 }
 
-// The preview and the pictures are encoded off the interface thread: the save returns at once,
-// the editor stays until the draft is stored, and what was on the canvas when the user saved is
-// what the draft holds.
-TEST_F(DraftsTest, SaveReturnsAtOnceAndLeavesWhenTheDraftIsStored)
+// Any other refusal of the store keeps the editor open with the plain failure toast.
+TEST_F(DraftsTest, ADraftTheStoreRefusesKeepsTheEditorOpen)
 {
     EditVC* screen = openCover();
     ASSERT_NE(screen, nullptr);
     makeChanges(*screen);
+    QSqlQuery refuse(PersistentStorage::shared().context());
+    ASSERT_TRUE(refuse.exec(QStringLiteral("CREATE TRIGGER refuseInsert BEFORE INSERT ON Drafts "
+                                           "BEGIN SELECT RAISE(ABORT, 'no drafts today'); END")));
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraft")) });
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
+// The preview and the pictures are encoded by the app's worker: the save returns at once. Until
+// the store answers, the editor takes no input, under the loader: a drag on the canvas, a tool,
+// the undo key and Back all do nothing, so nothing the user does then is left out of the draft.
+// The editor leaves once the draft is stored, and the draft holds the canvas as it was.
+TEST_F(DraftsTest, WhileTheDraftIsSavedTheEditorTakesNoInputAndShowsTheLoader)
+{
+    ScopedScreens tools;
+    tools.add<InputsVC<TextInputs>>(QStringLiteral("TextVC"));
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
     screen->deselectAll();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
     captured.front().templateSize = QSizeF(1280, 720);
     const QSizeF canvas = screen->editorView()->bounds().size() * Device::screenScale();
+    const std::size_t layers = screen->editorView()->subviews().size();
+
+    HeldWorker worker; // the save waits behind it for as long as the test needs
     screen->saveDraft();
     screen->saveDraft(); // a second tap meanwhile stores nothing more
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const CustomLoader* loader = Loader::shared().currentLoader();
+        return loader && loader->isVisible();
+    }));
+    EXPECT_TRUE(screen->view()->isAncestorOf(Loader::shared().currentLoader()));
+
+    const std::shared_ptr<StickerView> photo = elements(*screen).back();
+    const QPointF before = photo->center();
+    const QPoint middle = photo->convert(photo->bounds().center(), nullptr).toPoint();
+    mouseDrag(screen->canvasHost(), { middle, middle + QPoint(30, 20), middle + QPoint(60, 40) });
+    QWidget* textTool = screen->editorCollectionView()->cellForItem(0);
+    QTest::mouseClick(textTool, Qt::LeftButton, Qt::NoModifier, textTool->rect().center());
+    QTest::keySequence(window.get(), QKeySequence::Undo);
+    QTest::mouseClick(screen->backBtn(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(photo->center(), before);
+    EXPECT_FALSE(photo->showEditingHandlers());
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
     EXPECT_EQ(editor(), screen);
     EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
-    elements(*screen).back()->setCenter(QPointF(5, 5)); // after the tap: not in the draft
+
+    worker.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
     const auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
     expectSameRecords(captured, storedLayers(drafts.at(0).first));
-    const QImage preview = decoded(drafts.at(0).first.image);
+    const QImage preview = draftPicture(drafts.at(0).first.image);
     EXPECT_EQ(
         preview.size(), QSize(int(std::ceil(canvas.width())), int(std::ceil(canvas.height()))));
     EXPECT_EQ(preview.pixelColor(2, 2).alpha(), 255);
+}
+
+// Back while the draft is saved opens no sheet again, where leaving without saving would go
+// ahead of the draft still being written: the editor waits for the save and then leaves with it
+// stored.
+TEST_F(DraftsTest, BackDuringASaveWaitsForIt)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    HeldWorker worker;
+    screen->saveDraft();
+    screen->backBtnTapped();
+    settle();
+    EXPECT_EQ(screen->presentedViewController(), nullptr);
+    EXPECT_EQ(editor(), screen);
+    worker.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
+}
+
+// A picture the PNG writer refuses (wider than PNG allows) is not stored as an empty layer: the
+// save fails, says so, and the editor stays with the work, which a later save can still store.
+TEST_F(DraftsTest, APictureThatCannotBeEncodedFailsTheSaveAndKeepsTheWork)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    QImage tooWide(1'000'001, 1, QImage::Format_ARGB32);
+    tooWide.fill(Qt::red);
+    const std::shared_ptr<StickerView> strip = screen->addImageElement(
+        FirebaseManager::emptyFileURL(), false, false, tooWide, QRectF(10, 10, 200, 4));
+    endEvent();
+    const std::size_t layers = screen->editorView()->subviews().size();
+    LogCapture log;
+    EXPECT_FALSE(saveThroughTheSheet(screen));
+    EXPECT_EQ(editor(), screen);
+    EXPECT_EQ(screen->editorView()->subviews().size(), layers);
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("failedtosavedraft")) });
+    EXPECT_EQ(log.lines(),
+        QStringList { QStringLiteral("Error encoding draftData: The picture of layer %1 could not "
+                                     "be written as PNG.")
+                          .arg(layers) });
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+
+    strip->removeSticker();
+    endEvent();
+    toasts.clear();
+    ASSERT_TRUE(saveThroughTheSheet(screen));
+    EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
 }
 
 TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)
@@ -421,12 +483,12 @@ TEST_F(DraftsTest, TransparentDraftHasNoBackgroundInItsPreview)
     const auto drafts = DataManager::shared().fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
     EXPECT_TRUE(drafts.at(0).first.isBGTransparent);
-    const QImage preview = decoded(drafts.at(0).first.image);
+    const QImage preview = draftPicture(drafts.at(0).first.image);
     ASSERT_FALSE(preview.isNull());
     EXPECT_EQ(preview.pixelColor(preview.width() - 2, preview.height() - 2).alpha(), 0);
     const ViewData record = storedLayers(drafts.at(0).first).at(0);
     EXPECT_TRUE(record.isBackgroundImage && record.isHidden);
-    EXPECT_FALSE(decoded(record.imageData->imageData).isNull());
+    EXPECT_FALSE(draftPicture(record.imageData->imageData).isNull());
 }
 
 TEST_F(DraftsTest, SelectionNeverReachesTheDraft)

@@ -2,11 +2,18 @@
 #include "editor/resetvc.h"
 #include "editor/savedraftvc.h"
 #include "editorscreenfixture.h"
+#include "platform/assets.h"
 #include "platform/localizer.h"
 #include "platform/ui/layoutdirection.h"
 #include "platform/view/button.h"
+#include "services/commonfunctions.h"
+#include "support/heldworker.h"
 #include "support/screengrab.h"
+#include "ui/customloader.h"
+#include "ui/loader.h"
+#include "ui/toastview.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 using EditorLookTest = EditorScreenTest;
@@ -133,3 +140,34 @@ TEST_P(EditorDirectionTest, BarsFollowTheReadingDirection)
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EditorDirectionTest, ::testing::Values("en", "ar"));
+
+TEST_F(EditorLookTest, ADraftBeingSavedShowsTheLoader)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !screen->backgroundView()->image().isNull(); }));
+    HeldWorker worker; // the save is under way until the grab is taken
+    screen->saveDraft();
+    ASSERT_TRUE(QTest::qWaitFor([] {
+        const CustomLoader* loader = Loader::shared().currentLoader();
+        return loader && loader->isVisible();
+    }));
+    grabScreen(window.get(), QStringLiteral("editor-saving-draft"));
+}
+
+TEST_F(EditorLookTest, AFullDiskIsNamedInTheToast)
+{
+    EditVC* screen = openEditor(coverTemplate());
+    ASSERT_NE(screen, nullptr);
+    ToastHook::install(
+        [screen](const ToastRequest& request) { ToastView::showToast(screen->view(), request); });
+    CommonFunctions::shared().showToast(
+        Assets::image(QStringLiteral("failed")), QStringLiteral("failedtosavedraftdiskfull"));
+    QPointer<ToastView> toast;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        toast = screen->view()->findChild<ToastView*>();
+        return toast && toast->isVisible();
+    }));
+    EXPECT_EQ(toast->label()->text(), localized(QStringLiteral("failedtosavedraftdiskfull")));
+    grabScreen(window.get(), QStringLiteral("editor-draft-disk-full"));
+}

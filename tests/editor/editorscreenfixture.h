@@ -8,6 +8,7 @@
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
+#include "platform/jobqueue.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/storyboard.h"
 #include "platform/ui/window.h"
@@ -56,6 +57,8 @@ protected:
 
     void TearDown() override
     {
+        // Drafts and exports still being written finish inside this test's data folder.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
         window.reset();
         settle();
         ToastHook::install({});

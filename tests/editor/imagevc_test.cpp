@@ -11,6 +11,7 @@
 #include "ui/viewextensions.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -78,6 +79,23 @@ TEST_F(ImageVCTest, EachCardAsksThePickerForItsSource)
     tap(QStringLiteral("photosView"));
     EXPECT_EQ(fake.picker.lastSource, ImageSourceType::photoLibrary);
     EXPECT_EQ(fake.picker.presented, 2);
+}
+
+TEST_F(ImageVCTest, TabReachesTheCardsAndTheCloseButtonAndReturnPicksTheCard)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowActive(host->window.get()));
+    QStringList stops;
+    for (int press = 0; press < 3; ++press) {
+        QTest::keyClick(host->window->windowHandle(), Qt::Key_Tab);
+        drainUiEvents();
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        stops << focused->objectName();
+    }
+    EXPECT_EQ(stops, (QStringList { "closeBtn", "photosView", "cameraView" }));
+    QTest::keyClick(host->window->windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(fake.picker.lastSource, ImageSourceType::camera);
+    EXPECT_EQ(fake.picker.presented, 1);
 }
 
 TEST_F(ImageVCTest, NothingPickedShowsTheToastAndTheSheetStays)

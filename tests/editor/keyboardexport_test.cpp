@@ -1,11 +1,13 @@
 #include "editorexportfixture.h"
 #include "platform/apppaths.h"
+#include "platform/ui/focusring.h"
 #include "projects/optionpill.h"
 #include "projects/saveimagevc.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
+#include <QSet>
 
 namespace {
 // The editor and its export sheet used with the keyboard alone.
@@ -52,5 +54,47 @@ TEST_F(KeyboardExportTest, TabAndReturnLeadFromTheEditorToASavedFile)
     const QDir saved(AppPaths::documentsFolder() + QStringLiteral("/Data"));
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return !saved.entryList({ QStringLiteral("*.png") }, QDir::Files).isEmpty(); }));
+}
+
+TEST_F(KeyboardExportTest, TheSheetKeepsTheKeyboardAndRingsEachOptionItReaches)
+{
+    FocusRing::install();
+    QPointer<EditVC> edit = openEditor(coverTemplate());
+    ASSERT_TRUE(edit);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    ASSERT_TRUE(tabTo(edit, QStringLiteral("downloadBtn")));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return dynamic_cast<SaveImageVC*>(edit->presentedViewController()) != nullptr; }));
+    QPointer<SaveImageVC> sheet = static_cast<SaveImageVC*>(edit->presentedViewController());
+    settle();
+
+    QSet<QString> ringed;
+    for (int i = 0; i < 20; ++i) {
+        press(i < 10 ? Qt::Key_Tab : Qt::Key_Backtab);
+        settle();
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        ASSERT_TRUE(sheet->view()->isAncestorOf(focused))
+            << "the focus left the sheet for " << focused->objectName().toStdString();
+        if (auto* option = qobject_cast<OptionPill*>(focused)) {
+            QWidget* ring = FocusRing::visibleRing();
+            ASSERT_NE(ring, nullptr) << "no ring on " << option->objectName().toStdString();
+            EXPECT_EQ(ring->parentWidget(), option);
+            EXPECT_EQ(ring->geometry(), option->rect().adjusted(7, 7, -7, -7))
+                << "round the option's pill";
+            ringed.insert(option->parentWidget()->objectName() + option->objectName());
+        }
+    }
+    EXPECT_EQ(ringed.size(), 6) << "every format and quality option";
+
+    // Return on the sheet's own button saves and leaves the editor where it is.
+    ASSERT_TRUE(tabTo(sheet, QStringLiteral("downloadBtn")));
+    press(Qt::Key_Return);
+    const QDir saved(AppPaths::documentsFolder() + QStringLiteral("/Data"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !saved.entryList(QDir::Files).isEmpty(); }));
+    settle();
+    EXPECT_TRUE(edit);
+    EXPECT_EQ(editor(), edit.data());
 }
 } // namespace

@@ -127,9 +127,11 @@ TEST_F(CollectionViewTest, ReloadRebuildsAndRightToLeftMirrors)
     host.setLayoutDirection(Qt::RightToLeft);
     QCoreApplication::processEvents();
     view->reloadData();
-    // Content 3 * 80 + 2 * 10 = 260 wide: item 0 sits at the right end.
-    EXPECT_EQ(view->frameForItem(0), QRectF(180, 10, 80, 100));
-    EXPECT_EQ(view->frameForItem(2), QRectF(0, 10, 80, 100));
+    // Content 3 * 80 + 2 * 10 = 260 wide, less than the list: the items start at the list's
+    // right edge, item 0 first.
+    EXPECT_EQ(view->frameForItem(0), QRectF(220, 10, 80, 100));
+    EXPECT_EQ(view->frameForItem(2), QRectF(40, 10, 80, 100));
+    EXPECT_EQ(view->contentOffset().x(), 0);
 
     // A long list starts scrolled to its right end, where item 0 is.
     count = 20;

@@ -25,14 +25,7 @@ protected:
     {
         ProjectsScreenTest::SetUp();
         registerEditorScreens();
-        MediaAuthorization::Backend backend;
-        backend.status = [](MediaKind) {
-            return AuthorizationStatus::authorized;
-        };
-        backend.request = [](MediaKind, MediaAuthorization::Answer answer) {
-            answer(AuthorizationStatus::authorized);
-        };
-        MediaAuthorization::shared().setBackendForTests(backend);
+        answerPhotoRequests(AuthorizationStatus::authorized);
     }
     void TearDown() override
     {

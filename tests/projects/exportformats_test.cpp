@@ -8,6 +8,8 @@
 
 #include <QBuffer>
 #include <QImageReader>
+#include <QImageWriter>
+#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -138,6 +140,72 @@ TEST(ImageEncoderTest, JpegShowsSeeThroughAreasOnWhiteLikeThePdf)
     // PNG keeps the picture see-through.
     const QImage png = QImage::fromData(*ImageEncoder::png(canvas), "PNG");
     EXPECT_EQ(centreOf(png).alpha(), qRound(0.38 * 255));
+}
+
+// The JPEG of a picture as it is drawn on white in a picture of its own, written by Qt.
+QByteArray jpegDrawnOnWhite(const QImage& image, int quality)
+{
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QImage source = image;
+    source.setDevicePixelRatio(1);
+    QPainter(&flat).drawImage(0, 0, source);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(quality);
+    writer.write(flat);
+    return bytes;
+}
+
+QImage withRatio(QImage image, qreal ratio)
+{
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+// However the encoder reads a picture (opaque ones as they are, see-through ones from memory
+// it keeps between pictures), the file is the one of the picture drawn on white.
+TEST(ImageEncoderTest, JpegIsThePictureDrawnOnWhiteWhateverItsAlpha)
+{
+    const struct
+    {
+        const char* name;
+        QImage image;
+    } rows[] = {
+        { "opaque, premultiplied", sampleCanvas(QSize(320, 180), false) },
+        { "see-through, premultiplied", sampleCanvas(QSize(320, 180), true) },
+        { "see-through again, the same size", sampleCanvas(QSize(320, 180), true).mirrored() },
+        { "opaque, straight alpha",
+            sampleCanvas(QSize(200, 90), false).convertToFormat(QImage::Format_ARGB32) },
+        { "see-through, straight alpha",
+            sampleCanvas(QSize(200, 90), true).convertToFormat(QImage::Format_ARGB32) },
+        { "opaque, without alpha",
+            sampleCanvas(QSize(160, 90), false).convertToFormat(QImage::Format_RGB32) },
+        { "opaque, another pixel format",
+            sampleCanvas(QSize(160, 90), false).convertToFormat(QImage::Format_RGBA8888) },
+        { "see-through, another pixel format",
+            sampleCanvas(QSize(160, 90), true).convertToFormat(QImage::Format_RGBA8888) },
+        { "opaque, at twice the density", withRatio(sampleCanvas(QSize(320, 180), false), 2) },
+        { "see-through, at twice the density", withRatio(sampleCanvas(QSize(320, 180), true), 2) },
+        { "one pixel see-through",
+            [] {
+                QImage image = sampleCanvas(QSize(64, 48), false);
+                image.setPixel(63, 47, qRgba(0, 0, 0, 0));
+                return image;
+            }() },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (SaveQualities quality : allCases<SaveQualities>()) {
+            const double compression = compressionQuality(quality);
+            const std::optional<QByteArray> jpeg = ImageEncoder::jpeg(row.image, compression);
+            ASSERT_TRUE(jpeg);
+            EXPECT_EQ(*jpeg, jpegDrawnOnWhite(row.image, qRound(compression * 100)));
+        }
+    }
+    EXPECT_EQ(ImageEncoder::jpeg(QImage(), 0.5), std::nullopt);
 }
 
 struct PdfRow

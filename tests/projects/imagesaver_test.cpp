@@ -18,19 +18,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-// The photo library answers every request with a fixed status.
-void answerPhotoRequests(AuthorizationStatus status)
-{
-    MediaAuthorization::Backend backend;
-    backend.status = [status](MediaKind) {
-        return status;
-    };
-    backend.request = [status](MediaKind, MediaAuthorization::Answer answer) {
-        answer(status);
-    };
-    MediaAuthorization::shared().setBackendForTests(backend);
-}
-
 class ImageSaverTest : public ProjectsScreenTest
 {
 protected:
@@ -104,8 +91,8 @@ TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
 
     QPointer<SaveImageVC> sheet = presentSheet();
     ASSERT_TRUE(sheet);
-    EXPECT_FALSE(ImageSaver::shared().saveImageFile(
-        sheet->image, SaveFormats::png, SaveQualities::regular, sheet));
+    ImageSaver::shared().saveImageFile(
+        sheet->image, SaveFormats::png, SaveQualities::regular, sheet);
     AlertController* alert = waitForTop<AlertController>();
     ASSERT_NE(alert, nullptr);
     EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
@@ -301,7 +288,7 @@ TEST_P(SaveToPhotosTable, StatusDecidesTheCopy)
         row.status, row.format, sampleCanvas(), SaveQualities::medium, [&result](bool saved) {
             result = saved;
         });
-    ASSERT_TRUE(result);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }));
     EXPECT_EQ(*result, row.saved);
     const QStringList kept = QDir(photos->folder()).entryList(QDir::Files);
     EXPECT_EQ(kept.size(), row.saved ? 1 : 0);

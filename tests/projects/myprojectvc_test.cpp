@@ -5,17 +5,21 @@
 #include "platform/appsettings.h"
 #include "platform/assets.h"
 #include "platform/imagedecoder.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/storyboard.h"
 #include "platform/widgets/previewdialog.h"
+#include "platform/widgets/previewpage.h"
 #include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
 #include "projects/projectsfixture.h"
 #include "services/toasthook.h"
 #include "store/datamanager.h"
 #include "support/craftedfiles.h"
+#include "support/eventloopgap.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
 #include "ui/screeninputs.h"
 
@@ -96,6 +100,24 @@ protected:
         ASSERT_NE(segment, nullptr);
         QTest::mouseClick(segment, Qt::LeftButton);
         drainEvents();
+    }
+
+    // Until the preview shows the file's page or its message.
+    [[nodiscard]] static bool waitUntilRead(const PreviewDialog* preview)
+    {
+        return QTest::qWaitFor(
+            [preview] { return preview->state() != PreviewDialog::State::Loading; }, 30'000);
+    }
+
+    // Until the work of the previews, and what it posted, is done.
+    [[nodiscard]] static bool waitForPreviewWork()
+    {
+        return QTest::qWaitFor(
+            [] {
+                drainEvents();
+                return PreviewDialog::loadingThreads().activeThreadCount() == 0;
+            },
+            30'000);
     }
 
     static bool emptyTextShown(MyProjectVC* screen, const QString& key)
@@ -237,6 +259,29 @@ TEST_F(MyProjectTest, ADraftSavedInTheEditorIsListedAsTheProjectsComeBack)
     EXPECT_EQ(screen->itemCount(), 1);
 }
 
+// The list comes back while the app's worker is still writing a draft (here held behind other
+// work): the drafts already stored show at once and the one being written as soon as it is.
+TEST_F(MyProjectTest, ADraftStillBeingWrittenIsListedOnceItIs)
+{
+    saveDraft(false);
+    QPointer<MyProjectVC> screen = showScreen();
+    clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    auto write = std::make_shared<DataManager::DraftWrite>(std::nullopt, false);
+    const std::optional<QByteArray> preview =
+        DataManager::draftPreviewData(QImage(QSize(80, 45), QImage::Format_RGB32));
+    {
+        HeldWorker worker;
+        JobQueue::shared().run([write, preview] { write->write(preview, encodeDraft({})); });
+        screen->reloadProjects();
+        EXPECT_EQ(screen->itemCount(), 1);
+    }
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return screen->itemCount() == 2;
+    }));
+}
+
 struct DamagedDraft
 {
     const char* name;
@@ -319,6 +364,7 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->filePath(), path);
+    ASSERT_TRUE(waitUntilRead(preview));
     EXPECT_EQ(preview->pageCount(), 1);
     preview->close();
     ASSERT_TRUE(QTest::qWaitFor([&] {
@@ -333,6 +379,8 @@ TEST_F(MyProjectTest, PreviewShowsSavedFilesAndDraftsFromPrivateCopies)
     const QFileInfo copy(preview->filePath());
     EXPECT_TRUE(copy.absoluteFilePath().startsWith(testDataFolder() + QStringLiteral("/tmp/")));
     EXPECT_EQ(copy.permissions() & 0x0FFF, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    ASSERT_TRUE(waitUntilRead(preview));
+    EXPECT_EQ(preview->pageCount(), 1);
 }
 
 TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePicture)
@@ -344,6 +392,7 @@ TEST_F(MyProjectTest, ThePreviewShowsALongNameWholeAtBothEndsAndCentresThePictur
     screen->openPreview(0);
     auto* preview = waitForTop<PreviewDialog>();
     ASSERT_NE(preview, nullptr);
+    ASSERT_TRUE(waitUntilRead(preview));
     drainEvents();
     auto* title = preview->view()->findChild<QLabel*>(QStringLiteral("titleLbl"));
     auto* close = preview->view()->findChild<QWidget*>(QStringLiteral("closeBtn"));
@@ -564,37 +613,6 @@ TEST_F(MyProjectTest, APictureReadForARowThatChangedMeanwhileIsNotShown)
     EXPECT_EQ(screen->cellForItem(0)->image().pixelColor(10, 10), QColor(Qt::blue));
 }
 
-// The longest time between two turns of a 10 ms timer of the event loop, from its start.
-class EventLoopGaps
-{
-public:
-    EventLoopGaps()
-    {
-        m_clock.start();
-        m_timer.setInterval(10);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] { turn(); });
-        m_timer.start();
-    }
-    [[nodiscard]] qint64 longestMs()
-    {
-        turn();
-        return m_longest;
-    }
-
-private:
-    void turn()
-    {
-        const qint64 now = m_clock.elapsed();
-        m_longest = std::max(m_longest, now - m_last);
-        m_last = now;
-    }
-
-    QElapsedTimer m_clock;
-    QTimer m_timer;
-    qint64 m_last = 0;
-    qint64 m_longest = 0;
-};
-
 struct CraftedFile
 {
     const char* name;
@@ -650,7 +668,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
         items = ordinary + 1;
     }
 
-    EventLoopGaps gaps;
+    EventLoopGapMeter gaps;
     QPointer<MyProjectVC> screen = showScreen();
     ASSERT_TRUE(screen);
     if (kind == CraftedFile::DraftPreviewWithHugeChunk)
@@ -662,7 +680,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
             return cell && !cell->image().isNull();
         },
         kOrdinaryItemsMs);
-    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
     ASSERT_TRUE(shown) << "the ordinary item has no picture";
 
     MyProjectCell* cell = screen->cellForItem(ordinary);
@@ -680,7 +698,7 @@ TEST_P(CraftedFileTable, TheWindowKeepsAnsweringAndTheOtherProjectsShow)
         ASSERT_TRUE(waitForCellPictures());
         EXPECT_TRUE(screen->cellForItem(1)->image().isNull()) << "no picture for the crafted one";
     }
-    EXPECT_LT(gaps.longestMs(), 1000) << "the window stopped answering";
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
 }
 
 INSTANTIATE_TEST_SUITE_P(Files,
@@ -690,6 +708,80 @@ INSTANTIATE_TEST_SUITE_P(Files,
         CraftedFile { "jpegOfManyScans", CraftedFile::JpegOfManyScans },
         CraftedFile {
             "pdfsDeclaringMillionsOfObjects", CraftedFile::PdfsDeclaringMillionsOfObjects }),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct TappedItem
+{
+    const char* name;
+    enum Kind { SlowSavedPdf, LargeDraftPreview, DraftPreviewWithHugeChunk } kind;
+};
+
+void PrintTo(const TappedItem& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class TappedItemTable : public MyProjectTest, public ::testing::WithParamInterface<TappedItem>
+{ };
+
+// Tapping an item whose file or preview costs its reader seconds leaves the window answering:
+// the preview comes up and shows the picture or its message, or, for a draft without a
+// readable preview, nothing comes up.
+TEST_P(TappedItemTable, TheWindowKeepsAnsweringWhileThePreviewIsRead)
+{
+    const TappedItem::Kind kind = GetParam().kind;
+    if (kind == TappedItem::SlowSavedPdf) {
+        saveFile(QStringLiteral("slow.pdf"), CraftedFiles::pdfDeclaringObjects(30'000'000));
+    } else if (kind == TappedItem::LargeDraftPreview) {
+        // As large as a picture may be.
+        QImage preview(8000, 6000, QImage::Format_ARGB32_Premultiplied);
+        preview.fill(Qt::darkGreen);
+        ASSERT_TRUE(DataManager::shared().saveDraft(preview, encodeDraft({}), false));
+    } else {
+        ASSERT_TRUE(DataManager::shared().saveDraft(
+            std::optional<QByteArray>(CraftedFiles::pngWithHugeTextChunk()),
+            encodeDraft({}),
+            false));
+    }
+    QPointer<MyProjectVC> screen = showScreen();
+    if (kind != TappedItem::SlowSavedPdf)
+        clickSegment(screen, 1);
+    ASSERT_EQ(screen->itemCount(), 1);
+    ASSERT_TRUE(waitForCellPictures(30'000));
+
+    EventLoopGapMeter gaps;
+    QTest::mouseClick(screen->cellForItem(0), Qt::LeftButton);
+    if (kind == TappedItem::DraftPreviewWithHugeChunk) {
+        ASSERT_TRUE(waitForPreviewWork());
+        EXPECT_EQ(topScreen<PreviewDialog>(), nullptr);
+        EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
+        return;
+    }
+    // A draft's preview comes up once its copy is written.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [] {
+            drainEvents();
+            return topScreen<PreviewDialog>() != nullptr;
+        },
+        30'000));
+    auto* preview = topScreen<PreviewDialog>();
+    ASSERT_TRUE(waitUntilRead(preview));
+    EXPECT_LT(gaps.longestGapMs(), 1000) << "the window stopped answering";
+    if (kind == TappedItem::SlowSavedPdf) {
+        EXPECT_EQ(preview->state(), PreviewDialog::State::Unavailable);
+        return;
+    }
+    EXPECT_EQ(preview->state(), PreviewDialog::State::Shown);
+    auto* page = preview->view()->findChild<PreviewPage*>(QStringLiteral("page0"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->image().pixelColor(10, 10), QColor(Qt::darkGreen));
+}
+
+INSTANTIATE_TEST_SUITE_P(Items,
+    TappedItemTable,
+    ::testing::Values(TappedItem { "slowSavedPdf", TappedItem::SlowSavedPdf },
+        TappedItem { "largeDraftPreview", TappedItem::LargeDraftPreview },
+        TappedItem { "draftPreviewWithHugeChunk", TappedItem::DraftPreviewWithHugeChunk }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MyProjectQuitTest, QuittingWaitsForTheThumbnailsUnderWayAndDropsTheQueuedOnes)

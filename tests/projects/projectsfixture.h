@@ -3,6 +3,8 @@
 #include "app/customtabbarcontroller.h"
 #include "platform/device.h"
 #include "platform/fileopener.h"
+#include "platform/jobqueue.h"
+#include "platform/mediaauthorization.h"
 #include "platform/photolibrary.h"
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/navigationcontroller.h"
@@ -33,6 +35,19 @@
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';
+}
+
+// The photo library answers every request with a fixed status.
+inline void answerPhotoRequests(AuthorizationStatus status)
+{
+    MediaAuthorization::Backend backend;
+    backend.status = [status](MediaKind) {
+        return status;
+    };
+    backend.request = [status](MediaKind, MediaAuthorization::Answer answer) {
+        answer(status);
+    };
+    MediaAuthorization::shared().setBackendForTests(backend);
 }
 
 // Runs queued work, finished animations and deferred deletions until nothing is left.
@@ -124,6 +139,8 @@ protected:
 
     void TearDown() override
     {
+        // Exports still being written finish inside this test's data folder, not after it.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
         window.reset();
         drainEvents();
         PresentationQueue::shared().resetForTests();

@@ -1,8 +1,13 @@
+#include "app/customnavigationcontroller.h"
+#include "app/customtabbarview.h"
 #include "platform/localizer.h"
+#include "platform/ui/collectionview.h"
 #include "platform/widgets/documentpicker.h"
+#include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
 #include "projects/projectsfixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +23,59 @@ TEST_F(ProjectsScreenTest, TheShellsProjectsTabIsTheProjectsScreen)
     const QList<ViewController*> tabs = shell->viewControllers();
     ASSERT_EQ(tabs.size(), 3);
     EXPECT_NE(dynamic_cast<MyProjectVC*>(tabs.at(2)), nullptr);
+}
+
+TEST_F(ProjectsScreenTest, TheDeleteConfirmationDimsAndHoldsTheTabBarToo)
+{
+    QDir().mkpath(savedFolder());
+    QImage picture(64, 36, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    ASSERT_TRUE(picture.save(savedFolder() + QStringLiteral("/A.png")));
+    CustomTabBarController* shell = openShell();
+    ASSERT_NE(shell, nullptr);
+    shell->selectTab(2);
+    drainEvents();
+    auto* projects = qobject_cast<MyProjectVC*>(shell->navController()->topViewController());
+    ASSERT_NE(projects, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->cellForItem(0) != nullptr; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+    QWidget* bar = shell->customTabBarView();
+    const QPoint templatesItem = shell->customTabBarView()->collectionView()->cellForItem(0)->mapTo(
+        window.get(), shell->customTabBarView()->collectionView()->cellForItem(0)->rect().center());
+    const QPoint barBackground = bar->mapTo(window.get(), QPoint(6, bar->height() / 2));
+    const QColor barBefore = window->grab().toImage().pixelColor(barBackground);
+    QTest::mouseClick(projects->cellForItem(0)->deleteBtn(), Qt::LeftButton);
+    drainEvents();
+    ASSERT_TRUE(projects->deleteView()->isVisible());
+
+    const QRect barBox(bar->mapTo(window.get(), QPoint()), bar->size());
+    const QRect popupBox(
+        projects->deleteView()->mapTo(window.get(), QPoint()), projects->deleteView()->size());
+    EXPECT_TRUE(popupBox.contains(barBox)) << "the popup covers the tab bar";
+    const QColor barDimmed = window->grab().toImage().pixelColor(barBackground);
+    EXPECT_LT(barDimmed.lightness(), barBefore.lightness() - 20) << "the tab bar is dimmed";
+
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, templatesItem);
+    drainEvents();
+    EXPECT_EQ(shell->selectedIndex(), 2);
+    EXPECT_EQ(shell->navController()->topViewController(), projects);
+    EXPECT_TRUE(projects->deleteView()->isVisible()) << "the click went nowhere";
+
+    // The keyboard stays on the popup's two buttons.
+    for (int press = 0; press < 4; ++press) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        const QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(projects->deleteView()->isAncestorOf(focused))
+            << focused->objectName().toStdString();
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+    drainEvents();
+    EXPECT_FALSE(projects->deleteView()->isVisible());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, templatesItem);
+    drainEvents();
+    EXPECT_EQ(shell->selectedIndex(), 0) << "the bar works again once the popup is gone";
 }
 
 std::unique_ptr<AlertController> alertTitled(const QString& title)

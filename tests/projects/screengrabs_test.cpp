@@ -1,8 +1,11 @@
 // Offscreen pictures of the export sheet and the projects screen for a look by eye. Runs only
 // when QUILLORY_GRAB_DIR names a folder to write them to.
+#include "app/customnavigationcontroller.h"
 #include "model/draftcoding.h"
 #include "platform/pdfimagewriter.h"
+#include "platform/ui/focusring.h"
 #include "platform/widgets/previewdialog.h"
+#include "platform/widgets/previewpage.h"
 #include "platform/widgets/sharesheet.h"
 #include "projects/myprojectcell.h"
 #include "projects/myprojectvc.h"
@@ -10,12 +13,17 @@
 #include "projects/projectsfixture.h"
 #include "projects/saveimagevc.h"
 #include "store/datamanager.h"
+#include "support/craftedfiles.h"
 #include "support/screengrab.h"
+#include "support/testenvironment.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QLabel>
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 class ScreenGrabs : public ProjectsScreenTest
@@ -43,11 +51,29 @@ protected:
         saveGrab(window->grab(), name);
     }
 
+    // Until the preview on top shows its file (and a PDF its drawn pages) or its message.
+    static void waitForPreview()
+    {
+        EXPECT_TRUE(QTest::qWaitFor(
+            [] {
+                drainEvents();
+                auto* preview = dynamic_cast<PreviewDialog*>(currentPresenter());
+                if (!preview || preview->state() == PreviewDialog::State::Loading)
+                    return false;
+                const QList<PreviewPage*> pages = preview->view()->findChildren<PreviewPage*>();
+                return std::none_of(pages.cbegin(), pages.cend(), [](const PreviewPage* page) {
+                    return page->isVisible() && page->image().isNull() && !page->drawingFailed();
+                });
+            },
+            30'000));
+    }
+
     QString m_folder;
 };
 
 TEST_F(ScreenGrabs, ExportSheet)
 {
+    FocusRing::install(); // before the sheet is built: it sets the application's style
     auto sheet = std::make_unique<SaveImageVC>();
     sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720)) });
     sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
@@ -57,6 +83,12 @@ TEST_F(ScreenGrabs, ExportSheet)
     QTest::mouseClick(shown->options(shown->formatStackView()).at(1), Qt::LeftButton);
     QTest::mouseClick(shown->options(shown->qualityStackView()).at(2), Qt::LeftButton);
     grab(QStringLiteral("export-sheet-png-max"));
+    shown->options(shown->qualityStackView()).at(1)->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-option"));
+    shown->view()
+        ->findChild<QPushButton*>(QStringLiteral("shareBtn"))
+        ->setFocus(Qt::TabFocusReason);
+    grab(QStringLiteral("export-sheet-focus-share"));
     shown->share();
     grab(QStringLiteral("share-sheet"));
 }
@@ -107,7 +139,53 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     shown->cancelBtn();
     shown->selectSegment(0);
     shown->openPreview(0);
+    waitForPreview();
     grab(QStringLiteral("preview"));
+}
+
+TEST_F(ScreenGrabs, PreviewLoadingShownAndRefused)
+{
+    QDir().mkpath(savedFolder());
+    const QString poster = savedFolder() + QStringLiteral("/poster.pdf");
+    ASSERT_TRUE(PdfImageWriter::writeFile(sampleCanvas(QSize(720, 1280)), poster));
+    const QString crafted = savedFolder() + QStringLiteral("/crafted.pdf");
+    QFile file(crafted);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CraftedFiles::pdfDeclaringObjects(30'000'000));
+    file.close();
+
+    // A helper that does not answer holds the preview in its loading state.
+    const QByteArray helper = qgetenv("QUILLORY_PDF_THUMBNAILER");
+    const QString script = testDataFolder() + QStringLiteral("/helper.sh");
+    QFile held(script);
+    ASSERT_TRUE(held.open(QIODevice::WriteOnly));
+    held.write("#!/bin/sh\nprintf R\nexec sleep 60\n");
+    held.close();
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("QUILLORY_PDF_THUMBNAILER", script.toLocal8Bit());
+    auto* preview = new PreviewDialog(poster);
+    home->present(preview, Animated::No);
+    grab(QStringLiteral("preview-loading"));
+    preview->close();
+    drainEvents();
+    qputenv("QUILLORY_PDF_THUMBNAILER", helper);
+
+    const auto waitUntilClosed = [this] {
+        return QTest::qWaitFor([this] {
+            drainEvents();
+            return home->presentedViewController() == nullptr;
+        });
+    };
+    for (const auto& [path, name] : { std::pair { poster, QStringLiteral("preview-pdf") },
+             std::pair { crafted, QStringLiteral("preview-refused") } }) {
+        ASSERT_TRUE(waitUntilClosed());
+        preview = new PreviewDialog(path);
+        home->present(preview, Animated::No);
+        waitForPreview();
+        grab(name);
+        preview->close();
+    }
+    EXPECT_TRUE(waitUntilClosed());
 }
 
 TEST_F(ScreenGrabs, PreviewOfALongName)
@@ -121,6 +199,7 @@ TEST_F(ScreenGrabs, PreviewOfALongName)
     nav->push(std::move(screen), Animated::No);
     drainEvents();
     shown->openPreview(0);
+    waitForPreview();
     grab(QStringLiteral("preview-long-name"));
 }
 
@@ -147,5 +226,10 @@ TEST_F(ScreenGrabs, ProjectsTabInTheShell)
     shell->selectTab(2);
     EXPECT_TRUE(waitForCellPictures());
     grab(QStringLiteral("shell-projects"));
+    auto* projects = qobject_cast<MyProjectVC*>(shell->navController()->topViewController());
+    ASSERT_NE(projects, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([projects] { return projects->cellForItem(0) != nullptr; }));
+    projects->askToDelete(0);
+    grab(QStringLiteral("shell-projects-delete-popup"));
 }
 } // namespace

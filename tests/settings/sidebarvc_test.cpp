@@ -2,6 +2,7 @@
 #include "platform/localizer.h"
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/collectionview.h"
+#include "platform/ui/focusring.h"
 #include "settings/ratepopupvc.h"
 #include "settings/selectlanguagevc.h"
 #include "settings/settingsfixture.h"
@@ -180,4 +181,51 @@ TEST_F(SideBarTest, ClearCacheConfirmedSaysWhatHappened)
         drainEvents();
     }
 }
+
+struct RowRingCase
+{
+    const char* name;
+    bool languageScreen;
+    QMargins card; // where the row's card lies inside its cell
+};
+
+class RowRingTest : public SideBarTest, public ::testing::WithParamInterface<RowRingCase>
+{ };
+
+// The keyboard's ring goes round the card a row draws, inside the row: not as wide as the
+// whole list, nor over the gap to the next row, and never cut at the list's top.
+TEST_P(RowRingTest, TheRingGoesRoundTheCardOfTheRow)
+{
+    FocusRing::install();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    SideBarVC* sideBar = pushSideBar();
+    ViewController* screen = sideBar;
+    if (GetParam().languageScreen) {
+        auto languages = std::make_unique<SelectLanguageVC>();
+        screen = languages.get();
+        nav->push(std::move(languages), Animated::No);
+        drainEvents();
+    }
+    auto* list = screen->view()->findChild<CollectionView*>();
+    ASSERT_NE(list, nullptr);
+    for (const QSize size : { QSize(430, 932), QSize(390, 844) }) {
+        window->resize(size);
+        drainEvents();
+        list->setFocus(Qt::TabFocusReason);
+        drainEvents();
+        QWidget* ring = FocusRing::visibleRing();
+        ASSERT_NE(ring, nullptr);
+        const QWidget* row = list->cellForItem(list->currentItem());
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(ring->parentWidget(), row->parentWidget());
+        EXPECT_EQ(ring->geometry(), row->geometry().marginsRemoved(GetParam().card));
+        list->clearFocus();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists,
+    RowRingTest,
+    ::testing::Values(RowRingCase { "SideBar", false, QMargins(20, 0, 20, 0) },
+        RowRingCase { "Languages", true, QMargins(20, 1, 20, 9) }),
+    [](const ::testing::TestParamInfo<RowRingCase>& info) { return info.param.name; });
 } // namespace

@@ -1,9 +1,11 @@
 #include "model/globalvariablemanager.h"
 #include "platform/apppaths.h"
+#include "platform/jobqueue.h"
 #include "store/datamanager.h"
 #include "store/persistentstorage.h"
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
+#include "support/workerstore.h"
 
 #include <QDir>
 #include <QFile>
@@ -81,15 +83,33 @@ protected:
     // Closes the store and opens the same file again, as the next launch would.
     static void reopen() { DataManager::resetForTests(); }
 
-    using BackgroundWrite = std::function<void(QObject* context, DataManager::DraftSaved done)>;
-    // The answer of a write made on another thread, once it is back on this one; it never
-    // comes before the call returns.
-    static std::optional<bool> answerOf(const BackgroundWrite& write)
+    using SaveResult = DataManager::DraftSaveResult;
+    // Starts a draft write on the app's worker, as a save does; `answer` gets how it ended once
+    // it is back on this thread, which is never before the call returns.
+    static void startOnWorker(std::optional<ObjectID> updating,
+        std::optional<QByteArray> png,
+        Expected<QByteArray> json,
+        bool transparent,
+        std::optional<SaveResult>& answer)
     {
-        QObject context;
-        std::optional<bool> answer;
-        write(&context, [&answer](bool saved) { answer = saved; });
+        auto write = std::make_shared<DataManager::DraftWrite>(updating, transparent);
+        JobQueue::shared().run<bool>(
+            [write, png, json] {
+                write->write(png, json);
+                return true;
+            },
+            nullptr,
+            [write, &answer](bool) { answer = write->report(); });
         EXPECT_FALSE(answer.has_value());
+    }
+    // The same, waiting for the answer.
+    static std::optional<SaveResult> writtenOnWorker(std::optional<ObjectID> updating,
+        std::optional<QByteArray> png,
+        Expected<QByteArray> json,
+        bool transparent = false)
+    {
+        std::optional<SaveResult> answer;
+        startOnWorker(std::move(updating), std::move(png), std::move(json), transparent, answer);
         EXPECT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
         return answer;
     }
@@ -323,14 +343,11 @@ TEST_F(DataManagerTest, AFailedSaveAnswersFalseAndKeepsTheEarlierData)
     EXPECT_TRUE(drafts[0].first.isBGTransparent);
 }
 
-TEST_F(DataManagerTest, BackgroundWritesAreListedOnceTheyAnswer)
+TEST_F(DataManagerTest, WorkerWritesAreListedOnceTheyAnswer)
 {
     LogCapture log;
     const std::optional<QByteArray> red = preview(Qt::red);
-    EXPECT_EQ(answerOf([&](QObject* context, DataManager::DraftSaved done) {
-        data.saveDraftInBackground(red, layers("first"), true, context, done);
-    }),
-        true);
+    EXPECT_EQ(writtenOnWorker(std::nullopt, red, layers("first"), true), SaveResult::Saved);
     auto drafts = data.fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
     const ObjectID id = drafts[0].second;
@@ -339,10 +356,7 @@ TEST_F(DataManagerTest, BackgroundWritesAreListedOnceTheyAnswer)
     EXPECT_TRUE(drafts[0].first.isBGTransparent);
 
     const std::optional<QByteArray> green = preview(Qt::green, 5, 5);
-    EXPECT_EQ(answerOf([&](QObject* context, DataManager::DraftSaved done) {
-        data.updateDraftInBackground(id, green, layers("changed"), false, context, done);
-    }),
-        true);
+    EXPECT_EQ(writtenOnWorker(id, green, layers("changed")), SaveResult::Saved);
     reopen();
     drafts = data.fetchAllDrafts();
     ASSERT_EQ(drafts.size(), 1);
@@ -353,21 +367,22 @@ TEST_F(DataManagerTest, BackgroundWritesAreListedOnceTheyAnswer)
     EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
 }
 
-// A background write that cannot be made answers false, prints what the synchronous one
-// prints, and leaves the store as it was.
-TEST_F(DataManagerTest, BackgroundWritesThatFailAnswerFalseAndChangeNothing)
+// A write of the worker that cannot be made answers that it failed, prints what the synchronous
+// one prints, and leaves the store as it was.
+TEST_F(DataManagerTest, WorkerWritesThatFailAnswerFailedAndChangeNothing)
 {
     ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), true));
     const ObjectID kept = data.fetchAllDrafts().first().second;
     ASSERT_TRUE(data.saveFont(QStringLiteral("OpenSans"), QStringLiteral("Bold")));
-    const auto newDraft = [this](std::optional<QByteArray> png, Expected<QByteArray> json) {
-        return [this, png, json](QObject* context, DataManager::DraftSaved done) {
-            data.saveDraftInBackground(png, json, false, context, done);
+    using Write = std::function<std::optional<SaveResult>()>;
+    const auto newDraft = [](std::optional<QByteArray> png, Expected<QByteArray> json) -> Write {
+        return [png, json] {
+            return writtenOnWorker(std::nullopt, png, json);
         };
     };
-    const auto update = [this](ObjectID id, std::optional<QByteArray> png) {
-        return [this, id, png](QObject* context, DataManager::DraftSaved done) {
-            data.updateDraftInBackground(id, png, layers("lost"), false, context, done);
+    const auto update = [](ObjectID id, std::optional<QByteArray> png) -> Write {
+        return [id, png] {
+            return writtenOnWorker(id, png, layers("lost"));
         };
     };
     const Expected<QByteArray> unwritable =
@@ -375,7 +390,7 @@ TEST_F(DataManagerTest, BackgroundWritesThatFailAnswerFalseAndChangeNothing)
     struct Case
     {
         const char* name;
-        BackgroundWrite write;
+        Write write;
         QString line; // how the one line printed begins; empty: nothing is printed
         bool storeRefuses = false;
     };
@@ -416,7 +431,7 @@ TEST_F(DataManagerTest, BackgroundWritesThatFailAnswerFalseAndChangeNothing)
             refusing = true;
         }
         LogCapture log;
-        EXPECT_EQ(answerOf(c.write), false);
+        EXPECT_EQ(c.write(), SaveResult::Failed);
         if (c.line.isEmpty()) {
             EXPECT_TRUE(log.lines().isEmpty()) << log.lines().join('\n').toStdString();
         } else {
@@ -431,6 +446,63 @@ TEST_F(DataManagerTest, BackgroundWritesThatFailAnswerFalseAndChangeNothing)
     EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("kept")));
     EXPECT_TRUE(drafts[0].first.isBGTransparent);
     EXPECT_EQ(QImage::fromData(*drafts[0].first.image, "PNG").pixelColor(0, 0), QColor(Qt::red));
+}
+
+// The store cannot grow (SQLite's own limit, as a full disk stops it): the save says the disk is
+// full, prints the store's reason, and the store keeps what it had.
+TEST_F(DataManagerTest, AWorkerWriteThatFindsTheStoreFullSaysSo)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("kept"), false));
+    limitWorkerStorePages(1);
+
+    LogCapture log;
+    const QByteArray large(200'000, 'a'); // more than the pages the store has
+    EXPECT_EQ(writtenOnWorker(std::nullopt, preview(Qt::blue), layers(large.constData())),
+        SaveResult::DiskFull);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines().first().startsWith(
+        QStringLiteral("Unresolved error database or disk is full, ")))
+        << log.lines().first().toStdString();
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("kept")));
+}
+
+// Another connection holds the write lock, or commits, just as the worker updates a draft: the
+// update waits for it as long as the busy time-out allows, instead of being refused at once
+// between its read and its write, and then goes through; the other's write is kept too.
+TEST_F(DataManagerTest, AWorkerUpdateWaitsForAnotherConnectionsWrite)
+{
+    ASSERT_TRUE(data.saveDraft(filledImage(Qt::red), layers("first"), false));
+    const ObjectID id = data.fetchAllDrafts().first().second;
+    const QString path = PersistentStorage::shared().storePath();
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), "contender");
+        other.setDatabaseName(path);
+        ASSERT_TRUE(other.open());
+        QSqlQuery holding(other);
+        ASSERT_TRUE(holding.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        ASSERT_TRUE(holding.exec(
+            QStringLiteral("INSERT INTO Fonts (familyName, style) VALUES ('Lato', 'Bold')")));
+
+        LogCapture log;
+        std::optional<SaveResult> answer;
+        startOnWorker(id, preview(Qt::green), layers("changed"), true, answer);
+        // Refused at once, the update would have answered by now.
+        EXPECT_FALSE(QTest::qWaitFor([&] { return answer.has_value(); }, 500))
+            << log.lines().join('\n').toStdString();
+        ASSERT_TRUE(holding.exec(QStringLiteral("COMMIT")));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }));
+        EXPECT_EQ(*answer, SaveResult::Saved) << log.lines().join('\n').toStdString();
+        holding.finish();
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("contender"));
+    const auto drafts = data.fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    EXPECT_EQ(drafts[0].first.draftData, QString::fromUtf8(layers("changed")));
+    EXPECT_TRUE(drafts[0].first.isBGTransparent);
+    EXPECT_EQ(rowCount(QStringLiteral("Fonts")), 1);
 }
 
 TEST_F(DataManagerTest, FetchDraftReportsWhatItCannotRead)

@@ -1,7 +1,5 @@
 #include "support/eventloopgap.h"
 
-#include <algorithm>
-
 EventLoopGapMeter::EventLoopGapMeter()
 {
     m_timer.setTimerType(Qt::PreciseTimer);
@@ -10,9 +8,4 @@ EventLoopGapMeter::EventLoopGapMeter()
     });
     m_sinceTick.start();
     m_timer.start(10);
-}
-
-qint64 EventLoopGapMeter::longestGapMs() const
-{
-    return std::max(m_longestMs, m_sinceTick.elapsed());
 }

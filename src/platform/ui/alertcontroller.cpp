@@ -30,18 +30,6 @@ protected:
         painter.fillRect(rect(), QColor(0, 0, 0, 90));
     }
     void mousePressEvent(QMouseEvent* event) override { event->accept(); }
-    // Tab and Backtab go round the alert's buttons and never reach the screen beneath.
-    bool focusNextPrevChild(bool next) override
-    {
-        const QList<QPushButton*> buttons = findChildren<QPushButton*>();
-        if (buttons.isEmpty())
-            return true;
-        const auto count = buttons.size();
-        const auto current = buttons.indexOf(qobject_cast<QPushButton*>(focusWidget()));
-        const auto target = current < 0 ? 0 : (current + (next ? 1 : count - 1)) % count;
-        buttons.at(target)->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-        return true;
-    }
 };
 
 class AlertCard final : public QWidget
@@ -231,19 +219,9 @@ bool AlertController::escapeKeyPressed()
 void AlertController::viewWillAppear(Animated animated)
 {
     ViewController::viewWillAppear(animated);
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && !view()->isAncestorOf(focus))
-        m_previousFocus = focus;
     const int index = defaultActionIndex();
     if (index >= 0 && index < m_buttons.size())
         m_buttons.at(index)->setFocus(Qt::OtherFocusReason);
-}
-
-void AlertController::viewDidDisappear(Animated animated)
-{
-    ViewController::viewDidDisappear(animated);
-    if (m_previousFocus && m_previousFocus->isVisible())
-        m_previousFocus->setFocus(Qt::OtherFocusReason);
 }
 
 void AlertController::trigger(int index)

@@ -4,7 +4,6 @@
 
 #include <QColor>
 #include <QList>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -57,7 +56,6 @@ protected:
     void viewDidLoad() override;
     void layoutSubviews() override;
     void viewWillAppear(Animated animated) override;
-    void viewDidDisappear(Animated animated) override;
 
 private:
     void buildCard();
@@ -73,6 +71,5 @@ private:
     QColor m_tint;
     QWidget* m_card = nullptr;
     QList<QPushButton*> m_buttons;
-    QPointer<QWidget> m_previousFocus;
     bool m_triggered = false;
 };

@@ -44,6 +44,10 @@ CollectionView::CollectionView(QWidget* parent)
         emit didScroll();
     };
     watchParentDirection();
+    // A control inside an item that gets the focus (Tab from outside the list) comes into view.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        scrollToFocusedCell(now);
+    });
     connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] {
         if (!m_keepingLeadingOffset)
             m_leadingOffset = leadingOffset();
@@ -104,14 +108,38 @@ void CollectionView::focusInEvent(QFocusEvent* event)
 {
     QScrollArea::focusInEvent(event);
     const Qt::FocusReason reason = event->reason();
-    if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-        return; // a window coming to the front does not move the list
-    // The keyboard starts at the first item in view (or the one picked before).
-    const QList<int> visible = indexesForVisibleItems();
-    int start = visible.isEmpty() ? 0 : visible.first();
-    if (m_current >= 0 && visible.contains(m_current))
-        start = m_current;
-    setCurrentItem(start);
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) {
+        // The keyboard starts at the first item in view (or the one picked before).
+        const QList<int> visible = indexesForVisibleItems();
+        int start = visible.isEmpty() ? 0 : visible.first();
+        if (m_current >= 0 && visible.contains(m_current))
+            start = m_current;
+        setCurrentItem(start);
+        return;
+    }
+    // A window coming to the front does not move the list, but the ring still shows where the
+    // keyboard is.
+    if (m_count <= 0)
+        return;
+    if (m_current < 0 || m_current >= m_count) {
+        const QList<int> visible = indexesForVisibleItems();
+        m_current = visible.isEmpty() ? 0 : visible.first();
+    }
+    placeCells();
+    FocusRing::setRingAround(this, cellForItem(m_current), true);
+    FocusRing::refresh();
+}
+
+void CollectionView::scrollToFocusedCell(QWidget* focus)
+{
+    if (!focus || !m_content->isAncestorOf(focus))
+        return;
+    QWidget* cell = focus;
+    while (cell && cell->parentWidget() != m_content)
+        cell = cell->parentWidget();
+    const int index = indexForCell(cell);
+    if (index >= 0)
+        scrollToItem(index, ScrollPosition::None, Animated::No);
 }
 
 void CollectionView::keyPressEvent(QKeyEvent* event)
@@ -209,8 +237,9 @@ void CollectionView::relayout()
     for (const LayoutAttributes& item : attributes)
         m_frames.insert(item.index, item.frame);
     m_content->setLayoutDirection(mirrored() ? Qt::RightToLeft : Qt::LeftToRight);
-    m_content->resize(QSize(static_cast<int>(std::ceil(content.width())),
-        static_cast<int>(std::ceil(content.height()))));
+    m_content->resize(
+        QSize(static_cast<int>(std::ceil(mirrored() ? mirroredWidth() : content.width())),
+            static_cast<int>(std::ceil(content.height()))));
     updateScrollRange();
     restoreLeadingOffset(); // also when only the direction changed
     placeCells();
@@ -253,8 +282,14 @@ QRectF CollectionView::contentFrame(int index) const
 {
     QRectF frame = m_frames.value(index);
     if (mirrored())
-        frame.moveLeft(m_layout->contentSize().width() - frame.right());
+        frame.moveLeft(mirroredWidth() - frame.right());
     return frame;
+}
+
+qreal CollectionView::mirroredWidth() const
+{
+    // Items fewer than fill the list start at its right edge, as more would.
+    return std::max(m_layout->contentSize().width(), qreal(visibleSize().width()));
 }
 
 void CollectionView::buildCell(int index)

@@ -98,6 +98,7 @@ private:
     void restoreLeadingOffset();
     void watchParentDirection();
     void setCurrentItem(int index);
+    void scrollToFocusedCell(QWidget* focus);
     void updateFocusPolicy();
     [[nodiscard]] bool insideVerticalList() const;
     [[nodiscard]] QSize visibleSize() const;
@@ -105,6 +106,9 @@ private:
     void placeCells();
     [[nodiscard]] bool mirrored() const;
     [[nodiscard]] QRectF contentFrame(int index) const;
+    // The width the items are mirrored in, right to left: the content's, or the list's when
+    // the items do not fill it.
+    [[nodiscard]] qreal mirroredWidth() const;
     void snapToPage();
     [[nodiscard]] QPointF clampedOffset(QPointF offset) const;
 

@@ -11,6 +11,8 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -18,6 +20,8 @@
 namespace {
 const char* const kOwnRingKey = "drawsOwnFocusRing";
 const char* const kRingKey = "focusRingRadius"; // optional radius for a control's ring
+const char* const kShapeInsetsKey = "focusRingShapeInsets";
+const char* const kShapeRadiusKey = "focusRingShapeRadius";
 constexpr int kGap = 3; // between the control and the ring
 constexpr qreal kWidth = 2.5;
 
@@ -90,6 +94,24 @@ protected:
     }
 };
 
+// The style without its focus frame, which would show as a square highlight under the ring
+// of a round button.
+class RinglessStyle final : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    void drawPrimitive(PrimitiveElement element,
+        const QStyleOption* option,
+        QPainter* painter,
+        const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
+
 class Watcher final : public QObject
 {
 public:
@@ -113,7 +135,7 @@ protected:
                 follow(widget, static_cast<QFocusEvent*>(event)->reason());
         } else if (event->type() == QEvent::FocusOut && watched == m_target) {
             follow(nullptr, Qt::OtherFocusReason);
-        } else if (watched == m_target) {
+        } else if (watched == m_target || watched == ringedFrame()) {
             switch (event->type()) {
             case QEvent::Move:
             case QEvent::Resize:
@@ -138,6 +160,13 @@ private:
         place();
     }
 
+    // The widget ringed for the control that has the ring, when it is not the control.
+    [[nodiscard]] const QWidget* ringedFrame() const
+    {
+        const RingFrame* frame = frameOf(m_target.data());
+        return frame ? frame->frame.data() : nullptr;
+    }
+
 public:
     void place()
     {
@@ -155,11 +184,23 @@ public:
         if (m_ring->parentWidget() != target->parentWidget())
             m_ring->setParent(target->parentWidget());
         // Inside its frame, a ring stays clear of a list's edges, which would cut it.
-        const int gap = frame && frame->inside ? -1 : kGap;
-        const QVariant radius = m_target->property(kRingKey);
-        m_ring->radius = radius.isValid() ? radius.toReal() + gap
-                                          : std::min(8.0 + gap, target->height() / 2.0 + gap);
-        m_ring->setGeometry(target->geometry().adjusted(-gap, -gap, gap, gap));
+        const bool inside = frame && frame->inside;
+        int gap = inside ? -1 : kGap;
+        QRect box = target->geometry();
+        qreal radius = 0;
+        const QVariant shape = target->property(kShapeInsetsKey);
+        if (shape.isValid()) {
+            box = box.marginsRemoved(shape.value<QMargins>());
+            if (inside)
+                gap = 0; // the drawn card has room around it: the ring lies on its edge
+            radius = target->property(kShapeRadiusKey).toReal() + gap;
+        } else {
+            const QVariant own = m_target->property(kRingKey);
+            radius =
+                own.isValid() ? own.toReal() + gap : std::min(8.0 + gap, box.height() / 2.0 + gap);
+        }
+        m_ring->radius = radius;
+        m_ring->setGeometry(box.adjusted(-gap, -gap, gap, gap));
         m_ring->raise();
         m_ring->show();
         m_ring->update();
@@ -175,6 +216,9 @@ namespace FocusRing {
 void install()
 {
     (void)Watcher::shared();
+    if (!dynamic_cast<RinglessStyle*>(QApplication::style()))
+        QApplication::setStyle(
+            new RinglessStyle(QStyleFactory::create(QApplication::style()->name())));
 }
 
 void setDrawsOwnRing(QWidget* control)
@@ -192,6 +236,14 @@ void setRingAround(QWidget* control, QWidget* frame, bool inside)
         link = new RingFrame(control);
     link->frame = frame;
     link->inside = inside;
+}
+
+void setRingShape(QWidget* widget, const QMargins& insets, qreal radius)
+{
+    if (!widget)
+        return;
+    widget->setProperty(kShapeInsetsKey, QVariant::fromValue(insets));
+    widget->setProperty(kShapeRadiusKey, radius);
 }
 
 void refresh()

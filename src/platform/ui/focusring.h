@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMargins>
 #include <QtGlobal>
 
 class QWidget;
@@ -12,7 +13,9 @@ class QWidget;
 // keyboard (or the program) moved the focus there, not after a click. Plain containers that
 // take the focus for their keys get no ring, nor a control marked as drawing its own.
 namespace FocusRing {
-// Watches the focus of the whole application from now on; a second call changes nothing.
+// Watches the focus of the whole application from now on; a second call changes nothing. The
+// ring is then the one mark of the focus: the application's style draws no focus frame of its
+// own. Call it before the first window is built, since a new style polishes every widget again.
 void install();
 // Marks a control that shows its focus itself.
 void setDrawsOwnRing(QWidget* control);
@@ -22,6 +25,10 @@ void setRingRadius(QWidget* control, qreal radius);
 // Rings another widget for this control: the box a field sits in, the current item of a
 // list. Call refresh() after changing it while the control has the focus.
 void setRingAround(QWidget* control, QWidget* frame, bool inside = false);
+// For a widget that draws itself smaller than its box (a list row drawn as a card with room
+// around it): the ring follows the drawn shape, the box less the insets with that corner
+// radius. A list's item so drawn is ringed along the card's edge.
+void setRingShape(QWidget* widget, const QMargins& insets, qreal radius);
 void refresh();
 // The ring while it shows around a control, else nullptr.
 [[nodiscard]] QWidget* visibleRing();

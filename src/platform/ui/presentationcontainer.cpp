@@ -33,7 +33,8 @@ public:
         , m_owner(owner)
     {
         setObjectName(QStringLiteral("pageSheetCard"));
-        setFocusPolicy(Qt::StrongFocus);
+        // It holds the focus for Escape, but is no stop of Tab's.
+        setFocusPolicy(Qt::ClickFocus);
         setAutoFillBackground(false);
     }
 
@@ -82,6 +83,7 @@ PresentationContainer::PresentationContainer(QWidget* host, ViewController* scre
     , m_transition(screen->modalTransitionStyle())
 {
     setObjectName(QStringLiteral("presentationContainer"));
+    m_keyboard.rememberFocus();
     if (m_style == PresentationStyle::PageSheet) {
         auto* card = new Card(this);
         LayerEffect* layer = LayerEffect::of(card);
@@ -116,6 +118,12 @@ PresentationContainer::~PresentationContainer()
 {
     if (m_host)
         m_host->removeEventFilter(this);
+}
+
+bool PresentationContainer::keepsKeyboard() const
+{
+    return m_view && m_screen && m_screen->presentingViewController()
+        && !m_screen->isBeingDismissed();
 }
 
 QRect PresentationContainer::restingContentGeometry() const
@@ -173,8 +181,7 @@ void PresentationContainer::applyProgress(qreal shown)
 void PresentationContainer::transitionIn(Animated animated, std::function<void()> done)
 {
     runTransition(true, animated, std::move(done));
-    if (m_style == PresentationStyle::PageSheet)
-        m_content->setFocus(Qt::OtherFocusReason);
+    KeyboardLayer::takeFocus(this, m_content);
 }
 
 void PresentationContainer::transitionOut(Animated animated, std::function<void()> done)
@@ -224,9 +231,12 @@ void PresentationContainer::releaseView()
 {
     if (!m_view)
         return;
+    const bool hadFocus = KeyboardLayer::holdsFocus(this);
     m_view->hide();
     m_view->setParent(nullptr);
     m_view = nullptr;
+    if (hadFocus)
+        m_keyboard.giveFocusBack();
 }
 
 bool PresentationContainer::canCloseInteractively() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/keyboardlayer.h"
 #include "platform/ui/uikittypes.h"
 
 #include <QPointer>
@@ -11,7 +12,8 @@ class ViewController;
 
 // The frame a presented screen sits in, stacked above everything else in the host window:
 // a plain full-size frame (opaque for full screen, see-through over full screen) or a page
-// sheet card over a dimmed backdrop that a downward drag or Escape closes.
+// sheet card over a dimmed backdrop that a downward drag or Escape closes. While its screen is
+// in front, the frame keeps the keyboard (see KeyboardLayer).
 class PresentationContainer final : public QWidget
 {
     Q_OBJECT
@@ -24,6 +26,8 @@ public:
     [[nodiscard]] QWidget* contentFrame() const { return m_content; }
     // The geometry of the content at rest, in this container's coordinates.
     [[nodiscard]] QRect restingContentGeometry() const;
+    // Whether the frame keeps the keyboard: its screen is presented and not going away.
+    [[nodiscard]] bool keepsKeyboard() const;
 
     // Runs the transition in or out; done runs when it has ended (later than the call).
     void transitionIn(Animated animated, std::function<void()> done);
@@ -60,4 +64,5 @@ private:
     int m_dragOffset = 0; // downward drag of a page sheet
     int m_token = 0; // invalidates the completions of superseded transitions
     std::function<void()> m_pendingDone;
+    KeyboardLayer m_keyboard;
 };

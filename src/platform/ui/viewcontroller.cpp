@@ -3,6 +3,7 @@
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "platform/ui/animationspeed.h"
+#include "platform/ui/inputtarget.h"
 #include "platform/ui/navigationcontroller.h"
 #include "platform/ui/presentationcontainer.h"
 #include "platform/ui/presentationevents.h"
@@ -53,17 +54,6 @@ bool isUserInput(QEvent::Type type)
     }
 }
 
-// The widget an event is meant for: the receiver, or for a shortcut or action the widget it
-// belongs to.
-QWidget* widgetOf(QObject* receiver)
-{
-    for (QObject* up = receiver; up; up = up->parent()) {
-        if (up->isWidgetType())
-            return static_cast<QWidget*>(up);
-    }
-    return nullptr;
-}
-
 // What Return and Escape do with a screen's button for them.
 bool clickIfShown(QAbstractButton* button)
 {
@@ -100,7 +90,7 @@ protected:
     {
         if (!isUserInput(event->type()))
             return false;
-        QWidget* target = widgetOf(watched);
+        QWidget* target = inputTarget(watched);
         if (!target)
             return false;
         for (const QPointer<QWidget>& view : std::as_const(m_views)) {

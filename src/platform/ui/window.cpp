@@ -1,8 +1,13 @@
 #include "platform/ui/window.h"
 
+#include "platform/ui/inputtarget.h"
+#include "platform/ui/keyboardlayer.h"
+#include "platform/ui/presentationcontainer.h"
 #include "platform/ui/viewcontroller.h"
+#include "platform/ui/windowoverlay.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QResizeEvent>
 
@@ -18,6 +23,12 @@ WindowList& windowList()
 {
     static auto* const list = new WindowList;
     return *list;
+}
+
+bool isKeyInput(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::KeyRelease
+        || type == QEvent::ShortcutOverride || type == QEvent::Shortcut;
 }
 } // namespace
 
@@ -62,10 +73,17 @@ Window::Window(QWidget* parent)
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     windowList().windows.append(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        keepFocusInFront(now);
+    });
+    // Shortcuts go to their own objects, not to the focus: the whole application is watched.
+    qApp->installEventFilter(this);
 }
 
 Window::~Window()
 {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->removeEventFilter(this);
     windowList().windows.removeAll(this);
     if (ViewController* root = m_root.data()) {
         root->tearDownPresentation();
@@ -191,6 +209,55 @@ ViewController* Window::frontScreen() const
         front = presented;
     }
     return front;
+}
+
+QWidget* Window::keyboardLayer() const
+{
+    const QObjectList& layers = children(); // back to front
+    for (auto layer = layers.crbegin(); layer != layers.crend(); ++layer) {
+        if (!(*layer)->isWidgetType() || !static_cast<QWidget*>(*layer)->isVisible())
+            continue;
+        if (auto* frame = qobject_cast<PresentationContainer*>(*layer)) {
+            if (frame->keepsKeyboard())
+                return frame;
+        } else if (auto* widget = static_cast<QWidget*>(*layer);
+                   WindowOverlay::isShownOver(widget)) {
+            return widget;
+        }
+    }
+    return nullptr;
+}
+
+void Window::keepFocusInFront(QWidget* focus)
+{
+    if (!focus || focus->window() != this)
+        return;
+    QWidget* layer = keyboardLayer();
+    if (!layer || layer == focus || layer->isAncestorOf(focus))
+        return;
+    auto* frame = qobject_cast<PresentationContainer*>(layer);
+    KeyboardLayer::takeFocus(layer, frame ? frame->contentFrame() : layer);
+}
+
+bool Window::focusNextPrevChild(bool next)
+{
+    QWidget* layer = keyboardLayer();
+    if (!layer)
+        return QWidget::focusNextPrevChild(next);
+    if (QWidget* stop = KeyboardLayer::nextStop(layer, focusWidget(), next))
+        stop->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true; // never beneath the layer, even when it has nothing to reach
+}
+
+bool Window::eventFilter(QObject* watched, QEvent* event)
+{
+    if (!isKeyInput(event->type()))
+        return QWidget::eventFilter(watched, event);
+    const QWidget* target = inputTarget(watched);
+    if (!target || target == this || target->window() != this)
+        return QWidget::eventFilter(watched, event);
+    const QWidget* layer = keyboardLayer();
+    return layer && layer != target && !layer->isAncestorOf(target);
 }
 
 void Window::keyPressEvent(QKeyEvent* event)

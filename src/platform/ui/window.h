@@ -12,6 +12,10 @@
 // A top-level window shaped like the device's screen (430 x 932 points by default). Windows
 // are listed in the order they were created; at most one of them is the key window. The root
 // screen fills the window; presented screens are stacked above it inside the window.
+//
+// The keyboard belongs to what is in front: the top-most presented screen, or an overlay
+// over the whole window. Tab and Shift+Tab go round its controls, the focus never stays on
+// anything beneath it, and no key or shortcut reaches what lies beneath.
 class Window final : public QWidget
 {
     Q_OBJECT
@@ -51,11 +55,17 @@ protected:
     void hideEvent(QHideEvent* event) override;
     // Return and Escape that no widget used go to the screen in front.
     void keyPressEvent(QKeyEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void layoutRoot();
     // The screen on top of every presentation, or the root when nothing is presented.
     [[nodiscard]] ViewController* frontScreen() const;
+    // What keeps the keyboard: the frame of the screen in front or an overlay, whichever is
+    // on top; nullptr while only the root shows.
+    [[nodiscard]] QWidget* keyboardLayer() const;
+    void keepFocusInFront(QWidget* focus);
     enum class KeyCommand { Return, Escape };
     [[nodiscard]] static std::optional<KeyCommand> keyCommand(const QKeyEvent* event);
     static bool sendKeyCommand(ViewController* screen, KeyCommand command);

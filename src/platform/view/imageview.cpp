@@ -129,6 +129,14 @@ bool ImageView::drawsOpaqueBounds() const
     return fills && !m_image.isNull() && !m_image.hasAlphaChannel() && !m_tint.isValid();
 }
 
+std::optional<View::DrawnPicture> ImageView::drawnPicture() const
+{
+    if (m_image.isNull())
+        return std::nullopt;
+    return DrawnPicture { contentRect(m_contentMode, imageSize(), bounds()),
+        m_image.hasAlphaChannel() || m_tint.isValid() };
+}
+
 std::function<void(QPainter&)> ImageView::contentSnapshot() const
 {
     if (m_image.isNull())

@@ -50,6 +50,7 @@ public:
     void paint(QPainter& painter) const override;
     [[nodiscard]] bool cachesDrawing() const override { return true; }
     [[nodiscard]] bool drawsOpaqueBounds() const override;
+    [[nodiscard]] std::optional<DrawnPicture> drawnPicture() const override;
     [[nodiscard]] std::function<void(QPainter&)> contentSnapshot() const override;
 
     // Where an image of `imageSize` lands in `bounds` under `mode`.

@@ -22,7 +22,8 @@ constexpr int kReferencePixels = 128;
 // another size, a text lands a hair beyond it from the rounding of glyph advances.
 constexpr double kFitTolerance = 0.002;
 
-// The resolution at which Qt turns points into pixels, for text without a paint device.
+// The resolution at which Qt turns points into pixels, for text without a paint device. The
+// screen belongs to the interface thread: only that thread asks for it.
 double logicalDpi()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -30,6 +31,8 @@ double logicalDpi()
     return dpi > 0 ? dpi : 96.0;
 }
 
+// The pixel size Qt gives the font: worked out on the interface thread and handed to wherever
+// the text is laid out.
 double pixelSizeOf(const QFont& font)
 {
     if (font.pixelSize() > 0)
@@ -68,14 +71,16 @@ double layoutParagraph(QTextLayout& layout, double lineWidth, double y)
     return y - top;
 }
 
+// `pixels` is the font's pixel size (pixelSizeOf), so that laying out on any thread reads
+// nothing of the interface thread's.
 TextBlock layoutText(const QString& text,
     const QFont& font,
+    double pixels,
     double width,
     TextAlignment alignment,
     Qt::LayoutDirection direction = QGuiApplication::layoutDirection())
 {
     TextBlock block;
-    const double pixels = pixelSizeOf(font);
     block.font = font;
     if (pixels > 0 && std::isfinite(pixels)) {
         block.font.setPixelSize(kReferencePixels);
@@ -125,6 +130,7 @@ struct LabelDrawing
 {
     QString text;
     QFont font; // the drawing font: canvas-sized, underlined when asked
+    double pixels = 0.0; // its pixel size, worked out where the copy is made
     QColor color;
     TextAlignment alignment = TextAlignment::Natural;
     int numberOfLines = 1;
@@ -137,6 +143,7 @@ LabelDrawing drawingOf(const Label& label)
     font.setUnderline(label.isUnderline());
     return { label.text(),
         font,
+        pixelSizeOf(font),
         label.textColor(),
         label.alignment(),
         label.numberOfLines(),
@@ -147,8 +154,12 @@ void drawLabel(QPainter& painter, const LabelDrawing& drawing, const QRectF& bou
 {
     if (drawing.text.isEmpty() || !drawing.color.isValid() || bounds.width() <= 0)
         return;
-    const TextBlock block = layoutText(
-        drawing.text, drawing.font, bounds.width(), drawing.alignment, drawing.direction);
+    const TextBlock block = layoutText(drawing.text,
+        drawing.font,
+        drawing.pixels,
+        bounds.width(),
+        drawing.alignment,
+        drawing.direction);
     // From here on in the units of the reference size the text was laid out in.
     const QRectF area(0, 0, bounds.width() / block.scale, bounds.height() / block.scale);
     // As many lines as the limit allows and the height holds (always the first).
@@ -281,7 +292,9 @@ QSizeF Label::measureText(const QString& text, const QFont& font, double maxWidt
 {
     if (text.isEmpty())
         return {};
-    const TextBlock block = layoutText(text, canvasFont(font), maxWidth, TextAlignment::Left);
+    const QFont canvas = canvasFont(font);
+    const TextBlock block =
+        layoutText(text, canvas, pixelSizeOf(canvas), maxWidth, TextAlignment::Left);
     return QSizeF(block.width, linesHeight(block, block.lines.size())) * block.scale;
 }
 
@@ -289,7 +302,8 @@ QSizeF Label::sizeThatFits(QSizeF size) const
 {
     if (m_text.isEmpty())
         return {};
-    const TextBlock block = layoutText(m_text, drawingFont(), size.width(), m_alignment);
+    const QFont font = drawingFont();
+    const TextBlock block = layoutText(m_text, font, pixelSizeOf(font), size.width(), m_alignment);
     std::size_t count = block.lines.size();
     if (m_numberOfLines > 0)
         count = std::min(count, static_cast<std::size_t>(m_numberOfLines));

@@ -52,6 +52,19 @@ AxisParts resizeAxis(
     return result;
 }
 
+// A recording holds its header alone until something is drawn: changes of the painter's state
+// are recorded only with a drawing.
+uint emptyRecordingSize()
+{
+    static const uint size = [] {
+        QPicture picture;
+        QPainter recorder(&picture);
+        recorder.end();
+        return picture.size();
+    }();
+    return size;
+}
+
 } // namespace
 
 View::View() = default;
@@ -513,7 +526,9 @@ std::function<void(QPainter&)> View::contentSnapshot() const
     QPainter recorder(&picture);
     paint(recorder);
     recorder.end();
-    if (picture.size() == 0)
+    // Nothing drawn (a plain view, a canvas's root): no content, so that an image of the tree
+    // need not be cleared where an opaque picture covers it.
+    if (picture.size() <= emptyRecordingSize())
         return {};
     return [picture](QPainter& painter) {
         painter.drawPicture(0, 0, picture);

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GestureRecognizer;
@@ -191,6 +192,15 @@ public:
     // Whether paint() covers every point of the bounds with opaque pixels (an opaque picture
     // that fills them), so that nothing drawn before shows through.
     [[nodiscard]] virtual bool drawsOpaqueBounds() const { return false; }
+    // What paint() draws when that is one picture and nothing else: where it lands in bounds
+    // coordinates and whether its pixels may be see-through. The painter may then draw it
+    // straight into an image where that gives the pixels of the view's layer.
+    struct DrawnPicture
+    {
+        QRectF rect;
+        bool seeThrough = true;
+    };
+    [[nodiscard]] virtual std::optional<DrawnPicture> drawnPicture() const { return std::nullopt; }
     // What paint() draws, as a copy that may run on any thread after the view has changed or
     // gone (exports draw off the interface thread). Made on the main thread. The default records
     // paint() as a picture; empty when the view draws nothing of its own.

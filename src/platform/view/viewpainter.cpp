@@ -1,6 +1,7 @@
 #include "platform/view/viewpainter.h"
 
-#include "platform/mainqueue.h"
+#include "platform/jobqueue.h"
+#include "platform/view/renderbuffers.h"
 #include "platform/view/view.h"
 #include "platform/view/viewsnapshot.h"
 
@@ -84,6 +85,54 @@ void paintContent(QPainter& painter, const Node& node)
     painter.restore();
 }
 
+// The clip in force during a pass, in device pixels, as the pass sets it: none, one upright
+// rectangle, or a shape no rectangle describes (rounded, turned, or the caller's own). Kept by
+// the pass itself: asking the painter for its clip as a region costs milliseconds under a turn.
+class PassClip
+{
+public:
+    [[nodiscard]] static PassClip rectangle(const QRectF& rect)
+    {
+        PassClip clip;
+        clip.m_clipped = true;
+        clip.m_rect = rect;
+        return clip;
+    }
+    [[nodiscard]] static PassClip shape()
+    {
+        PassClip clip;
+        clip.m_clipped = true;
+        return clip;
+    }
+    // Narrowed by a view's bounds under `transform`, rounded by `radius`.
+    void narrow(const QRectF& bounds, const QTransform& transform, double radius)
+    {
+        if (radius > 0.0 || transform.type() > QTransform::TxScale)
+            m_rect.reset();
+        else if (!m_clipped || m_rect)
+            m_rect = m_clipped ? *m_rect & transform.mapRect(bounds) : transform.mapRect(bounds);
+        m_clipped = true;
+    }
+    // Whether every one of `pixels` gets through whole.
+    [[nodiscard]] bool holds(const QRect& pixels) const
+    {
+        if (!m_clipped)
+            return true;
+        if (!m_rect)
+            return false;
+        constexpr double kTolerance = 1e-6;
+        const QRect inner(QPoint(int(std::ceil(m_rect->left() - kTolerance)),
+                              int(std::ceil(m_rect->top() - kTolerance))),
+            QPoint(int(std::floor(m_rect->right() + kTolerance)) - 1,
+                int(std::floor(m_rect->bottom() + kTolerance)) - 1));
+        return inner.contains(pixels);
+    }
+
+private:
+    bool m_clipped = false;
+    std::optional<QRectF> m_rect;
+};
+
 // Where a node's layers come from and go to, and the state of one pass over the nodes.
 class LayerStore
 {
@@ -95,10 +144,21 @@ public:
     // Views whose drawing misses this area (painter coordinates) are left out; a null area
     // keeps them all.
     QRectF area;
+    PassClip clip;
     [[nodiscard]] bool misses(const Node& node) const
     {
         // Antialiased edges reach into the pixel beside.
         return !area.isNull() && !node.extent.adjusted(-1, -1, 1, 1).intersects(area);
+    }
+    // Whether opaque pixels drawn over `drawn` (device pixels) replace every pixel the pass
+    // leaves behind: all of the target (or the area) lies inside the drawing and inside one
+    // rectangle of clip. Outside a rounded or turned clip, pixels would keep what the target's
+    // memory held before.
+    [[nodiscard]] bool covers(const QPainter& painter, const QRectF& drawn) const
+    {
+        const QRect target(0, 0, painter.device()->width(), painter.device()->height());
+        const QRect needed = area.isNull() ? target : area.toAlignedRect() & target;
+        return drawn.contains(QRectF(needed)) && clip.holds(needed);
     }
     void clearIfPending(QPainter& painter)
     {
@@ -132,22 +192,18 @@ public:
 
     // Scratch space for layers that are not kept: one buffer for the whole pass, so that no
     // layer costs a fresh allocation (and the kernel's page faults on it).
-    // The buffer stays with the thread for its next pass (pooled threads end when idle); a
-    // layer larger than most gets space of its own.
+    // The buffer stays with the thread for its next pass; when the thread ends its memory goes
+    // back to the render buffers for the next one. A layer larger than most gets space of its
+    // own.
     static QImage scratch(QSize size)
     {
         if (qint64(size.width()) * size.height() > kMaxScratchPixels) {
-            QImage own(size, QImage::Format_ARGB32_Premultiplied);
+            QImage own = RenderBuffers::shared().image(size, QImage::Format_ARGB32_Premultiplied);
             own.fill(Qt::transparent);
             return own;
         }
-        thread_local QImage buffer;
-        if (buffer.width() < size.width() || buffer.height() < size.height()) {
-            const QSize grown(
-                std::max(size.width(), buffer.width()), std::max(size.height(), buffer.height()));
-            const bool tooLarge = qint64(grown.width()) * grown.height() > kMaxScratchPixels;
-            buffer = QImage(tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
-        }
+        reserveScratch(size);
+        QImage& buffer = scratchBuffer();
         uchar* const bits = buffer.bits();
         const qsizetype stride = buffer.bytesPerLine();
         const std::size_t rowBytes = std::size_t(size.width()) * sizeof(QRgb);
@@ -155,6 +211,28 @@ public:
             std::memset(bits + y * stride, 0, rowBytes);
         return QImage(
             bits, size.width(), size.height(), stride, QImage::Format_ARGB32_Premultiplied);
+    }
+    // Makes the scratch space hold a layer of `size` (and every one it held before), in one
+    // allocation for the pass where the pass says beforehand what it needs.
+    static void reserveScratch(QSize size)
+    {
+        QImage& buffer = scratchBuffer();
+        const bool fits = buffer.width() >= size.width() && buffer.height() >= size.height();
+        if (fits || qint64(size.width()) * size.height() > kMaxScratchPixels)
+            return;
+        const QSize grown(
+            std::max(size.width(), buffer.width()), std::max(size.height(), buffer.height()));
+        const bool tooLarge = qint64(grown.width()) * grown.height() > kMaxScratchPixels;
+        buffer = QImage(); // its memory can serve the larger one
+        buffer = RenderBuffers::shared().image(
+            tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    static QImage& scratchBuffer()
+    {
+        thread_local QImage buffer;
+        return buffer;
     }
 };
 
@@ -380,10 +458,8 @@ ViewLayer drawScratchLayer(
 void compositeLayer(
     QPainter& painter, const QImage& layer, QPoint topLeft, double ratio, LayerStore& store)
 {
-    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
     const bool coversTarget = layer.format() == QImage::Format_RGB32 && painter.opacity() >= 1.0
-        && QRect(topLeft, layer.size()).contains(whole)
-        && (!painter.hasClipping() || painter.clipBoundingRect().toAlignedRect().contains(whole));
+        && store.covers(painter, QRectF(QRect(topLeft, layer.size())));
     if (coversTarget)
         store.clearPending = false; // every pixel is about to be replaced
     store.clearIfPending(painter);
@@ -401,25 +477,121 @@ void compositeLayer(
     }
 }
 
+// Where a node is drawn straight into a target of `target` pixels (no layers kept, a device
+// pixel ratio of 1), under its device transform: nothing when it goes through a layer.
+std::optional<QTransform> straightPlacement(
+    const Node& node, const QTransform& device, QSize target)
+{
+    if (!node.opaque || node.opacity < 1.0 || cornerRadius(node) > 0.0
+        || device.type() > QTransform::TxScale)
+        return std::nullopt;
+    const QTransform placed = QTransform::fromScale(device.m11(), device.m22())
+        * QTransform::fromTranslate(qRound(device.dx()), qRound(device.dy()));
+    if (!placed.mapRect(node.bounds).contains(QRectF(QRect(QPoint(), target))))
+        return std::nullopt;
+    return placed;
+}
+
 // An opaque picture over the whole target (a canvas's background photo) whose layer would be
 // put there unchanged: drawn straight into the target, where its layer's pixels would land,
 // instead of into a layer of the target's size first.
 bool paintStraight(QPainter& painter, const Node& node, const QTransform& device, LayerStore& store)
 {
-    if (store.keeps() || !node.opaque || node.opacity < 1.0 || cornerRadius(node) > 0.0
-        || device.type() > QTransform::TxScale || painter.device()->devicePixelRatio() != 1.0)
+    if (store.keeps() || painter.device()->devicePixelRatio() != 1.0)
         return false;
-    const QTransform placed = QTransform::fromScale(device.m11(), device.m22())
-        * QTransform::fromTranslate(qRound(device.dx()), qRound(device.dy()));
-    const QRect whole(0, 0, painter.device()->width(), painter.device()->height());
-    if (!placed.mapRect(node.bounds).contains(QRectF(whole)))
+    const QSize target(painter.device()->width(), painter.device()->height());
+    const std::optional<QTransform> placed = straightPlacement(node, device, target);
+    if (!placed)
         return false;
-    store.clearPending = false; // every pixel is about to be replaced
+    if (store.clearPending && store.covers(painter, placed->mapRect(node.bounds)))
+        store.clearPending = false; // every pixel is about to be replaced
+    store.clearIfPending(painter);
     painter.save();
-    painter.setTransform(placed);
+    painter.setTransform(*placed);
     painter.setOpacity(1.0);
     paintOwnDrawing(painter, node);
     painter.restore();
+    return true;
+}
+
+bool hasBackground(const Node& node)
+{
+    return node.background.isValid() && node.background.alpha() > 0;
+}
+
+bool hasBorder(const Node& node)
+{
+    return node.borderWidth > 0.0 && node.borderColor.isValid() && node.borderColor.alpha() > 0;
+}
+
+bool onWholePixels(const QRectF& rect)
+{
+    const auto whole = [](double value) {
+        return std::abs(value - std::round(value)) < 1e-6;
+    };
+    return whole(rect.left()) && whole(rect.top()) && whole(rect.right()) && whole(rect.bottom());
+}
+
+// A view whose drawing is one picture (a photo, a sticker) that its layer would only carry to
+// the target is drawn in place instead: into the target's own pixels where the layer would
+// land, under the layer's own transform, so that every pixel is sampled and covered exactly as
+// in the layer. A see-through picture then blends onto the target as its layer would. An
+// opaque one is copied where it covers a pixel whole but mixed by another rule where it covers
+// part of one, so it goes in place only when it covers whole pixels: upright, edges between
+// pixels. The pixels of its layer (cut to `area` as the layer would be, relative to where it
+// is placed) when it goes in place into a target of `target` pixels under `clip`.
+std::optional<QRect> inPlacePixels(const Node& node,
+    const ViewLayerKey& key,
+    QPoint placed,
+    QSize target,
+    const QRectF& area,
+    const PassClip& clip)
+{
+    if (!node.picture || node.opacity < 1.0 || node.clips || hasBackground(node) || hasBorder(node)
+        || !node.bounds.contains(node.picture->rect))
+        return std::nullopt;
+    const QTransform linear = linearPart(key);
+    if (!node.picture->seeThrough
+        && (linear.type() > QTransform::TxScale
+            || !onWholePixels(linear.mapRect(node.picture->rect).translated(placed))))
+        return std::nullopt;
+    QRect pixels = layerPixels(node, key);
+    if (!isKeepable(pixels))
+        return std::nullopt;
+    if (!area.isNull())
+        pixels &= area.toAlignedRect().translated(-placed);
+    const QRect landing = pixels.translated(placed);
+    if (!pixels.isEmpty() && (!QRect(QPoint(), target).contains(landing) || !clip.holds(landing)))
+        return std::nullopt;
+    return pixels;
+}
+
+bool paintPictureInPlace(
+    QPainter& painter, const Node& node, const ViewLayerKey& key, QPoint placed, LayerStore& store)
+{
+    auto* target = dynamic_cast<QImage*>(painter.device());
+    if (store.keeps() || !target || target->format() != QImage::Format_ARGB32_Premultiplied
+        || target->devicePixelRatio() != 1.0)
+        return false;
+    const std::optional<QRect> pixels =
+        inPlacePixels(node, key, placed, target->size(), store.area, store.clip);
+    if (!pixels || store.wouldKeep(layerPixels(node, key).translated(placed)))
+        return false; // through a layer, or kept as one for the next export
+    if (pixels->isEmpty())
+        return true;
+    store.clearIfPending(painter);
+    const QRect landing = pixels->translated(placed);
+    const qsizetype stride = target->bytesPerLine();
+    QImage inPlace(target->bits() + landing.y() * stride + qsizetype(landing.x()) * 4,
+        landing.width(),
+        landing.height(),
+        stride,
+        QImage::Format_ARGB32_Premultiplied);
+    QPainter picture(&inPlace);
+    picture.setRenderHints(QPainter::RenderHints(key.hints));
+    picture.setTransform(
+        linearPart(key) * QTransform::fromTranslate(-pixels->left(), -pixels->top()));
+    paintContent(picture, node);
     return true;
 }
 
@@ -433,13 +605,14 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
     const ViewLayer* found = store.find(node, key);
     if (!found && paintStraight(painter, node, device, store))
         return true;
+    const QPoint whole(qRound(device.dx()), qRound(device.dy()));
+    if (!found && paintPictureInPlace(painter, node, key, whole, store))
+        return true;
     ViewLayer drawn;
     if (!found) {
         bool ownImage = true;
-        drawn = store.keeps()
-            ? drawLayer(node, key)
-            : drawScratchLayer(
-                node, key, store, QPoint(qRound(device.dx()), qRound(device.dy())), ownImage);
+        drawn = store.keeps() ? drawLayer(node, key)
+                              : drawScratchLayer(node, key, store, whole, ownImage);
         if (!drawn.valid)
             return false; // too large to keep: drawn directly
         if (!drawn.image.isNull())
@@ -450,7 +623,6 @@ bool paintLayered(QPainter& painter, const Node& node, LayerStore& store)
     }
     if (found->image.isNull())
         return true;
-    const QPoint whole(qRound(device.dx()), qRound(device.dy()));
     painter.save();
     painter.resetTransform();
     painter.setOpacity(node.opacity);
@@ -473,11 +645,15 @@ void paintNode(QPainter& painter, const Node& node, LayerStore& store)
     painter.setOpacity(node.opacity);
     paintBackground(painter, node);
     painter.save();
-    if (node.clips)
+    const PassClip outer = store.clip;
+    if (node.clips) {
         painter.setClipPath(boundsPath(node), Qt::IntersectClip);
+        store.clip.narrow(node.bounds, node.transform, cornerRadius(node));
+    }
     paintContent(painter, node);
     for (const Node& child : node.children)
         paintNode(painter, child, store);
+    store.clip = outer;
     painter.restore();
     paintBorder(painter, node);
     painter.restore();
@@ -491,6 +667,36 @@ void paintNodes(QPainter& painter, const std::vector<Node>& nodes, LayerStore& s
         paintNode(painter, node, store);
     }
     store.clearIfPending(painter); // nothing was drawn at all
+}
+
+// The scratch space a drawing of `nodes` into a target of `target` pixels needs for its layers
+// that are neither kept nor drawn straight or in place: the widest and the tallest of them.
+void gatherScratchSize(
+    const std::vector<Node>& nodes, QSize target, const PassClip& clip, QSize& size)
+{
+    for (const Node& node : nodes) {
+        PassClip inner = clip;
+        if (node.clips)
+            inner.narrow(node.bounds, node.transform, cornerRadius(node));
+        gatherScratchSize(node.children, target, inner, size);
+        if (!node.layered || node.opacity < 1.0 || node.transform.type() == QTransform::TxProject
+            || straightPlacement(node, node.transform, target))
+            continue;
+        const ViewLayerKey key = ViewSnapshot::layerKey(node, node.transform, 0);
+        const QPoint placed(qRound(node.transform.dx()), qRound(node.transform.dy()));
+        if (inPlacePixels(node, key, placed, target, QRectF(), clip))
+            continue;
+        const QRect pixels = layerPixels(node, key);
+        if (isKeepable(pixels))
+            size = size.expandedTo(pixels.size());
+    }
+}
+
+QSize scratchSizeFor(const std::vector<Node>& nodes, QSize target)
+{
+    QSize size(0, 0);
+    gatherScratchSize(nodes, target, PassClip(), size);
+    return size;
 }
 
 QRectF deviceArea(const QPainter& painter)
@@ -583,6 +789,7 @@ QImage redrawChanged(
     const auto redraw = [&](const QRect& rect) {
         painter.setClipRect(rect);
         store.area = QRectF(rect);
+        store.clip = PassClip::rectangle(QRectF(rect));
         store.clearPending = true; // cleared by the pass, unless an opaque background covers it
         paintNodes(painter, nodes, store);
     };
@@ -655,6 +862,7 @@ std::shared_ptr<RenderJob> prepareRender(
 QImage drawRender(RenderJob& job)
 {
     FrozenStore store;
+    LayerStore::reserveScratch(scratchSizeFor(job.nodes, job.pixelSize));
     if (job.previous) {
         store.budget = job.layerBudget;
         store.redrawn = job.changed;
@@ -663,8 +871,10 @@ QImage drawRender(RenderJob& job)
         job.produced = std::move(store.produced);
         return image;
     }
-    // Not filled here: the pass clears it unless its first drawing covers every pixel.
-    QImage image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
+    // Memory an earlier picture may have held, not cleared here: the pass clears it unless its
+    // first drawing covers every pixel.
+    QImage image =
+        RenderBuffers::shared().image(job.pixelSize, QImage::Format_ARGB32_Premultiplied);
     store.clearPending = true;
     QPainter painter(&image);
     painter.setRenderHints(kRenderHints);
@@ -709,6 +919,8 @@ void ViewPainter::paintArea(QPainter& painter, const View& view, const QRectF& a
     std::vector<Node> nodes;
     ViewSnapshot::capture(view, painter.transform(), options, nodes);
     ViewCacheStore store(m_caching == Caching::On);
+    if (painter.hasClipping())
+        store.clip = PassClip::shape();
     paintNodes(painter, nodes, store);
 }
 
@@ -725,6 +937,8 @@ void ViewPainter::paintBounds(QPainter& painter, const View& view) const
         options,
         nodes);
     ViewCacheStore store(m_caching == Caching::On);
+    if (painter.hasClipping())
+        store.clip = PassClip::shape();
     paintNodes(painter, nodes, store);
 }
 
@@ -742,23 +956,31 @@ QImage ViewPainter::render(const View& view, QSize pixelSize) const
     return image;
 }
 
-void ViewPainter::renderAsync(const View& view,
+bool ViewPainter::renderAsync(const View& view,
     QSize pixelSize,
     QObject* context,
-    std::function<void(const QImage& image)> done) const
+    std::function<void(const QImage& image)> done,
+    std::function<void(const QImage& image)> work) const
 {
+    if (JobQueue::shared().isFinishing())
+        return false;
     std::shared_ptr<RenderJob> job =
         prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
     const QPointer<QObject> guard(context);
     const bool guarded = context != nullptr;
-    MainQueue::background([job, guard, guarded, done = std::move(done)] {
-        QImage image = drawRender(*job);
-        job->nodes.clear(); // the copied pictures go with the pooled thread's work
-        job->previous.reset();
-        MainQueue::async([job, image = std::move(image), guard, guarded, done] {
+    return JobQueue::shared().run<QImage>(
+        [job, work = std::move(work)] {
+            QImage image = drawRender(*job);
+            job->nodes.clear(); // the copied pictures go with the worker's job
+            job->previous.reset();
+            if (work)
+                work(image);
+            return image;
+        },
+        nullptr, // what was drawn is kept also when the context has gone
+        [job, guard, guarded, done = std::move(done)](const QImage& image) {
             keepRender(*job, image);
             if (done && (!guarded || guard))
                 done(image);
         });
-    });
 }

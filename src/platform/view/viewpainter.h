@@ -53,13 +53,17 @@ public:
     [[nodiscard]] QImage render(const View& view, double scale = 1.0) const;
     // `view`'s bounds rendered to exactly `pixelSize` (each axis scaled on its own).
     [[nodiscard]] QImage render(const View& view, QSize pixelSize) const;
-    // As render(view, pixelSize), drawn on a pooled thread: the tree is copied now (main thread
-    // only), then changes to it do not reach the image. `done` runs on the main thread unless
-    // `context` is gone by then.
-    void renderAsync(const View& view,
+    // As render(view, pixelSize), drawn on the app's worker (JobQueue) after the work asked of it
+    // before: the tree is copied now (main thread only), then changes to it do not reach the
+    // image. `work`, when given, gets the image on the worker, in the same job as the drawing,
+    // so that what is made of it is never parted from it (a draft saved at quit is whole).
+    // `done` runs on the main thread unless `context` is gone by then. Answers false once the
+    // app is quitting: nothing is drawn and neither runs.
+    bool renderAsync(const View& view,
         QSize pixelSize,
         QObject* context,
-        std::function<void(const QImage& image)> done) const;
+        std::function<void(const QImage& image)> done,
+        std::function<void(const QImage& image)> work = {}) const;
 
     [[nodiscard]] bool includesTransient() const { return m_transient == Transient::Include; }
 

@@ -28,6 +28,8 @@ void captureNode(const View& view,
     node.clips = view.clipsToBounds();
     node.layered = view.cachesDrawing() && view.subviews().empty();
     node.opaque = node.layered && view.drawsOpaqueBounds();
+    if (node.layered)
+        node.picture = view.drawnPicture();
     node.version = view.contentVersion();
     if (options.live) {
         node.view = &view;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/view/view.h"
 #include "platform/view/viewlayercache.h"
 
 #include <QColor>
@@ -8,9 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
-
-class View;
 
 // What the painter draws of a view tree, taken on the main thread: per view its transform to
 // the painter, its accumulated opacity, its look and its content. A live snapshot draws the
@@ -33,6 +33,8 @@ struct ViewSnapshot
         bool layered = false;
         // Its content covers its bounds with opaque pixels.
         bool opaque = false;
+        // Its content is this one picture and nothing else (layered views only).
+        std::optional<View::DrawnPicture> picture;
         quint64 version = 0;
         std::function<void(QPainter&)> content;
         const View* view = nullptr; // live snapshots only

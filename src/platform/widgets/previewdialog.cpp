@@ -2,81 +2,65 @@
 
 #include "platform/imagedecoder.h"
 #include "platform/localizer.h"
-#include "platform/pdfdocument.h"
+#include "platform/mainqueue.h"
+#include "platform/widgets/previewpage.h"
 #include "platform/widgets/widgetstyle.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QThreadPool>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QtMath>
 
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 namespace {
 constexpr int kPageMargin = 16;
 
-// One page of the preview at the width it is given, keeping the page's shape. A PDF page is
-// drawn when it is first painted at a width, so a long document costs only what is seen.
-class PreviewPage final : public QWidget
+// Turns while the file is read: a light arc on the dark screen.
+class LoadingIndicator final : public QWidget
 {
 public:
-    PreviewPage(QSizeF pageSize, QWidget* parent)
+    explicit LoadingIndicator(QWidget* parent)
         : QWidget(parent)
-        , m_pageSize(pageSize)
     {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setFixedSize(40, 40);
+        m_turn.setInterval(30);
+        QObject::connect(&m_turn, &QTimer::timeout, this, [this] {
+            m_angle = (m_angle + 12) % 360;
+            update();
+        });
     }
-
-    void setImage(QImage image) { m_image = std::move(image); }
-    void setPdfPage(std::shared_ptr<PdfDocument> document, int index)
-    {
-        m_document = std::move(document);
-        m_index = index;
-    }
-
-    [[nodiscard]] bool hasHeightForWidth() const override { return true; }
-    [[nodiscard]] int heightForWidth(int width) const override
-    {
-        return qRound(width * m_pageSize.height() / m_pageSize.width());
-    }
-    [[nodiscard]] QSize sizeHint() const override { return QSize(360, heightForWidth(360)); }
 
 protected:
+    void showEvent(QShowEvent*) override { m_turn.start(); }
+    void hideEvent(QHideEvent*) override { m_turn.stop(); }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF fitted = m_pageSize.scaled(QSizeF(size()), Qt::KeepAspectRatio);
-        const QRectF target(
-            QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
-        // Transparent pictures show on a light backing instead of the dark screen.
-        painter.fillRect(target, QColor(0xF4, 0xF2, 0xFA));
-        if (m_document) {
-            const qreal scale = devicePixelRatioF();
-            if (m_rendered.isNull() || m_renderedWidth != qRound(target.width())) {
-                m_rendered = m_document->render(m_index, target.size(), scale).value_or(QImage());
-                m_renderedWidth = qRound(target.width());
-            }
-            if (!m_rendered.isNull())
-                painter.drawImage(target, m_rendered);
-            return;
-        }
-        painter.drawImage(target, m_image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring = QRectF(rect()).adjusted(4, 4, -4, -4);
+        painter.setPen(QPen(QColor(255, 255, 255, 40), 3.5));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(QColor(255, 255, 255, 220), 3.5, Qt::SolidLine, Qt::RoundCap));
+        painter.drawArc(ring, -m_angle * 16, 100 * 16);
     }
 
 private:
-    QSizeF m_pageSize;
-    QImage m_image;
-    std::shared_ptr<PdfDocument> m_document;
-    int m_index = 0;
-    QImage m_rendered;
-    int m_renderedWidth = -1;
+    QTimer m_turn;
+    int m_angle = 0;
 };
 
 // The file's name on one line: a name too long for the bar keeps its start and its extension
@@ -115,9 +99,32 @@ PreviewDialog::PreviewDialog(QString filePath, QObject* parent)
     , m_filePath(std::move(filePath))
 {
     setModalPresentationStyle(PresentationStyle::FullScreen);
+    // Quitting gives up the reading and drawing under way, so the application's end does not
+    // wait for them.
+    connect(
+        QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this, [givenUp = m_givenUp] {
+            *givenUp = true;
+        });
 }
 
-PreviewDialog::~PreviewDialog() = default;
+PreviewDialog::~PreviewDialog()
+{
+    *m_givenUp = true;
+}
+
+QThreadPool& PreviewDialog::loadingThreads()
+{
+    static auto* const pool = [] {
+        auto* threads = new QThreadPool; // never destroyed
+        threads->setMaxThreadCount(kLoadingThreads);
+        qAddPostRoutine([] {
+            loadingThreads().clear();
+            loadingThreads().waitForDone();
+        });
+        return threads;
+    }();
+    return *pool;
+}
 
 std::unique_ptr<QWidget> PreviewDialog::loadView()
 {
@@ -161,62 +168,20 @@ std::unique_ptr<QWidget> PreviewDialog::loadView()
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_scroll->setStyleSheet(
         QStringLiteral("QScrollArea, #pagesContent { background: transparent; }"));
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("pagesContent"));
-    addPages(content);
-    m_scroll->setWidget(content);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("pagesContent"));
+    m_pages = new QVBoxLayout(m_content);
+    m_pages->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
+    m_pages->setSpacing(kPageMargin);
+    // Pages shorter than the screen sit in its middle; taller ones start at the top.
+    m_pages->addStretch(1);
+    m_loadingIndicator = new LoadingIndicator(m_content);
+    m_loadingIndicator->setObjectName(QStringLiteral("loadingIndicator"));
+    m_pages->addWidget(m_loadingIndicator, 0, Qt::AlignCenter);
+    m_pages->addStretch(1);
+    m_scroll->setWidget(m_content);
     column->addWidget(m_scroll, 1);
     return view;
-}
-
-void PreviewDialog::addPages(QWidget* content)
-{
-    auto* pages = new QVBoxLayout(content);
-    pages->setContentsMargins(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
-    pages->setSpacing(kPageMargin);
-    // Pages shorter than the screen sit in its middle; taller ones start at the top.
-    pages->addStretch(1);
-    if (isPdf(m_filePath)) {
-        if (std::optional<PdfDocument> document = PdfDocument::open(m_filePath))
-            m_pdf = std::make_shared<PdfDocument>(std::move(*document));
-    }
-    if (m_pdf) {
-        for (int index = 0; index < m_pdf->pageCount(); ++index) {
-            const std::optional<QSizeF> size = m_pdf->pageSize(index);
-            if (!size)
-                continue;
-            auto* page = new PreviewPage(*size, content);
-            page->setObjectName(QStringLiteral("page%1").arg(index));
-            page->setPdfPage(m_pdf, index);
-            pages->addWidget(page);
-            ++m_pageCount;
-        }
-    } else {
-        // A file in the documents folder may have been put there by hand: decode it within the
-        // same limits as every other picture.
-        QFile file(m_filePath);
-        const Expected<QImage> decoded = file.open(QIODevice::ReadOnly)
-            ? ImageDecoder::decode(file.readAll(), ImageDecoder::Limits {})
-            : Expected<QImage>::failure(file.errorString());
-        const QImage image = decoded ? *decoded : QImage();
-        if (!image.isNull() && !image.size().isEmpty()) {
-            auto* page = new PreviewPage(image.deviceIndependentSize(), content);
-            page->setObjectName(QStringLiteral("page0"));
-            page->setImage(image);
-            pages->addWidget(page);
-            m_pageCount = 1;
-        }
-    }
-    if (m_pageCount == 0) {
-        auto* message = new QLabel(localized(QStringLiteral("previewunavailable")), content);
-        message->setObjectName(QStringLiteral("unavailableLbl"));
-        message->setAlignment(Qt::AlignCenter);
-        message->setWordWrap(true);
-        message->setFont(WidgetStyle::font(16));
-        message->setStyleSheet(QStringLiteral("color: rgba(255,255,255,180);"));
-        pages->addWidget(message);
-    }
-    pages->addStretch(1);
 }
 
 void PreviewDialog::viewDidLoad()
@@ -225,6 +190,86 @@ void PreviewDialog::viewDidLoad()
     connect(m_closeBtn, &QPushButton::clicked, this, &PreviewDialog::close);
     setEscapeKeyButton(m_closeBtn);
     view()->setFocusPolicy(Qt::StrongFocus);
+    startReading();
+}
+
+QSize PreviewDialog::pictureCover() const
+{
+    // The picture is fitted to the preview's width, which is at most a screen's.
+    int widest = 0;
+    for (const QScreen* screen : QGuiApplication::screens())
+        widest = std::max(widest, qCeil(screen->size().width() * screen->devicePixelRatio()));
+    return QSize(std::max(widest, 1), 1);
+}
+
+void PreviewDialog::startReading()
+{
+    const QPointer<PreviewDialog> dialog(this);
+    loadingThreads().start(
+        [dialog, path = m_filePath, cover = pictureCover(), givenUp = m_givenUp] {
+            Content content;
+            if (isPdf(path)) {
+                content.pdfPages = PdfThumbnailer::pages(path, kMaxPages, kPdfTime, [givenUp] {
+                    return givenUp->load();
+                }).value_or(QList<PdfThumbnailer::Page>());
+            } else {
+                // A file in the documents folder may have been put there by hand: it is decoded
+                // within the same limits as every other picture.
+                const Expected<QImage> decoded =
+                    ImageDecoder::decodeFile(path, ImageDecoder::Limits {}, cover);
+                if (decoded && !decoded->size().isEmpty())
+                    content.picture = *decoded;
+            }
+            MainQueue::async([dialog, content = std::move(content)] {
+                if (dialog)
+                    dialog->showContent(content);
+            });
+        });
+}
+
+void PreviewDialog::showContent(const Content& content)
+{
+    if (m_closing)
+        return;
+    m_pages->removeWidget(m_loadingIndicator);
+    m_loadingIndicator->hide();
+    m_loadingIndicator->deleteLater();
+    m_loadingIndicator = nullptr;
+    // Each page goes in before the closing stretch.
+    const auto addPage = [this](PreviewPage* page) {
+        page->setObjectName(QStringLiteral("page%1").arg(m_pageCount));
+        m_pages->insertWidget(m_pages->count() - 1, page);
+        page->show();
+        ++m_pageCount;
+    };
+    if (!content.picture.isNull()) {
+        auto* page = new PreviewPage(content.picture.deviceIndependentSize(), m_content);
+        page->setImage(content.picture);
+        addPage(page);
+    }
+    for (const PdfThumbnailer::Page& pdfPage : content.pdfPages) {
+        auto* page = new PreviewPage(pdfPage.size, m_content);
+        page->setPdfPage(m_filePath, pdfPage.index, m_givenUp);
+        addPage(page);
+    }
+    if (m_pageCount == 0) {
+        showUnavailable();
+        return;
+    }
+    m_state = State::Shown;
+}
+
+void PreviewDialog::showUnavailable()
+{
+    auto* message = new QLabel(localized(QStringLiteral("previewunavailable")), m_content);
+    message->setObjectName(QStringLiteral("unavailableLbl"));
+    message->setAlignment(Qt::AlignCenter);
+    message->setWordWrap(true);
+    message->setFont(WidgetStyle::font(16));
+    message->setStyleSheet(QStringLiteral("color: rgba(255,255,255,180);"));
+    m_pages->insertWidget(m_pages->count() - 1, message);
+    message->show();
+    m_state = State::Unavailable;
 }
 
 void PreviewDialog::close()
@@ -232,5 +277,7 @@ void PreviewDialog::close()
     if (m_closing)
         return;
     m_closing = true;
+    // What is still being read or drawn is not needed any more.
+    *m_givenUp = true;
     dismiss(Animated::Yes);
 }

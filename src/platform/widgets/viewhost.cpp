@@ -118,6 +118,9 @@ void ViewHost::paintEvent(QPaintEvent* event)
 
 bool ViewHost::event(QEvent* event)
 {
+    // A disabled host takes no touches and gestures, as no widget takes the mouse then.
+    if (!isEnabled())
+        return QWidget::event(event);
     switch (event->type()) {
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:

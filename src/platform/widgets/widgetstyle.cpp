@@ -98,6 +98,12 @@ QPushButton* iconButton(
     return headerButton(objectName, iconName, false, parent, background);
 }
 
+QPushButton* readingIconButton(
+    const QString& objectName, const QString& iconName, QWidget* parent, const QColor& background)
+{
+    return headerButton(objectName, iconName, true, parent, background);
+}
+
 QPushButton* backButton(const QString& objectName, QWidget* parent)
 {
     return headerButton(objectName, QStringLiteral("back"), true, parent, surface());

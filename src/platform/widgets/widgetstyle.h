@@ -30,6 +30,12 @@ namespace WidgetStyle {
     const QString& iconName,
     QWidget* parent,
     const QColor& background = surface());
+// A round header button whose icon points along the reading direction (a shuffle's arrows):
+// mirrored in a right-to-left layout.
+[[nodiscard]] QPushButton* readingIconButton(const QString& objectName,
+    const QString& iconName,
+    QWidget* parent,
+    const QColor& background = surface());
 // The header's back button: its chevron points to the reading start, so it is mirrored in a
 // right-to-left layout.
 [[nodiscard]] QPushButton* backButton(const QString& objectName, QWidget* parent);

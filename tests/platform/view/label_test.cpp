@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QProcess>
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -29,4 +30,15 @@ TEST(LabelSizes, TextMeasuredToItsBoxAtOneSizeFitsItAtEverySize)
         EXPECT_EQ(
             label.sizeThatFits(QSizeF(boxWidth * scale, 0)).height(), std::ceil(whole.height()));
     }
+}
+
+// The screen belongs to the interface thread: text laid out on the worker, for an export or a
+// draft preview, is sized without asking for it (a small program watches who asks).
+TEST(LabelRenderThread, TextDrawnOnTheWorkerNeverAsksForTheScreen)
+{
+    QProcess drawing;
+    drawing.start(QStringLiteral(QUILLORY_RENDER_SCREEN_FIXTURE), {});
+    ASSERT_TRUE(drawing.waitForFinished(120'000)) << drawing.errorString().toStdString();
+    EXPECT_EQ(drawing.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(drawing.exitCode(), 0) << drawing.readAllStandardError().toStdString();
 }

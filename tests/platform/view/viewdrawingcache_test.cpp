@@ -1,3 +1,4 @@
+#include "platform/jobqueue.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
 #include "platform/view/view.h"
@@ -6,9 +7,9 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTest>
 #include <QThread>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -419,6 +420,8 @@ TEST(ViewExport, AnOpaqueBackgroundGivesThePixelsOfTheScreensDrawing)
     for (const double scale : { 1.0, 1.5, 2.0 }) {
         SCOPED_TRACE(scale);
         const QSize size(int(400 * scale), int(300 * scale));
+        // Before the screen's drawing, whose layers a drawing after it would take.
+        const QImage fresh = uncached(*canvas.root, scale);
         QImage screen(size, QImage::Format_ARGB32_Premultiplied);
         screen.fill(Qt::transparent);
         QPainter painter(&screen);
@@ -427,9 +430,143 @@ TEST(ViewExport, AnOpaqueBackgroundGivesThePixelsOfTheScreensDrawing)
         painter.scale(scale, scale);
         ViewPainter().paintBounds(painter, *canvas.root);
         painter.end();
-        EXPECT_EQ(differingPixels(uncached(*canvas.root, scale), screen), 0);
+        EXPECT_EQ(differingPixels(fresh, screen), 0);
         const ViewPainter kept(ViewPainter::Transient::Exclude);
         EXPECT_EQ(differingPixels(exportOf(kept, *canvas.root, size), screen), 0);
+    }
+}
+
+// Grain of random colours, each pixel its own: every rounding of a sample shows.
+QImage grain(QSize size, bool seeThrough, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QImage image(size, seeThrough ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            const int alpha = seeThrough ? int(random.bounded(256)) : 255;
+            image.setPixel(x,
+                y,
+                qPremultiply(qRgba(int(random.bounded(256)),
+                    int(random.bounded(256)),
+                    int(random.bounded(256)),
+                    alpha)));
+        }
+    }
+    return image;
+}
+
+// A photo or a sticker alone in its view is drawn in place in an export, without a layer,
+// where that gives the pixels of its layer; the screen draws it through one. Turned, scaled,
+// cut by fractions of a pixel or flipped, over a see-through backdrop, both are the same.
+TEST(ViewExport, APictureDrawnInPlaceGivesThePixelsOfItsLayer)
+{
+    const QImage photo = grain(QSize(45, 30), false, 1);
+    const QImage sticker = grain(QSize(40, 40), true, 2);
+    const struct
+    {
+        const char* name;
+        QImage image;
+        QRectF frame;
+        QTransform transform;
+        ContentMode mode;
+    } rows[] = {
+        { "photo, upright on whole pixels",
+            photo,
+            { 40, 30, 90, 60 },
+            {},
+            ContentMode::ScaleToFill },
+        { "photo, upright on fractions of a pixel",
+            photo,
+            { 40.3, 30.6, 91.7, 60 },
+            {},
+            ContentMode::ScaleToFill },
+        { "photo, turned",
+            photo,
+            { 40, 30, 90, 60 },
+            QTransform().rotate(23),
+            ContentMode::ScaleToFill },
+        { "photo, fitted with fractional edges",
+            photo,
+            { 40, 30, 100, 100 },
+            {},
+            ContentMode::ScaleAspectFit },
+        { "photo, flipped",
+            photo,
+            { 40, 30, 90, 60 },
+            QTransform().scale(-1, 1),
+            ContentMode::ScaleToFill },
+        { "sticker, upright", sticker, { 150, 50, 64, 64 }, {}, ContentMode::ScaleAspectFit },
+        { "sticker, turned off the pixels",
+            sticker,
+            { 150.4, 50.7, 70, 57.3 },
+            QTransform().rotate(-33),
+            ContentMode::ScaleToFill },
+        { "sticker, flipped and turned",
+            sticker,
+            { 120, 90, 64, 64 },
+            QTransform().scale(-1, 1).rotate(71),
+            ContentMode::ScaleToFill },
+        { "photo, across the group's edge",
+            photo,
+            { 150, 140, 45, 60 },
+            {},
+            ContentMode::ScaleToFill },
+        { "sticker, across the group's edge",
+            sticker,
+            { 235.5, 60, 64, 64 },
+            QTransform().rotate(40),
+            ContentMode::ScaleToFill },
+        { "sticker, partly off the canvas",
+            sticker,
+            { 270, -20, 64, 64 },
+            QTransform().rotate(12),
+            ContentMode::ScaleToFill },
+    };
+    const QImage backdropPicture = grain(QSize(150, 100), true, 3);
+    for (const auto& row : rows) {
+        // Over a white or a see-through backdrop, on the canvas or in a clipping group that
+        // cuts it, upright or turned.
+        for (const int setting : { 0, 1, 2, 3 }) {
+            const bool seeThroughBackdrop = setting % 2 == 1;
+            auto root = std::make_shared<View>(QRectF(0, 0, 300, 200));
+            root->setClipsToBounds(true);
+            auto backdrop = std::make_shared<ImageView>(QRectF(0, 0, 300, 200));
+            if (seeThroughBackdrop)
+                backdrop->setImage(backdropPicture);
+            else
+                backdrop->setBackgroundColor(Qt::white);
+            root->addSubview(backdrop);
+            auto view = std::make_shared<ImageView>(row.frame);
+            view->setImage(row.image);
+            view->setContentMode(row.mode);
+            view->setTransform(row.transform);
+            if (setting < 2) {
+                root->addSubview(view);
+            } else {
+                auto group = std::make_shared<View>(QRectF(30, 20, 230, 150));
+                group->setClipsToBounds(true);
+                group->setTransform(QTransform().rotate(setting == 3 ? 8 : 0));
+                view->setCenter(view->center() - QPointF(30, 20));
+                group->addSubview(view);
+                root->addSubview(group);
+            }
+            for (const double scale : { 1.0, 1.7, 2.0 }) {
+                SCOPED_TRACE(
+                    ::testing::Message() << row.name << ", setting " << setting << " at " << scale);
+                // First: drawn after the screen, the export would take the screen's layers.
+                const QImage exported = uncached(*root, scale);
+                const QSize size = exported.size();
+                QImage screen(size, QImage::Format_ARGB32_Premultiplied);
+                screen.fill(Qt::transparent);
+                QPainter painter(&screen);
+                painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform
+                    | QPainter::TextAntialiasing);
+                painter.scale(size.width() / 300.0, size.height() / 200.0);
+                ViewPainter().paintBounds(painter, *root);
+                painter.end();
+                EXPECT_EQ(differingPixels(exported, screen), 0);
+            }
+        }
     }
 }
 
@@ -481,8 +618,9 @@ TEST(ViewExport, NothingIsDeliveredToAGoneContext)
         *canvas.root, QSize(400, 300), context.get(), [&](const QImage&) { ++gone; });
     context.reset();
     canvas.root.reset(); // the snapshot outlives the views
-    // Both drawings end on the pool; their deliveries are then queued on the main thread.
-    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(10'000));
+    // Both drawings end on the app's worker; their deliveries are then queued on the main
+    // thread.
+    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }, 10'000));
     QCoreApplication::processEvents();
     EXPECT_EQ(gone, 0);
 }

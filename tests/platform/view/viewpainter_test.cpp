@@ -305,6 +305,74 @@ TEST(DashedLineView, ARepaintOfABoxShowsTheWholeLineThere)
     }
 }
 
+namespace {
+// A view of its own paint() in tests: it draws what it is given.
+class PaintingView final : public View
+{
+public:
+    explicit PaintingView(std::function<void(QPainter&)> draw)
+        : View(QRectF(0, 0, 20, 20))
+        , m_draw(std::move(draw))
+    { }
+    void paint(QPainter& painter) const override { m_draw(painter); }
+
+private:
+    std::function<void(QPainter&)> m_draw;
+};
+} // namespace
+
+// A view that draws nothing of its own (a canvas's root) leaves nothing to draw in a copy made
+// for another thread, so that the copy does not count as a drawing over the whole image; one
+// that draws keeps its drawing.
+TEST(ViewContent, OnlyAViewThatDrawsLeavesContentToDrawElsewhere)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(QPainter&)> draw;
+        bool draws;
+    } rows[] = {
+        { "nothing", [](QPainter&) {}, false },
+        { "only the painter's state",
+            [](QPainter& painter) {
+                painter.save();
+                painter.setPen(Qt::red);
+                painter.translate(3, 4);
+                painter.restore();
+            },
+            false },
+        { "a square",
+            [](QPainter& painter) { painter.fillRect(QRect(5, 5, 4, 4), Qt::red); },
+            true },
+        { "a point",
+            [](QPainter& painter) {
+                painter.setPen(Qt::red);
+                painter.drawPoint(7, 7);
+            },
+            true },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::function<void(QPainter&)> content = PaintingView(row.draw).contentSnapshot();
+        EXPECT_EQ(bool(content), row.draws);
+        if (!content)
+            continue;
+        QImage copied(20, 20, QImage::Format_ARGB32_Premultiplied);
+        copied.fill(Qt::transparent);
+        QImage direct = copied;
+        {
+            QPainter painter(&copied);
+            content(painter);
+        }
+        {
+            QPainter painter(&direct);
+            row.draw(painter);
+        }
+        EXPECT_EQ(copied, direct);
+    }
+    EXPECT_FALSE(View().contentSnapshot());
+}
+
 TEST(Label, APointIsALogicalPixel)
 {
     QFont byPoints(QStringLiteral("DejaVu Sans"));

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "platform/mainqueue.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QWaitCondition>
+
+#include <deque>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+// The app's one worker for the work that must neither hold up the interface nor be lost when
+// the app quits: draft saves and exports. One thread of its own, made on first use and kept for
+// the life of the process, runs the jobs one at a time, in the order they were asked for.
+// Because the thread lives on, what a job leaves with it (buffers kept per thread, Qt's font
+// caches) is there for the next one.
+//
+// When the app quits (the application's aboutToQuit, or the application object going), the
+// queue takes no more jobs and the quitting thread waits until every job taken has run. A job
+// never waits for the main thread, which may be waiting for it.
+class JobQueue final
+{
+public:
+    JobQueue(const JobQueue&) = delete;
+    JobQueue& operator=(const JobQueue&) = delete;
+
+    [[nodiscard]] static JobQueue& shared();
+
+    // Runs `job` on the worker after every job taken before it. Once quitting has begun it
+    // answers false and the job never runs. Any thread.
+    bool run(std::function<void()> job);
+    // Runs `work` on the worker as run() does, then `done` with what it made on the main
+    // thread, later, unless `context` is gone by then (without a context, always).
+    template<typename Result>
+    bool run(std::function<Result()> work, QObject* context, std::function<void(Result)> done);
+
+    // Whether a job taken is still waiting or running.
+    [[nodiscard]] bool isBusy() const;
+    // `then` runs on the main thread once every job taken before this call has run (later, also
+    // when none is waiting), unless `context` is gone by then. Never once quitting has begun.
+    void afterPending(QObject* context, std::function<void()> then);
+
+    // Takes no more jobs and waits until every job taken has run; from a job it only stops the
+    // taking. Called by the queue itself when the app quits.
+    void finish();
+    [[nodiscard]] bool isFinishing() const;
+    // Tests only: takes jobs again after finish().
+    void resumeForTests();
+
+    [[nodiscard]] bool isWorkerThread() const;
+
+private:
+    JobQueue();
+    void runJobs();
+
+    mutable QMutex m_mutex;
+    QWaitCondition m_jobArrived;
+    QWaitCondition m_allRun;
+    std::deque<std::function<void()>> m_jobs;
+    int m_taken = 0; // jobs waiting or running
+    bool m_finishing = false;
+    QThread* m_thread = nullptr; // never destroyed, as the queue
+};
+
+template<typename Result>
+bool JobQueue::run(std::function<Result()> work, QObject* context, std::function<void(Result)> done)
+{
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    return run([work = std::move(work), done = std::move(done), guard, guarded] {
+        auto result = std::make_shared<Result>(work());
+        MainQueue::async([result, done, guard, guarded] {
+            if (done && (!guarded || guard))
+                done(std::move(*result));
+        });
+    });
+}
