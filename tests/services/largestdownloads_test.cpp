@@ -64,21 +64,6 @@ QByteArray largestCatalogue(const QByteArray& head, int total)
         "]}");
 }
 
-// The largest design file within bounds, as much work to read as a design file can be: the
-// frame's paint holds a transform of as many numbers as fit.
-QByteArray largestDesign()
-{
-    const QByteArray text = R"({"type":"TEXT","x":80,"y":120,"width":900,"height":160,)"
-                            R"("characters":"Hello","fontSize":96,)"
-                            R"("fontName":{"family":"Open Sans","style":"Bold"}})";
-    return jsonOfSize(
-        kMaxDesignFileBytes,
-        R"({"type":"FRAME","width":1280,"height":720,"children":[)" + text
-            + R"(],"fills":[{"type":"SOLID","imageTransform":[[)",
-        [](int) { return QByteArray("0"); },
-        "]]}]}");
-}
-
 // A font no machine has, grown to the largest size a font may have. The family has 16
 // characters, the PostScript name 14.
 QByteArray largestFont(const QByteArray& family, const QByteArray& postScriptName)
@@ -284,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Consumers,
             &refreshIndexFiles },
         LargestDownloadCase { "design file at its limit",
             [] {
-                return QList<QPair<QByteArray, QByteArray>> { { kDesignObject, largestDesign() } };
+                return QList<QPair<QByteArray, QByteArray>> { { kDesignObject,
+                    designFileOfSize(kMaxDesignFileBytes) } };
             },
             &downloadDesign },
         LargestDownloadCase { "font at its limit",

@@ -18,3 +18,16 @@ QByteArray jsonOfSize(qint64 bytes,
     json += QByteArray(bytes - json.size(), ' ');
     return json;
 }
+
+QByteArray designFileOfSize(qint64 bytes)
+{
+    const QByteArray text = R"({"type":"TEXT","x":80,"y":120,"width":900,"height":160,)"
+                            R"("characters":"Hello","fontSize":96,)"
+                            R"("fontName":{"family":"Open Sans","style":"Bold"}})";
+    return jsonOfSize(
+        bytes,
+        R"({"type":"FRAME","width":1280,"height":720,"children":[)" + text
+            + R"(],"fills":[{"type":"SOLID","imageTransform":[[)",
+        [](int) { return QByteArray("0"); },
+        "]]}]}");
+}

@@ -12,3 +12,8 @@
     const QByteArray& head,
     const std::function<QByteArray(int index)>& entry,
     const QByteArray& tail);
+
+// A design file of `bytes` that opens as a 1280 x 720 template with one text layer in Open
+// Sans Bold, as much work to read as a design file of that size can be: the frame's paint
+// holds a transform of as many numbers as fit.
+[[nodiscard]] QByteArray designFileOfSize(qint64 bytes);
