@@ -8,6 +8,7 @@
 #include "platform/firebase/remoteconfig.h"
 #include "platform/fontregistry.h"
 #include "platform/http/httpclient.h"
+#include "platform/imagedecoder.h"
 #include "platform/imageloader.h"
 #include "services/firebasemanager.h"
 #include "services/fontmanager.h"
@@ -20,6 +21,7 @@
 #include "support/renamedfont.h"
 #include "support/scriptedhttpserverthread.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -44,6 +46,9 @@ const QByteArray kStickerObject = "/v0/b/bucket/o/sticker.json";
 const QByteArray kDesignObject = "/v0/b/bucket/o/v1%2Ftemplates%2FTravel%2Fjsons%2F1.json";
 const QByteArray kFontObject = "/v0/b/bucket/o/v1%2Ffonts%2FQuilloryLarge1-Regular.ttf";
 const QByteArray kGeneratorPath = "/api-premium";
+const QByteArray kStickerPictureObject = "/v0/b/bucket/o/stickers%2FCategories%2FFun%2F1.png";
+// The most pixels a picture may have.
+const QSize kLargestPictureSize(8000, ImageDecoder::kMaxPixels / 8000);
 const QString kImageURL = QStringLiteral("https://cdn.example/fox.png");
 
 QByteArray category(int index, int total)
@@ -83,6 +88,20 @@ QByteArray generatorAnswer(qint64 bytes)
         "]}");
 }
 
+// A picture of the most pixels the decoder reads, in a body as large as a picture may be.
+QByteArray largestPicture()
+{
+    QImage image(kLargestPictureSize, QImage::Format_RGB32);
+    image.fill(QColor(200, 40, 60));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    // Whatever follows the end of a PNG is never read as a picture.
+    png.append(QByteArray(ImageLoader::Limits {}.maxDownloadBytes - png.size(), '\0'));
+    return png;
+}
+
 // Every consumer of a download, wired to one HTTP client and the scripted server.
 struct Consumers
 {
@@ -96,6 +115,10 @@ struct Consumers
               AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"),
               [] { return std::int64_t(0); })
         , generator(http, remoteConfig, [] { return QStringLiteral("Boundary-B"); })
+        , images({ &http,
+              [] { return AppPaths::imageCacheFolder(); },
+              [] { return QStringList { AppPaths::dataFolder() }; },
+              {} })
     { }
 
     FirebaseStorage storage;
@@ -104,6 +127,7 @@ struct Consumers
     FontManager fonts;
     RemoteConfig remoteConfig;
     ImageGenerator generator;
+    ImageLoader images;
 };
 
 // Nothing while the consumer works; then whether it gave the right result.
@@ -203,6 +227,24 @@ Outcome generateImage(Consumers& consumers, std::optional<QString> expected)
     };
 }
 
+// Loads a sticker of the catalogue; right when it arrives whole.
+Outcome loadPicture(Consumers& consumers)
+{
+    auto answer = std::make_shared<std::optional<QImage>>();
+    ImageLoader* images = &consumers.images;
+    consumers.manager.categoryStickerURL(
+        QStringLiteral("Fun"), 0, [answer, images](const std::optional<QUrl>& url) {
+            ASSERT_TRUE(url.has_value());
+            images->load(*url, nullptr, [answer](const QImage& image, bool) { *answer = image; });
+        });
+    return [answer]() -> std::optional<bool> {
+        if (!answer->has_value())
+            return std::nullopt;
+        return (*answer)->size() == kLargestPictureSize
+            && (*answer)->pixelColor(10, 10) == QColor(200, 40, 60);
+    };
+}
+
 class LargestDownloadTest : public ::testing::TestWithParam<LargestDownloadCase>
 {
 protected:
@@ -294,6 +336,13 @@ INSTANTIATE_TEST_SUITE_P(Consumers,
             [] {
                 keepFont("Quillory Large 2", "QuilloryLarge2");
             } },
+        // Stickers, backgrounds, thumbnails and the generated picture all come this way.
+        LargestDownloadCase { "picture at its limit",
+            [] {
+                return QList<QPair<QByteArray, QByteArray>> { { kStickerPictureObject,
+                    largestPicture() } };
+            },
+            &loadPicture },
         // The answer is a small JSON object: one as large as a picture is refused.
         LargestDownloadCase { "text-to-image answer as large as a picture",
             [] {
