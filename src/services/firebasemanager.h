@@ -116,13 +116,13 @@ public:
     // "templates.json", "background.json" and "sticker.json" into "templateJson",
     // "backgroundJson" and "stickerJson". A text is stored only when it is UTF-8 and a JSON
     // object that decodes as its catalogue within the catalogue's bounds, so a broken or
-    // absurd file never replaces the last good catalogue.
+    // absurd file never replaces the last good catalogue. Each text is checked and stored on a
+    // pooled thread.
     void fetchIndexFiles();
     // Root index files larger than this are refused. A catalogue lists categories of some 80
-    // bytes each, a few kilobytes in all; this holds more than a thousand. Each text is checked
-    // on the interface thread, kept in the user defaults (whose file every later setting
-    // rewrites whole) and decoded again whenever its screen is built: megabytes would hold the
-    // window each time.
+    // bytes each, a few kilobytes in all; this holds more than a thousand. Each text is kept in
+    // the user defaults (whose file every later setting rewrites whole) and decoded again
+    // whenever its screen is built: megabytes would hold the window each time.
     static constexpr std::int64_t kMaxIndexFileBytes = 128 * 1024;
 
     // --- Design-file download (firebasemanager_download.cpp) ---

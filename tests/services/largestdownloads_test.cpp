@@ -149,19 +149,53 @@ void PrintTo(const LargestDownloadCase& c, std::ostream* out)
     *out << c.title;
 }
 
-Outcome refreshIndexFiles(Consumers& consumers)
+// The three root index files at their limit, each category of `total` templates, with the keys
+// they are kept under.
+struct IndexFile
+{
+    QByteArray path;
+    QString key;
+    QByteArray body;
+};
+QList<IndexFile> largestIndexFiles(int total)
+{
+    return {
+        { kTemplatesObject,
+            UserDefaultsManager::kTemplateJson,
+            largestCatalogue(R"({"featuredCategory":[],"allCategories":[)", total) },
+        { kBackgroundObject,
+            UserDefaultsManager::kBackgroundJson,
+            largestCatalogue(R"({"totalCatCount":5,"allCategories":[)", total) },
+        { kStickerObject,
+            UserDefaultsManager::kStickerJson,
+            largestCatalogue(R"({"totalCatCount":9,"allCategories":[)", total) },
+    };
+}
+
+QList<QPair<QByteArray, QByteArray>> servedIndexFiles(int total)
+{
+    QList<QPair<QByteArray, QByteArray>> bodies;
+    for (const IndexFile& file : largestIndexFiles(total))
+        bodies.append({ file.path, file.body });
+    return bodies;
+}
+
+// What a launch kept of the three: the settings file every store rewrites is at its largest.
+void keepIndexFiles(int total)
+{
+    for (const IndexFile& file : largestIndexFiles(total))
+        UserDefaultsManager::shared().setString(file.key, QString::fromUtf8(file.body));
+}
+
+// Right once all three are kept as served.
+Outcome refreshIndexFiles(Consumers& consumers, int total)
 {
     consumers.manager.fetchIndexFiles();
-    return []() -> std::optional<bool> {
-        const QString keys[] = { UserDefaultsManager::kTemplateJson,
-            UserDefaultsManager::kBackgroundJson,
-            UserDefaultsManager::kStickerJson };
-        for (const QString& key : keys) {
-            const std::optional<QString> stored = UserDefaultsManager::shared().string(key);
-            if (!stored)
+    return [files = largestIndexFiles(total)]() -> std::optional<bool> {
+        for (const IndexFile& file : files) {
+            const std::optional<QString> stored = UserDefaultsManager::shared().string(file.key);
+            if (!stored || stored->toUtf8() != file.body)
                 return std::nullopt;
-            if (stored->size() != FirebaseManager::kMaxIndexFileBytes)
-                return false;
         }
         return true;
     };
@@ -296,19 +330,17 @@ TEST_P(LargestDownloadTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
 
 INSTANTIATE_TEST_SUITE_P(Consumers,
     LargestDownloadTest,
-    ::testing::Values(
-        LargestDownloadCase { "three root index files at their limit",
+    ::testing::Values(LargestDownloadCase { "three root index files at their limit",
+                          [] { return servedIndexFiles(15); },
+                          [](Consumers& consumers) {
+                              return refreshIndexFiles(consumers, 15);
+                          } },
+        LargestDownloadCase { "three root index files at their limit over the last launch's",
+            [] { return servedIndexFiles(15); },
+            [](Consumers& consumers) { return refreshIndexFiles(consumers, 15); },
             [] {
-                return QList<QPair<QByteArray, QByteArray>> {
-                    { kTemplatesObject,
-                        largestCatalogue(R"({"featuredCategory":[],"allCategories":[)", 15) },
-                    { kBackgroundObject,
-                        largestCatalogue(R"({"totalCatCount":5,"allCategories":[)", 10) },
-                    { kStickerObject,
-                        largestCatalogue(R"({"totalCatCount":9,"allCategories":[)", 12) }
-                };
-            },
-            &refreshIndexFiles },
+                keepIndexFiles(7);
+            } },
         LargestDownloadCase { "design file at its limit",
             [] {
                 return QList<QPair<QByteArray, QByteArray>> { { kDesignObject,
