@@ -315,6 +315,9 @@ TEST_F(ProgressTest, AStoredDesignOfNoTemplateIsFetchedAgain)
 // Far more than a turn of the event loop takes on a loaded machine, far less than reading the
 // largest design file takes on the interface thread.
 constexpr qint64 kLongestGapMs = 500;
+// What the interface thread may work between two turns: a few frames, far less than reading
+// the largest design file takes.
+constexpr qint64 kLongestBusyMs = 100;
 
 struct LargestDesignCase
 {
@@ -358,14 +361,23 @@ TEST_P(LargestDesignTest, ReachesTheEditorWithoutHoldingTheWindow)
         return std::unique_ptr<ViewController>(new DownloadVC(services));
     });
     VCRoutes::shared().isPrompt = false;
+    // The overlay's first showing builds it and loads its fonts, which is no work on the body.
+    Loader::shared().showLoader(
+        localized(QStringLiteral("downloading")), IndicatorTypes::ballRotateChase);
+    drainEvents();
+    Loader::shared().hideLoader();
+    drainEvents();
 
     const EventLoopGapMeter gaps;
     VCRoutes::shared().openTemplate();
     const bool opened =
         QTest::qWaitFor([this] { return presented() == nullptr && editor() != nullptr; }, 60'000);
     const qint64 longestGap = gaps.longestGapMs();
+    const qint64 longestBusy = gaps.longestBusyMs();
     RecordProperty("longestGapMs", std::to_string(longestGap));
+    RecordProperty("longestBusyMs", std::to_string(longestBusy));
     EXPECT_LT(longestGap, kLongestGapMs) << "the window was held";
+    EXPECT_LT(longestBusy, kLongestBusyMs) << "the interface thread read the design in one go";
     ASSERT_TRUE(opened) << log.lines().join('\n').toStdString();
     EXPECT_TRUE(toasts.isEmpty());
     EXPECT_EQ(editor()->received->templateData->templateInfo.templateWidth, 1280);

@@ -39,6 +39,9 @@ namespace {
 // Far more than a turn of the event loop takes on a loaded machine, far less than the work on
 // a largest body takes when it is done in one go on the interface thread.
 constexpr qint64 kLongestGapMs = 500;
+// What the interface thread may work between two turns: a few frames, far more than a slice
+// of a body takes, far less than the work on a largest body in one go.
+constexpr qint64 kLongestBusyMs = 100;
 
 const QByteArray kTemplatesObject = "/v0/b/bucket/o/templates.json";
 const QByteArray kBackgroundObject = "/v0/b/bucket/o/background.json";
@@ -323,8 +326,11 @@ TEST_P(LargestDownloadTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
     const Outcome outcome = c.start(consumers);
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome().has_value(); }, 120'000));
     const qint64 longestGap = gaps.longestGapMs();
+    const qint64 longestBusy = gaps.longestBusyMs();
     RecordProperty("longestGapMs", std::to_string(longestGap));
+    RecordProperty("longestBusyMs", std::to_string(longestBusy));
     EXPECT_LT(longestGap, kLongestGapMs) << "the event loop was held";
+    EXPECT_LT(longestBusy, kLongestBusyMs) << "the interface thread did the work in one go";
     EXPECT_EQ(outcome(), true) << log.lines().join('\n').left(2000).toStdString();
 }
 
