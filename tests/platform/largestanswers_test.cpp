@@ -25,11 +25,16 @@ namespace {
 // Far more than a turn of the event loop takes on a loaded machine, far less than reading a
 // largest answer takes when it is done in one go on the interface thread.
 constexpr qint64 kAnswerGapMs = 500;
+// What the interface thread may work between two turns: a few frames, far more than a slice
+// of an answer takes, far less than reading a largest answer in one go.
+constexpr qint64 kAnswerBusyMs = 100;
 
 const QByteArray kSignUpPath = "/v1/accounts:signUp";
 const QByteArray kTokenPath = "/v1/token";
 const QByteArray kInstallationsPath = "/v1/projects/demo-quillory/installations";
 const QByteArray kFetchPath = "/v1/projects/123456789012/namespaces/firebase:fetch";
+// The cloud clock of every launch.
+constexpr std::int64_t kNow = 1'700'000'000'000;
 
 // `head` and as many small numbers as fit `bytes`, in a list the client ignores.
 QByteArray answerOfSize(const QByteArray& head, qint64 bytes = FirebaseEndpoints::kMaxAnswerBytes)
@@ -41,18 +46,24 @@ QByteArray answerOfSize(const QByteArray& head, qint64 bytes = FirebaseEndpoints
         "]}");
 }
 
-// A configuration of `bytes` with the two values the app reads and as many others of
-// `valueChars` characters as fit.
-QByteArray configurationOfSize(
-    int valueChars, qint64 bytes = FirebaseEndpoints::kMaxConfigurationBytes)
+// `head`, the two values the app reads and as many others of `valueChars` characters as fit
+// `bytes`, closing the object of values and the one around it.
+QByteArray valuesOfSize(const QByteArray& head, int valueChars, qint64 bytes)
 {
     const QString value(valueChars, QLatin1Char('v'));
     return jsonOfSize(
         bytes,
-        R"({"state":"UPDATE","entries":{"apikey":"X-Api-Key","apiKeyValue":"secret-value",)",
+        head + R"({"apikey":"X-Api-Key","apiKeyValue":"secret-value",)",
         [value](
             int index) { return QStringLiteral(R"("key%1":"%2")").arg(index).arg(value).toUtf8(); },
         "}}");
+}
+
+// A configuration answer of `bytes`.
+QByteArray configurationOfSize(
+    int valueChars, qint64 bytes = FirebaseEndpoints::kMaxConfigurationBytes)
+{
+    return valuesOfSize(R"({"state":"UPDATE","entries":)", valueChars, bytes);
 }
 
 const QByteArray kSignUpAnswer = R"({"localId":"new-user","idToken":"id-token",)"
@@ -69,7 +80,7 @@ struct CloudClients
             http,
             [] { return QStringLiteral("api-key"); },
             AppPaths::dataFolder() + QStringLiteral("/FirebaseUser.json"),
-            [] { return std::int64_t(1'700'000'000'000); })
+            [] { return kNow; })
         , remoteConfig(
               http,
               [] {
@@ -81,7 +92,7 @@ struct CloudClients
                   return options;
               },
               AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"),
-              [] { return std::int64_t(1'700'000'000'000); })
+              [] { return kNow; })
     { }
 
     FirebaseAuth auth;
@@ -96,7 +107,7 @@ struct LargestAnswerCase
     const char* title;
     // The answers of the server, by path (every request is a POST).
     std::function<QList<QPair<QByteArray, QByteArray>>()> answers;
-    // Written before the clients are made: what an earlier launch kept.
+    // Written before the clients are made, and read as they are: what an earlier launch kept.
     std::function<void()> kept;
     std::function<AnswerOutcome(CloudClients& clients)> start;
 };
@@ -104,6 +115,19 @@ struct LargestAnswerCase
 void PrintTo(const LargestAnswerCase& c, std::ostream* out)
 {
     *out << c.title;
+}
+
+// The largest configuration, kept by the last launch a moment ago.
+void keepLargestConfiguration()
+{
+    QFile file(AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(valuesOfSize(R"({"fid":"cXdServerFid0000000000","refreshToken":"fis-refresh",)"
+                            R"("authToken":"fis-auth","authTokenExpiresAt":1800000000000,)"
+                            R"("lastFetchTime":)"
+            + QByteArray::number(kNow - 1000) + R"(,"active":)",
+        1000,
+        FirebaseEndpoints::kMaxConfigurationBytes));
 }
 
 void keepUser()
@@ -121,6 +145,21 @@ AnswerOutcome signUp(CloudClients& clients, std::optional<QString> expected)
         [answer, expected](const std::optional<FirebaseUser>& user, const QString& error) {
             *answer = user ? user->uid == expected : !expected && !error.isEmpty();
         });
+    return [answer] {
+        return *answer;
+    };
+}
+
+// Within the fetch interval: right when the kept values are active, with no request.
+AnswerOutcome useKeptConfiguration(CloudClients& clients)
+{
+    auto answer = std::make_shared<std::optional<bool>>();
+    RemoteConfig* config = &clients.remoteConfig;
+    config->fetchAndActivate([answer, config](
+                                 RemoteConfigFetchAndActivateStatus status, const QString&) {
+        *answer = status == RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData
+            && config->stringValue(QStringLiteral("apiKeyValue")) == QLatin1String("secret-value");
+    });
     return [answer] {
         return *answer;
     };
@@ -183,14 +222,17 @@ TEST_P(LargestAnswerTest, KeepsTheEventLoopTurningAndGivesTheRightResult)
     serving.start();
     if (c.kept)
         c.kept();
-    CloudClients clients(http);
 
     const EventLoopGapMeter gaps;
+    CloudClients clients(http);
     const AnswerOutcome outcome = c.start(clients);
     EXPECT_TRUE(QTest::qWaitFor([&] { return outcome().has_value(); }, 120'000));
     const qint64 longestGap = gaps.longestGapMs();
+    const qint64 longestBusy = gaps.longestBusyMs();
     RecordProperty("longestGapMs", std::to_string(longestGap));
+    RecordProperty("longestBusyMs", std::to_string(longestBusy));
     EXPECT_LT(longestGap, kAnswerGapMs) << "the event loop was held";
+    EXPECT_LT(longestBusy, kAnswerBusyMs) << "the interface thread read the answer in one go";
     EXPECT_EQ(outcome(), true);
 }
 
@@ -243,6 +285,11 @@ INSTANTIATE_TEST_SUITE_P(Services,
             [](CloudClients& clients) {
                 return fetchConfiguration(clients, true);
             } },
+        // Read as the client is made, with no request.
+        LargestAnswerCase { "kept remote configuration at its limit",
+            [] { return QList<QPair<QByteArray, QByteArray>> {}; },
+            &keepLargestConfiguration,
+            &useKeptConfiguration },
         // Far more values than a project may have, each a few letters: refused.
         LargestAnswerCase { "remote configuration of too many values",
             [] {

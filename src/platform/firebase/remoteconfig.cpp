@@ -16,6 +16,8 @@
 #include <QTimeZone>
 #include <QWaitCondition>
 
+#include <utility>
+
 namespace {
 constexpr std::int64_t kTokenMarginMs = 60 * 60 * 1000;
 const QByteArray kSdkVersion = "quillory-1";
@@ -131,6 +133,15 @@ struct RemoteConfig::StateWriter
     int pending = 0;
 };
 
+// The state file as the pooled thread read it.
+struct RemoteConfig::KeptState
+{
+    QMutex mutex;
+    QWaitCondition read;
+    bool done = false;
+    State state;
+};
+
 RemoteConfig::RemoteConfig(
     HttpClient& http, std::function<FirebaseOptions()> options, QString stateFile, CloudClock clock)
     : m_http(http)
@@ -138,8 +149,22 @@ RemoteConfig::RemoteConfig(
     , m_stateFile(std::move(stateFile))
     , m_clock(std::move(clock))
     , m_writer(std::make_shared<StateWriter>())
+    , m_kept(std::make_shared<KeptState>())
 {
-    load();
+    // Megabytes of kept values take longer to read than a frame.
+    MainQueue::background([kept = m_kept, path = m_stateFile, self = QPointer<RemoteConfig>(this)] {
+        State state = readStateFile(path);
+        {
+            QMutexLocker lock(&kept->mutex);
+            kept->state = std::move(state);
+            kept->done = true;
+            kept->read.wakeAll();
+        }
+        MainQueue::async([self] {
+            if (self)
+                self->keptStateRead();
+        });
+    });
 }
 
 RemoteConfig::~RemoteConfig()
@@ -159,18 +184,52 @@ RemoteConfig& RemoteConfig::shared()
     return *instance;
 }
 
-QString RemoteConfig::stringValue(const QString& key) const
+QString RemoteConfig::stringValue(const QString& key)
 {
+    takeKeptState();
     return m_active.value(key);
 }
 
-std::optional<std::int64_t> RemoteConfig::lastFetchTime() const
+std::optional<std::int64_t> RemoteConfig::lastFetchTime()
 {
+    takeKeptState();
     return m_lastFetchTime;
+}
+
+void RemoteConfig::takeKeptState()
+{
+    if (!m_kept)
+        return;
+    State state;
+    {
+        QMutexLocker lock(&m_kept->mutex);
+        while (!m_kept->done)
+            m_kept->read.wait(&m_kept->mutex);
+        state = std::move(m_kept->state);
+    }
+    m_kept.reset();
+    m_fid = state.fid;
+    m_installationRefreshToken = state.installationRefreshToken;
+    m_authToken = state.authToken;
+    m_authTokenExpiresAt = state.authTokenExpiresAt;
+    m_active = std::move(state.active);
+    m_lastFetchTime = state.lastFetchTime;
+}
+
+void RemoteConfig::keptStateRead()
+{
+    takeKeptState();
+    const QList<Completion> waiting = std::exchange(m_fetchesWaitingForState, {});
+    for (const Completion& completion : waiting)
+        fetchAndActivate(completion);
 }
 
 void RemoteConfig::fetchAndActivate(Completion completion)
 {
+    if (m_kept) {
+        m_fetchesWaitingForState.append(std::move(completion));
+        return;
+    }
     const std::int64_t now = m_clock();
     if (m_lastFetchTime && now >= *m_lastFetchTime
         && now - *m_lastFetchTime < std::int64_t(m_minimumFetchIntervalSeconds) * 1000) {
@@ -382,21 +441,23 @@ RemoteConfigFetchAndActivateStatus RemoteConfig::applyFetch(const FetchedConfigu
                              : RemoteConfigFetchAndActivateStatus::successFetchedFromRemote;
 }
 
-void RemoteConfig::load()
+RemoteConfig::State RemoteConfig::readStateFile(const QString& path)
 {
-    QFile file(m_stateFile);
+    State kept;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return kept;
     const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
-    m_fid = state.value(QLatin1String("fid")).toString();
-    m_installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
-    m_authToken = state.value(QLatin1String("authToken")).toString();
-    m_authTokenExpiresAt =
+    kept.fid = state.value(QLatin1String("fid")).toString();
+    kept.installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
+    kept.authToken = state.value(QLatin1String("authToken")).toString();
+    kept.authTokenExpiresAt =
         static_cast<std::int64_t>(state.value(QLatin1String("authTokenExpiresAt")).toDouble());
     const QJsonValue last = state.value(QLatin1String("lastFetchTime"));
     if (last.isDouble())
-        m_lastFetchTime = static_cast<std::int64_t>(last.toDouble());
-    m_active = stringEntries(state.value(QLatin1String("active")).toObject());
+        kept.lastFetchTime = static_cast<std::int64_t>(last.toDouble());
+    kept.active = stringEntries(state.value(QLatin1String("active")).toObject());
+    return kept;
 }
 
 void RemoteConfig::save(std::function<void()> saved) const
