@@ -20,6 +20,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -324,6 +325,11 @@ struct LargestDesignCase
     const char* name;
     bool recorded; // kept by an earlier tap, or downloaded by this one
 };
+
+void PrintTo(const LargestDesignCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class LargestDesignTest : public ProgressTest,
                           public ::testing::WithParamInterface<LargestDesignCase>
