@@ -171,8 +171,15 @@ void VCRoutes::openTemplate()
     // One reading of the selection for the whole opening.
     const std::optional<TemplateSelection> selected =
         GlobalVariableManager::shared().validSelection();
-    if (DataManager::shared().templateExists(selected) && openLocalTemplate(selected))
+    if (DataManager::shared().templateExists(selected)) {
+        openLocalTemplate(selected);
         return;
+    }
+    downloadTemplate();
+}
+
+void VCRoutes::downloadTemplate()
+{
     if (!dependencies().isConnectedToNetwork()) {
         showFailureToast();
         return;
@@ -180,27 +187,31 @@ void VCRoutes::openTemplate()
     openDownload(false);
 }
 
-bool VCRoutes::openLocalTemplate(const std::optional<TemplateSelection>& selected)
+void VCRoutes::openLocalTemplate(const std::optional<TemplateSelection>& selected)
 {
-    Expected<Frame> frame = TemplateDesign::read(selected);
-    if (!frame) {
-        // A stored file that no longer reads would block the template for good: remove it, so
-        // that the record no longer counts, and download the template again.
-        TemplateDesign::discard(selected);
-        return false;
-    }
     m_openingTemplate = true;
-    TemplateDesign::prepare(std::move(frame).value(),
-        selected,
-        dependencies().installFonts,
-        [this](const Expected<TemplateData>& record) {
+    TemplateDesign::readInBackground(selected, [this, selected](Expected<Frame> frame) {
+        if (!m_openingTemplate)
+            return; // the router was reset meanwhile
+        if (!frame) {
             m_openingTemplate = false;
-            if (record)
-                localTemplateFontsInstalled(*record);
-            else
-                showFailureToast();
-        });
-    return true;
+            // A stored file that no longer reads would block the template for good: remove
+            // it, so that the record no longer counts, and download the template again.
+            TemplateDesign::discard(selected);
+            downloadTemplate();
+            return;
+        }
+        TemplateDesign::prepare(std::move(frame).value(),
+            selected,
+            dependencies().installFonts,
+            [this](const Expected<TemplateData>& record) {
+                m_openingTemplate = false;
+                if (record)
+                    localTemplateFontsInstalled(*record);
+                else
+                    showFailureToast();
+            });
+    });
 }
 
 void VCRoutes::localTemplateFontsInstalled(const TemplateData& record)

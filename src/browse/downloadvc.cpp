@@ -129,7 +129,16 @@ void DownloadVC::designFileDownloaded(
         finishWithToast(kFailedToDownload);
         return;
     }
-    Expected<Frame> frame = TemplateDesign::read(selected);
+    TemplateDesign::readInBackground(
+        selected, [screen = QPointer<DownloadVC>(this), selected](Expected<Frame> frame) {
+            if (screen)
+                screen->designFileRead(selected, std::move(frame));
+        });
+}
+
+void DownloadVC::designFileRead(
+    const std::optional<TemplateSelection>& selected, Expected<Frame> frame)
+{
     if (!frame) {
         finishWithToast(kFailedToDownload);
         return;

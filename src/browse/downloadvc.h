@@ -51,6 +51,7 @@ private:
     void generated(const std::optional<QString>& text);
     void download();
     void designFileDownloaded(const std::optional<TemplateSelection>& selected, bool success);
+    void designFileRead(const std::optional<TemplateSelection>& selected, Expected<Frame> frame);
     void fontsInstalled(
         const std::optional<TemplateSelection>& selected, const Expected<TemplateData>& record);
     void finishWithEditor(const TemplateData& record);

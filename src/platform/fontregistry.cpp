@@ -20,15 +20,23 @@ struct FreeTypeFace
     FT_Library library = nullptr;
     FT_Face face = nullptr;
 
+    // The data must outlive the face.
     FreeTypeFace(const QByteArray& data, FT_Long index)
     {
-        if (FT_Init_FreeType(&library) != 0) {
-            library = nullptr;
+        if (!initLibrary())
             return;
-        }
         const auto* bytes = reinterpret_cast<const FT_Byte*>(data.constData());
         if (FT_New_Memory_Face(library, bytes, static_cast<FT_Long>(data.size()), index, &face)
             != 0)
+            face = nullptr;
+    }
+    // From a file, of which FreeType reads only the tables it is asked for: a font of tens of
+    // megabytes opens as quickly as a small one.
+    FreeTypeFace(const QString& path, FT_Long index)
+    {
+        if (!initLibrary())
+            return;
+        if (FT_New_Face(library, QFile::encodeName(path).constData(), index, &face) != 0)
             face = nullptr;
     }
     ~FreeTypeFace()
@@ -40,6 +48,15 @@ struct FreeTypeFace
     }
     FreeTypeFace(const FreeTypeFace&) = delete;
     FreeTypeFace& operator=(const FreeTypeFace&) = delete;
+
+private:
+    bool initLibrary()
+    {
+        if (FT_Init_FreeType(&library) == 0)
+            return true;
+        library = nullptr;
+        return false;
+    }
 };
 
 struct FaceNames
@@ -59,13 +76,13 @@ int weightOf(FT_Face face)
     return (face->style_flags & FT_STYLE_FLAG_BOLD) ? 700 : 400;
 }
 
-// Every face of the font data (a collection holds several) that has a PostScript name.
-QList<FaceNames> facesOf(const QByteArray& data)
+// Every face of the font file (a collection holds several) that has a PostScript name.
+QList<FaceNames> facesOf(const QString& path)
 {
     QList<FaceNames> faces;
     FT_Long count = 1;
     for (FT_Long index = 0; index < count; ++index) {
-        FreeTypeFace reader(data, index);
+        FreeTypeFace reader(path, index);
         if (!reader.face)
             break;
         count = reader.face->num_faces;
@@ -142,9 +159,10 @@ FontRegistry& FontRegistry::shared()
     return *instance;
 }
 
-Expected<QString, FontRegistry::NameError> FontRegistry::postScriptName(const QByteArray& fontData)
+namespace {
+Expected<QString, FontRegistry::NameError> postScriptNameOf(const FreeTypeFace& reader)
 {
-    FreeTypeFace reader(fontData, 0);
+    using NameError = FontRegistry::NameError;
     if (!reader.face)
         return Expected<QString, NameError>::failure(NameError::NotAFont);
     const char* name = FT_Get_Postscript_Name(reader.face);
@@ -152,13 +170,19 @@ Expected<QString, FontRegistry::NameError> FontRegistry::postScriptName(const QB
         return Expected<QString, NameError>::failure(NameError::NoPostScriptName);
     return QString::fromUtf8(name);
 }
+} // namespace
+
+Expected<QString, FontRegistry::NameError> FontRegistry::postScriptName(const QByteArray& fontData)
+{
+    return postScriptNameOf(FreeTypeFace(fontData, 0));
+}
 
 Expected<QString, FontRegistry::NameError> FontRegistry::postScriptNameOfFile(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return Expected<QString, NameError>::failure(NameError::Unreadable);
-    return postScriptName(file.readAll());
+    return postScriptNameOf(FreeTypeFace(path, 0));
 }
 
 Status FontRegistry::registerFontFile(const QString& path)
@@ -167,8 +191,7 @@ Status FontRegistry::registerFontFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return Status::failure(
             QStringLiteral("The font file could not be read: ") + file.errorString());
-    const QByteArray data = file.readAll();
-    const QList<FaceNames> names = facesOf(data);
+    const QList<FaceNames> names = facesOf(path);
     if (names.isEmpty())
         return Status::failure(QStringLiteral("The file is not a font with a PostScript name."));
 

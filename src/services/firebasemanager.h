@@ -116,10 +116,14 @@ public:
     // "templates.json", "background.json" and "sticker.json" into "templateJson",
     // "backgroundJson" and "stickerJson". A text is stored only when it is UTF-8 and a JSON
     // object that decodes as its catalogue within the catalogue's bounds, so a broken or
-    // absurd file never replaces the last good catalogue.
+    // absurd file never replaces the last good catalogue. Each text is checked and stored on a
+    // pooled thread.
     void fetchIndexFiles();
-    // Root index files larger than this are refused.
-    static constexpr std::int64_t kMaxIndexFileBytes = 16 * 1024 * 1024;
+    // Root index files larger than this are refused. A catalogue lists categories of some 80
+    // bytes each, a few kilobytes in all; this holds more than a thousand. Each text is kept in
+    // the user defaults (whose file every later setting rewrites whole) and decoded again
+    // whenever its screen is built: megabytes would hold the window each time.
+    static constexpr std::int64_t kMaxIndexFileBytes = 128 * 1024;
 
     // --- Design-file download (firebasemanager_download.cpp) ---
 
@@ -143,7 +147,9 @@ public:
     // Free bytes of the documents volume, or nothing (after a line) when they cannot be read.
     [[nodiscard]] std::optional<std::int64_t> freeDiskSpace() const;
     // Checks the outcome of a transfer in order and moves the file; `result` is nothing when
-    // the transfer ended with neither a transport error nor an HTTP answer.
+    // the transfer ended with neither a transport error nor an HTTP answer. The completion runs
+    // before the call returns when the transfer failed, otherwise later, once the file has been
+    // read and checked on a pooled thread.
     void handleTemplateDownload(const std::optional<QString>& location,
         const std::optional<HttpResult>& result,
         const QString& category,
@@ -164,6 +170,11 @@ private:
         const QString& bucket,
         const QString& escapedPrefix,
         const QString& objectPath);
+    // The last step of a download: a checked file replaces the design file of the template.
+    void saveTemplateDownload(const QString& location,
+        const QString& category,
+        int number,
+        const DownloadCompletion& completion);
     using IndexFileCheck = Status (*)(const QJsonObject& catalogue);
     void storeIndexFile(const QString& fileName, const QString& key, IndexFileCheck check);
 

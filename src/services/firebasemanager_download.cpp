@@ -7,6 +7,7 @@
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
+#include "platform/mainqueue.h"
 #include "platform/utf8.h"
 #include "services/firebasemanager.h"
 
@@ -62,6 +63,21 @@ void removeQuietly(const std::optional<QString>& path)
 {
     if (path && QFileInfo::exists(*path))
         QFile::remove(*path);
+}
+
+// Reads the downloaded file as the editor will open it, so that only a design file that opens,
+// within the bounds of a design, replaces the copy there is; safe on any thread.
+Status checkDesignFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Status::failure(file.errorString());
+    const QByteArray bytes = file.readAll();
+    if (!Utf8::decodeStrict(bytes))
+        return Status::failure(QStringLiteral("The data is not UTF-8 text."));
+    if (const Expected<Frame> frame = decodeUsableTemplateFrame(bytes); !frame)
+        return Status::failure(frame.error());
+    return Done {};
 }
 } // namespace
 
@@ -175,18 +191,38 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
         return fail(QStringLiteral("Error: Downloaded file does not exist at location"));
     if (downloaded.size() == 0)
         return fail(QStringLiteral("Error: Downloaded file is empty"));
-    // Read as the editor will open it, so that only a design file that opens, within the
-    // bounds of a design, replaces the copy there is.
-    QFile file(*location);
-    if (!file.open(QIODevice::ReadOnly))
-        return fail(QStringLiteral("Error: Invalid JSON content - ") + file.errorString());
-    const QByteArray bytes = file.readAll();
-    file.close();
-    if (!Utf8::decodeStrict(bytes))
-        return fail(QStringLiteral("Error: Invalid JSON content - The data is not UTF-8 text."));
-    if (const Expected<Frame> frame = decodeUsableTemplateFrame(bytes); !frame)
-        return fail(QStringLiteral("Error: Invalid JSON content - ") + frame.error());
+    // Reading and checking megabytes of design takes far longer than a turn of the event loop.
+    const std::weak_ptr<int> alive = m_lifetime;
+    const QString path = *location;
+    MainQueue::background([this, alive, path, category, number, completion] {
+        const Status checked = checkDesignFile(path);
+        MainQueue::async([this, alive, path, category, number, completion, checked] {
+            if (alive.expired()) {
+                removeQuietly(path);
+                completion(false);
+                return;
+            }
+            if (!checked) {
+                logLine(QStringLiteral("Error: Invalid JSON content - ") + checked.error());
+                removeQuietly(path);
+                completion(false);
+                return;
+            }
+            saveTemplateDownload(path, category, number, completion);
+        });
+    });
+}
 
+void FirebaseManager::saveTemplateDownload(const QString& location,
+    const QString& category,
+    int number,
+    const DownloadCompletion& completion)
+{
+    const auto fail = [&](const QString& line) {
+        logLine(line);
+        removeQuietly(location);
+        completion(false);
+    };
     if (!DocumentPaths::isSafeName(category))
         return fail(QStringLiteral("Error saving JSON file: The category name is not a plain "
                                    "folder name."));
@@ -205,7 +241,7 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
             QStringLiteral("Error saving JSON file: The folder %1 is outside the documents folder.")
                 .arg(folder));
     const bool replacing = QFileInfo::exists(*target);
-    const Status moved = AtomicFile::moveOver(*location, *target);
+    const Status moved = AtomicFile::moveOver(location, *target);
     if (!moved)
         return fail(QStringLiteral("Error saving JSON file: ") + moved.error());
     if (replacing)

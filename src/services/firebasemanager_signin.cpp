@@ -5,8 +5,31 @@
 #include "platform/firebase/firebasestorage.h"
 #include "platform/http/httpclient.h"
 #include "platform/log.h"
+#include "platform/mainqueue.h"
 #include "platform/utf8.h"
 #include "services/firebasemanager.h"
+
+namespace {
+// Keeps a root index file that is UTF-8 and passes its check; safe on any thread.
+void keepIndexFile(const QString& fileName,
+    const QString& key,
+    Status (*check)(const QJsonObject& catalogue),
+    const QByteArray& data)
+{
+    const std::optional<QString> text = Utf8::decodeStrict(data);
+    const Expected<QJsonObject> object = JsonFields::parseObject(data);
+    if (!text || !object) {
+        logLine(QStringLiteral("Failed to process ") + fileName);
+        return;
+    }
+    if (const Status checked = check(*object); !checked) {
+        logLine(QStringLiteral("Failed to process ") + fileName + QStringLiteral(": ")
+            + checked.error());
+        return;
+    }
+    UserDefaultsManager::shared().setString(key, *text);
+}
+} // namespace
 
 FirebaseAuth& FirebaseManager::auth() const
 {
@@ -82,17 +105,10 @@ void FirebaseManager::storeIndexFile(
                     + data.error());
                 return;
             }
-            const std::optional<QString> text = Utf8::decodeStrict(*data);
-            const Expected<QJsonObject> object = JsonFields::parseObject(*data);
-            if (!text || !object) {
-                logLine(QStringLiteral("Failed to process ") + fileName);
-                return;
-            }
-            if (const Status checked = check(*object); !checked) {
-                logLine(QStringLiteral("Failed to process ") + fileName + QStringLiteral(": ")
-                    + checked.error());
-                return;
-            }
-            UserDefaultsManager::shared().setString(key, *text);
+            // Checking a catalogue and rewriting the settings file with it (which waits for the
+            // disk) take longer than a frame; the user defaults may be written from any thread.
+            MainQueue::background([fileName, key, check, data = *data] {
+                keepIndexFile(fileName, key, check, data);
+            });
         });
 }

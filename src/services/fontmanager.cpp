@@ -12,10 +12,12 @@
 #include "store/datamanager.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPair>
 #include <QSet>
+#include <QWaitCondition>
 
 #include <memory>
 
@@ -53,10 +55,39 @@ struct FontManager::Join
     }
 };
 
+// The font files being checked and written on pooled threads.
+struct FontManager::FileWork
+{
+    QMutex mutex;
+    QWaitCondition idle;
+    int pending = 0;
+
+    void begin()
+    {
+        QMutexLocker lock(&mutex);
+        ++pending;
+    }
+    void end()
+    {
+        QMutexLocker lock(&mutex);
+        if (--pending == 0)
+            idle.wakeAll();
+    }
+};
+
 FontManager::FontManager(HttpClient& http, FontRegistry& registry)
     : m_http(http)
     , m_registry(registry)
+    , m_fileWork(std::make_unique<FileWork>())
 { }
+
+FontManager::~FontManager()
+{
+    // The pooled threads write through this manager.
+    QMutexLocker lock(&m_fileWork->mutex);
+    while (m_fileWork->pending > 0)
+        m_fileWork->idle.wait(&m_fileWork->mutex);
+}
 
 FontManager& FontManager::shared()
 {
@@ -130,26 +161,44 @@ void FontManager::download(const std::shared_ptr<Join>& join,
     request.totalTimeoutMs = DeploymentSettings::integer(kTimeoutKey) * 5;
     request.maxBodyBytes = kMaxFontBytes;
     m_http.send(request, [this, join, familyName, style, fileName](const HttpResult& result) {
-        bool installed = false;
         if (result.isError()) {
             logLine(QStringLiteral("Error downloading font: ") + result.error().text);
-        } else if (!result.response().isSuccess()) {
+            return finishDownload(join, familyName, style, std::nullopt);
+        }
+        if (!result.response().isSuccess()) {
             // An error page must not be saved as the font file.
             logLine(QStringLiteral("Error downloading font: The server answered with HTTP "
                                    "status %1.")
                         .arg(result.response().status));
-        } else if (!isUsableFont(result.response().body)) {
-            // Not saved: a file that is no font would only be found and refused next time.
-        } else if (const std::optional<QUrl> saved =
-                       saveFontFile(result.response().body, fileName)) {
-            installed = registerFont(*saved);
+            return finishDownload(join, familyName, style, std::nullopt);
         }
-        if (installed)
-            DataManager::shared().saveFont(familyName, style);
-        else
-            join->allSucceeded = false;
-        join->leave();
+        // Checking and writing a font of megabytes takes far longer than a turn of the event
+        // loop; registering it with the font database is left to the main thread.
+        m_fileWork->begin();
+        MainQueue::background(
+            [this, join, familyName, style, fileName, body = result.response().body] {
+                // Not saved unless it is a font: a file that is no font would only be found
+                // and refused next time.
+                const std::optional<QUrl> saved =
+                    isUsableFont(body) ? saveFontFile(body, fileName) : std::nullopt;
+                MainQueue::async([this, join, familyName, style, saved] {
+                    finishDownload(join, familyName, style, saved);
+                });
+                m_fileWork->end();
+            });
     });
+}
+
+void FontManager::finishDownload(const std::shared_ptr<Join>& join,
+    const QString& familyName,
+    const QString& style,
+    const std::optional<QUrl>& saved)
+{
+    if (saved && registerFont(*saved))
+        DataManager::shared().saveFont(familyName, style);
+    else
+        join->allSucceeded = false;
+    join->leave();
 }
 
 std::optional<QUrl> FontManager::saveFontFile(const QByteArray& data, const QString& fileName)
@@ -196,12 +245,11 @@ std::optional<QUrl> FontManager::localFontURL(const QString& fileName)
 bool FontManager::registerFont(const QUrl& fileURL)
 {
     const QString path = fileURL.toLocalFile();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    const auto name = FontRegistry::postScriptNameOfFile(path);
+    if (!name && name.error() == FontRegistry::NameError::Unreadable) {
         logLine(QStringLiteral("❌ Failed to load font data from file at ") + path);
         return false;
     }
-    const auto name = FontRegistry::postScriptName(file.readAll());
     if (!name) {
         logLine(unusableFontLine(name.error()));
         return false;

@@ -4,7 +4,6 @@
 #include "platform/firebase/firebaseendpoints.h"
 #include "platform/firebase/remoteconfig.h"
 #include "platform/http/httpclient.h"
-#include "platform/imageloader.h"
 #include "platform/log.h"
 #include "platform/mainqueue.h"
 #include "services/remoteconfigmanager.h"
@@ -93,8 +92,7 @@ void ImageGenerator::generateImage(const QString& prompt, Completion completion)
     const int timeout = DeploymentSettings::integer(kTimeoutKey);
     request.idleTimeoutMs = timeout;
     request.totalTimeoutMs = timeout;
-    // The answer names a picture; it may be no larger than a downloaded picture may be.
-    request.maxBodyBytes = ImageLoader::Limits {}.maxDownloadBytes;
+    request.maxBodyBytes = kMaxAnswerBytes;
     m_http.send(request, [completion](const HttpResult& result) { finish(result, completion); });
 }
 

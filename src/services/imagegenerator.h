@@ -22,6 +22,9 @@ public:
 
     inline static const QString kEndpointKey = QStringLiteral("imageGeneratorEndpoint");
     inline static const QString kTimeoutKey = DeploymentSettings::kImageGeneratorTimeoutKey;
+    // The answer is a small JSON object that names the generated image by its address; it is
+    // read in one go, so a larger one is refused (an error page of the service fits too).
+    static constexpr qint64 kMaxAnswerBytes = 256 * 1024;
 
     // The address is <imageGeneratorEndpoint setting>/api-premium.
     ImageGenerator(HttpClient& http, RemoteConfig& remoteConfig, BoundaryMaker makeBoundary);

@@ -3,6 +3,7 @@
 #include "model/child.h"
 #include "model/globalvariablemanager.h"
 #include "platform/documentpaths.h"
+#include "platform/mainqueue.h"
 #include "services/commonfunctions.h"
 #include "services/firebasemanager.h"
 
@@ -34,6 +35,15 @@ Expected<Frame> read(const std::optional<TemplateSelection>& selected)
     if (!frame)
         return Expected<Frame>::failure(QStringLiteral("The design file is not a design."));
     return std::move(*frame);
+}
+
+void readInBackground(const std::optional<TemplateSelection>& selected,
+    std::function<void(Expected<Frame> frame)> completion)
+{
+    MainQueue::background([selected, completion = std::move(completion)] {
+        MainQueue::async(
+            [frame = read(selected), completion]() mutable { completion(std::move(frame)); });
+    });
 }
 
 void prepare(Frame frame,

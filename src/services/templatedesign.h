@@ -24,6 +24,11 @@ using Completion = std::function<void(const Expected<TemplateData>& record)>;
 // The stored design file of the selection, decoded; why not when it is missing, unreadable or
 // not a design within the bounds of a downloaded one.
 [[nodiscard]] Expected<Frame> read(const std::optional<TemplateSelection>& selected);
+// The same on a pooled thread, for the way to the editor: a design file of megabytes takes far
+// longer to decode than a turn of the event loop. The completion runs later, on the main
+// thread.
+void readInBackground(const std::optional<TemplateSelection>& selected,
+    std::function<void(Expected<Frame> frame)> completion);
 
 // Makes the fonts of the design available, then reports the editor's record of it, or why
 // not, on the main thread.

@@ -53,7 +53,8 @@ public:
     bool isPrompt = false;
 
     // The picked template (GlobalVariableManager's selection) or, with isPrompt, the prompt:
-    // a stored design file opens the editor at once; otherwise the progress screen.
+    // a stored design file opens the editor once it has been read; otherwise the progress
+    // screen.
     void openTemplate();
     // The editor: pushed for a template or an AI result, presented for a draft or a blank
     // canvas. A blank canvas always opens with a transparent background.
@@ -131,8 +132,11 @@ private:
     // Puts the screen inside a navigation controller without a bar and makes that the root of
     // the first window, key or not.
     static void installRoot(std::unique_ptr<ViewController> root);
-    // False when the stored design file cannot be used, so the template is downloaded again.
-    bool openLocalTemplate(const std::optional<TemplateSelection>& selected);
+    // Reads the stored design file off the interface thread and opens the editor; a file that
+    // cannot be used is removed and the template downloaded again.
+    void openLocalTemplate(const std::optional<TemplateSelection>& selected);
+    // The progress screen, or the failure toast when there is no network.
+    void downloadTemplate();
 
     Dependencies m_dependencies;
     bool m_openingTemplate = false; // a stored template is on its way to the editor

@@ -23,6 +23,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
+#include <QThreadPool>
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -105,6 +107,14 @@ protected:
         file.write(contents);
     }
 
+    // Waits until the template route has shown what it shows: a stored design file is read
+    // off the interface thread first.
+    [[nodiscard]] bool routeShown() const
+    {
+        return QTest::qWaitFor(
+            [this] { return presented() || pushedEditor() || !toasts.isEmpty(); }, 10'000);
+    }
+
     [[nodiscard]] EditorVC* pushedEditor() const
     {
         return dynamic_cast<EditorVC*>(nav->topViewController());
@@ -162,6 +172,7 @@ TEST_P(TemplateRouteTest, OpensTheRightScreen)
     VCRoutes::shared().isPrompt = c.prompt;
 
     VCRoutes::shared().openTemplate();
+    ASSERT_TRUE(routeShown());
 
     auto* download = dynamic_cast<DownloadVC*>(presented());
     switch (c.shown) {
@@ -249,7 +260,11 @@ TEST_F(RoutesTest, SecondTapWhileFontsInstallOpensOneEditor)
     storeDesignFile(readFixture(QStringLiteral("app/template_small.json")));
 
     VCRoutes::shared().openTemplate();
-    VCRoutes::shared().openTemplate();
+    VCRoutes::shared().openTemplate(); // while the design file is read
+    ASSERT_TRUE(QTest::qWaitFor([this] { return fontInstalls > 0; }));
+    VCRoutes::shared().openTemplate(); // while its fonts install
+    QThreadPool::globalInstance()->waitForDone();
+    drainEvents();
     ASSERT_EQ(fontInstalls, 1);
     heldFonts(true);
 
@@ -257,7 +272,7 @@ TEST_F(RoutesTest, SecondTapWhileFontsInstallOpensOneEditor)
     EXPECT_EQ(nav->viewControllers().size(), 2);
     // Once the first answer is in, the next tap opens again.
     VCRoutes::shared().openTemplate();
-    EXPECT_EQ(fontInstalls, 2);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return fontInstalls == 2; }));
 }
 
 TEST_F(RoutesTest, StoredTemplateReachesTheEditorAsItsRecord)
@@ -268,6 +283,7 @@ TEST_F(RoutesTest, StoredTemplateReachesTheEditorAsItsRecord)
     storeDesignFile(readFixture(QStringLiteral("app/template_small.json")));
 
     VCRoutes::shared().openTemplate();
+    ASSERT_TRUE(routeShown());
 
     EditorVC* editor = pushedEditor();
     ASSERT_NE(editor, nullptr);

@@ -6,7 +6,10 @@
 #include "platform/documentpaths.h"
 #include "platform/localizer.h"
 #include "services/imagegenerator.h"
+#include "support/eventloopgap.h"
+#include "support/largebodies.h"
 #include "support/logcapture.h"
+#include "support/scriptedhttpserverthread.h"
 #include "ui/customloader.h"
 #include "ui/loader.h"
 
@@ -16,6 +19,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
+#include <ostream>
+#include <string>
 
 namespace {
 const QString kCategory = QStringLiteral("Travel Vlog");
@@ -114,7 +120,8 @@ protected:
         GlobalVariableManager::shared().selectedTemplateNo = kNumber;
         VCRoutes::shared().isPrompt = false;
         VCRoutes::shared().openTemplate();
-        ASSERT_NE(dynamic_cast<DownloadVC*>(presented()), nullptr);
+        // A stored design file that does not open is found so off the interface thread.
+        ASSERT_TRUE(QTest::qWaitFor([this] { return dynamic_cast<DownloadVC*>(presented()); }));
     }
 
     void generate(const QString& prompt)
@@ -305,6 +312,89 @@ TEST_F(ProgressTest, AStoredDesignOfNoTemplateIsFetchedAgain)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), design);
 }
+
+// Far more than a turn of the event loop takes on a loaded machine, far less than reading the
+// largest design file takes on the interface thread.
+constexpr qint64 kLongestGapMs = 500;
+// What the interface thread may work between two turns: a few frames, far less than reading
+// the largest design file takes.
+constexpr qint64 kLongestBusyMs = 100;
+
+struct LargestDesignCase
+{
+    const char* name;
+    bool recorded; // kept by an earlier tap, or downloaded by this one
+};
+
+void PrintTo(const LargestDesignCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
+class LargestDesignTest : public ProgressTest,
+                          public ::testing::WithParamInterface<LargestDesignCase>
+{
+protected:
+    ScriptedHttpServerThread serving;
+};
+
+// Megabytes of design are read and decoded off the interface thread on the way to the editor,
+// whether the tap downloads them or finds them kept.
+TEST_P(LargestDesignTest, ReachesTheEditorWithoutHoldingTheWindow)
+{
+    const QByteArray design = designFileOfSize(kMaxDesignFileBytes);
+    GlobalVariableManager::shared().selectedTemplateName = kCategory;
+    GlobalVariableManager::shared().selectedTemplateNo = kNumber;
+    if (GetParam().recorded) {
+        ASSERT_TRUE(DataManager::shared().saveTemplate());
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(designFilePath()).absolutePath()));
+        QFile file(designFilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(design);
+    } else {
+        // Served from a thread of its own, so that the window's event loop is the app's alone.
+        // A recorded template opens without it: the server has nothing to give it.
+        serving.server().route("GET", kDesignObject, ScriptedResponse::json(design));
+    }
+    serving.start();
+    AppSettings::store().setString(FirebaseEndpoints::kStorageKey, serving.server().baseUrl());
+    // The fonts are there at once, as the router's are.
+    Storyboard::main().registerFactory(QStringLiteral("DownloadVC"), [] {
+        DownloadVC::Services services = DownloadVC::sharedServices();
+        services.installFonts = [](const Frame&, auto done) {
+            done(true);
+        };
+        return std::unique_ptr<ViewController>(new DownloadVC(services));
+    });
+    VCRoutes::shared().isPrompt = false;
+    // The overlay's first showing builds it and loads its fonts, which is no work on the body.
+    Loader::shared().showLoader(
+        localized(QStringLiteral("downloading")), IndicatorTypes::ballRotateChase);
+    drainEvents();
+    Loader::shared().hideLoader();
+    drainEvents();
+
+    const EventLoopGapMeter gaps;
+    VCRoutes::shared().openTemplate();
+    const bool opened =
+        QTest::qWaitFor([this] { return presented() == nullptr && editor() != nullptr; }, 60'000);
+    const qint64 longestGap = gaps.longestGapMs();
+    const qint64 longestBusy = gaps.longestBusyMs();
+    RecordProperty("longestGapMs", std::to_string(longestGap));
+    RecordProperty("longestBusyMs", std::to_string(longestBusy));
+    EXPECT_LT(longestGap, kLongestGapMs) << "the window was held";
+    EXPECT_LT(longestBusy, kLongestBusyMs) << "the interface thread read the design in one go";
+    ASSERT_TRUE(opened) << log.lines().join('\n').toStdString();
+    EXPECT_TRUE(toasts.isEmpty());
+    EXPECT_EQ(editor()->received->templateData->templateInfo.templateWidth, 1280);
+    EXPECT_EQ(editor()->received->templateData->texts.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Progress,
+    LargestDesignTest,
+    ::testing::Values(
+        LargestDesignCase { "Downloaded", false }, LargestDesignCase { "Recorded", true }),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct DownloadFailure
 {

@@ -169,6 +169,7 @@ TEST_F(HomeTest, ARefreshThatFailsLeavesThePreviousCatalogueOnScreen)
             [&] { return cloud.requestCount(path) > asked && http.activeRequestCount() == 0; },
             30'000));
         drainEvents();
+        QThreadPool::globalInstance()->waitForDone(); // the answer is checked on a pooled thread
         showHome();
         EXPECT_EQ(home->templateCollectionView()->numberOfItems(), 3);
         EXPECT_NE(row(QStringLiteral("Cinema")), nullptr);

@@ -154,7 +154,7 @@ TEST_F(RemoteConfigTest, AnAnswerDeclaredOverTheLimitFailsWithoutBeingRead)
     AppSettings::store().setInteger(FirebaseEndpoints::kIdleTimeoutKey, 600'000);
     AppSettings::store().setInteger(FirebaseEndpoints::kTotalTimeoutKey, 600'000);
     server.route(
-        "POST", kFetch, ScriptedResponse::headOnly(FirebaseEndpoints::kMaxAnswerBytes + 1));
+        "POST", kFetch, ScriptedResponse::headOnly(FirebaseEndpoints::kMaxConfigurationBytes + 1));
     const auto [status, error] = fetch(*make());
     EXPECT_EQ(status, RemoteConfigFetchAndActivateStatus::error);
     EXPECT_FALSE(error.isEmpty());

@@ -314,6 +314,8 @@ TEST_F(TemplateDownloadTest, AnUnsafeCategorySaysWhatWasRefused)
     std::optional<bool> answer;
     manager.handleTemplateDownload(
         part, ok, QStringLiteral("../escape"), 3, [&](bool success) { answer = success; });
+    EXPECT_FALSE(answer.has_value()); // the file is read and checked first, on a pooled thread
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answer.has_value(); }, 30'000));
     EXPECT_EQ(answer, false);
     EXPECT_EQ(log.lines(),
         QStringList { QStringLiteral(

@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <QNetworkAccessManager>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -23,6 +24,14 @@ namespace {
 const QByteArray kTemplates = "/v0/b/bucket/o/templates.json";
 const QByteArray kBackground = "/v0/b/bucket/o/background.json";
 const QByteArray kSticker = "/v0/b/bucket/o/sticker.json";
+
+// Runs the answers that have come, then waits for the index files they hand to pooled threads
+// to be checked and kept.
+void settleIndexFiles()
+{
+    QCoreApplication::processEvents();
+    QThreadPool::globalInstance()->waitForDone();
+}
 
 // One launch of the app: its own auth client over the kept user file, storage and manager.
 struct Launch
@@ -68,7 +77,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return server.requests().size() >= 3 && http.activeRequestCount() == 0; },
             kAnswerTimeoutMs));
-        QCoreApplication::processEvents();
+        settleIndexFiles();
     }
 
     static std::optional<QString> stored(const QString& key)
@@ -212,7 +221,7 @@ TEST_F(SignInTest, OnlyUtf8JsonObjectsReplaceTheKeptIndexTexts)
     ASSERT_TRUE(
         QTest::qWaitFor([&] { return log.lines().size() >= 2 && http.activeRequestCount() == 0; },
             kAnswerTimeoutMs));
-    QCoreApplication::processEvents();
+    settleIndexFiles();
 
     QStringList lines = log.lines();
     lines.sort();
@@ -260,7 +269,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor(
             [&] { return server.requests().size() == 3 && http.activeRequestCount() == 0; },
             30'000));
-        QCoreApplication::processEvents();
+        settleIndexFiles();
     }
 
     static std::optional<QString> stored(const QString& key)

@@ -2,7 +2,6 @@
 #include "platform/appsettings.h"
 #include "platform/firebase/remoteconfig.h"
 #include "platform/http/httpclient.h"
-#include "platform/imageloader.h"
 #include "services/imagegenerator.h"
 #include "services/remoteconfigmanager.h"
 #include "support/logcapture.h"
@@ -169,15 +168,13 @@ TEST_F(ImageGeneratorTest, TransportFailuresPrintAnErrorAndGiveNothing)
         log.lines(), QStringList { QStringLiteral("Error: Could not connect to the server.") });
 }
 
-// The answer is only a small JSON object, but a server may send any amount: it is held to the
-// limit of every other picture download, and one that declares more is refused from its head
-// without waiting for the body.
-TEST_F(ImageGeneratorTest, AnAnswerOverThePictureDownloadLimitGivesNothing)
+// The answer is only a small JSON object, but a server may send any amount: one that declares
+// more than such an answer needs is refused from its head without waiting for the body.
+TEST_F(ImageGeneratorTest, AnAnswerOverItsLimitGivesNothing)
 {
     AppSettings::store().setInteger(ImageGenerator::kTimeoutKey, 120'000);
-    server.route("POST",
-        "/api-premium",
-        ScriptedResponse::headOnly(ImageLoader::Limits {}.maxDownloadBytes + 1));
+    server.route(
+        "POST", "/api-premium", ScriptedResponse::headOnly(ImageGenerator::kMaxAnswerBytes + 1));
 
     EXPECT_EQ(generate(), std::nullopt);
     EXPECT_EQ(

@@ -17,9 +17,20 @@ public:
     {
         return std::max(m_longestMs, m_sinceTick.elapsed());
     }
+    // The longest the thread spent working between two ticks, in its own processor time:
+    // unlike a gap, it does not grow while a loaded machine keeps the thread waiting for a
+    // core, so it can be held to what a turn may take. Asked on the meter's thread.
+    [[nodiscard]] qint64 longestBusyMs() const
+    {
+        return std::max(m_longestBusyMs, threadTimeMs() - m_threadTimeAtTickMs);
+    }
 
 private:
+    [[nodiscard]] static qint64 threadTimeMs();
+
     QTimer m_timer;
     QElapsedTimer m_sinceTick;
     qint64 m_longestMs = 0;
+    qint64 m_threadTimeAtTickMs = 0;
+    qint64 m_longestBusyMs = 0;
 };

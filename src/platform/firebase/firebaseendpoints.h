@@ -36,14 +36,18 @@ inline const QString kTotalTimeoutKey = DeploymentSettings::kCloudTotalTimeoutKe
 [[nodiscard]] QUrl join(
     const QUrl& base, const QByteArray& escapedPath, const QByteArray& escapedQuery = {});
 
-// The largest answer of the sign-in, token, installation and remote-configuration services:
-// small JSON objects (a remote configuration holds at most a million characters of values).
-inline constexpr qint64 kMaxAnswerBytes = 8 * 1024 * 1024;
+// The largest answer of the sign-in, token and installation services: small JSON objects of a
+// user id and a few tokens (an ID token with all its claims is a few kilobytes). They are read
+// in one go, so anything larger is refused from its head.
+inline constexpr qint64 kMaxAnswerBytes = 64 * 1024;
+// The largest answer of the remote-configuration service: its values hold at most a million
+// characters, which JSON escapes can make six times as long. It is read on a pooled thread.
+inline constexpr qint64 kMaxConfigurationBytes = 8 * 1024 * 1024;
 
 [[nodiscard]] int idleTimeoutMs();
 [[nodiscard]] int totalTimeoutMs();
-// A GET of `url` with the two time-outs and the answer limit above: every cloud request starts
-// from this.
+// A GET of `url` with the two time-outs and kMaxAnswerBytes: every cloud request starts from
+// this.
 [[nodiscard]] HttpRequest request(const QUrl& url);
 } // namespace FirebaseEndpoints
 

@@ -8,10 +8,15 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLocale>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <QTimeZone>
+#include <QWaitCondition>
+
+#include <utility>
 
 namespace {
 constexpr std::int64_t kTokenMarginMs = 60 * 60 * 1000;
@@ -85,6 +90,28 @@ QByteArray escaped(const QString& text)
     return QUrl::toPercentEncoding(text);
 }
 
+// The values as a JSON object, added in the object's own order: each key then joins the end,
+// where one out of order would move every key after it.
+QJsonObject activeObject(const QHash<QString, QString>& values)
+{
+    QStringList keys = values.keys();
+    keys.sort();
+    QJsonObject object;
+    for (const QString& key : std::as_const(keys))
+        object.insert(key, values.value(key));
+    return object;
+}
+
+void writeStateFile(const QString& path, const QJsonObject& state)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return;
+    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
+    if (file.commit())
+        AppPaths::makeOwnerOnly(path);
+}
+
 // The project number: from the options, else the second field of the app id (1:<n>:ios:...).
 QString projectNumber(const FirebaseOptions& options)
 {
@@ -95,14 +122,57 @@ QString projectNumber(const FirebaseOptions& options)
 }
 } // namespace
 
+// One write of the state file at a time, the newest last: a write whose state is older than
+// one already written is skipped.
+struct RemoteConfig::StateWriter
+{
+    QMutex mutex;
+    QWaitCondition idle;
+    quint64 handedOver = 0;
+    quint64 written = 0;
+    int pending = 0;
+};
+
+// The state file as the pooled thread read it.
+struct RemoteConfig::KeptState
+{
+    QMutex mutex;
+    QWaitCondition read;
+    bool done = false;
+    State state;
+};
+
 RemoteConfig::RemoteConfig(
     HttpClient& http, std::function<FirebaseOptions()> options, QString stateFile, CloudClock clock)
     : m_http(http)
     , m_options(std::move(options))
     , m_stateFile(std::move(stateFile))
     , m_clock(std::move(clock))
+    , m_writer(std::make_shared<StateWriter>())
+    , m_kept(std::make_shared<KeptState>())
 {
-    load();
+    // Megabytes of kept values take longer to read than a frame.
+    MainQueue::background([kept = m_kept, path = m_stateFile, self = QPointer<RemoteConfig>(this)] {
+        State state = readStateFile(path);
+        {
+            QMutexLocker lock(&kept->mutex);
+            kept->state = std::move(state);
+            kept->done = true;
+            kept->read.wakeAll();
+        }
+        MainQueue::async([self] {
+            if (self)
+                self->keptStateRead();
+        });
+    });
+}
+
+RemoteConfig::~RemoteConfig()
+{
+    // A new instance must find the last state this one kept.
+    QMutexLocker lock(&m_writer->mutex);
+    while (m_writer->pending > 0)
+        m_writer->idle.wait(&m_writer->mutex);
 }
 
 RemoteConfig& RemoteConfig::shared()
@@ -114,18 +184,52 @@ RemoteConfig& RemoteConfig::shared()
     return *instance;
 }
 
-QString RemoteConfig::stringValue(const QString& key) const
+QString RemoteConfig::stringValue(const QString& key)
 {
+    takeKeptState();
     return m_active.value(key);
 }
 
-std::optional<std::int64_t> RemoteConfig::lastFetchTime() const
+std::optional<std::int64_t> RemoteConfig::lastFetchTime()
 {
+    takeKeptState();
     return m_lastFetchTime;
+}
+
+void RemoteConfig::takeKeptState()
+{
+    if (!m_kept)
+        return;
+    State state;
+    {
+        QMutexLocker lock(&m_kept->mutex);
+        while (!m_kept->done)
+            m_kept->read.wait(&m_kept->mutex);
+        state = std::move(m_kept->state);
+    }
+    m_kept.reset();
+    m_fid = state.fid;
+    m_installationRefreshToken = state.installationRefreshToken;
+    m_authToken = state.authToken;
+    m_authTokenExpiresAt = state.authTokenExpiresAt;
+    m_active = std::move(state.active);
+    m_lastFetchTime = state.lastFetchTime;
+}
+
+void RemoteConfig::keptStateRead()
+{
+    takeKeptState();
+    const QList<Completion> waiting = std::exchange(m_fetchesWaitingForState, {});
+    for (const Completion& completion : waiting)
+        fetchAndActivate(completion);
 }
 
 void RemoteConfig::fetchAndActivate(Completion completion)
 {
+    if (m_kept) {
+        m_fetchesWaitingForState.append(std::move(completion));
+        return;
+    }
     const std::int64_t now = m_clock();
     if (m_lastFetchTime && now >= *m_lastFetchTime
         && now - *m_lastFetchTime < std::int64_t(m_minimumFetchIntervalSeconds) * 1000) {
@@ -279,58 +383,85 @@ void RemoteConfig::fetch(Completion completion)
     const QUrl url = FirebaseEndpoints::join(*base,
         "/v1/projects/" + escaped(projectNumber(options)) + "/namespaces/firebase:fetch",
         "key=" + escaped(options.apiKey));
+    HttpRequest request = jsonPost(url, body);
+    request.maxBodyBytes = FirebaseEndpoints::kMaxConfigurationBytes;
     QPointer<RemoteConfig> self(this);
-    m_http.send(jsonPost(url, body), [self, completion](const HttpResult& result) {
+    m_http.send(request, [self, completion](const HttpResult& result) {
         if (!self)
             return;
-        const Expected<QJsonObject> answer =
-            answerObject(result, QStringLiteral("remote-configuration service"));
-        if (!answer) {
-            completion(RemoteConfigFetchAndActivateStatus::error, answer.error());
-            return;
-        }
-        completion(self->applyFetch(*answer), {});
+        // Megabytes of configuration take far longer to read than a turn of the event loop.
+        MainQueue::background([self, completion, result] {
+            const Expected<FetchedConfiguration> fetched = readFetch(result);
+            MainQueue::async([self, completion, fetched] {
+                if (!self)
+                    return;
+                if (!fetched) {
+                    completion(RemoteConfigFetchAndActivateStatus::error, fetched.error());
+                    return;
+                }
+                const RemoteConfigFetchAndActivateStatus status = self->applyFetch(*fetched);
+                // Answered once the state is kept, so that a new launch finds it.
+                self->save([self, completion, status] {
+                    if (self)
+                        completion(status, {});
+                });
+            });
+        });
     });
 }
 
-RemoteConfigFetchAndActivateStatus RemoteConfig::applyFetch(const QJsonObject& answer)
+Expected<RemoteConfig::FetchedConfiguration> RemoteConfig::readFetch(const HttpResult& result)
 {
-    const QString state = answer.value(QLatin1String("state")).toString();
+    const Expected<QJsonObject> answer =
+        answerObject(result, QStringLiteral("remote-configuration service"));
+    if (!answer)
+        return Expected<FetchedConfiguration>::failure(answer.error());
+    const QString state = answer->value(QLatin1String("state")).toString();
+    FetchedConfiguration fetched;
     // Nothing new arrived: the values already active stay, as after a throttled fetch.
-    const bool unchanged = state == QLatin1String("NO_CHANGE");
-    if (state == QLatin1String("NO_TEMPLATE") || state == QLatin1String("EMPTY_CONFIG")) {
-        m_active.clear();
-    } else if (!unchanged) {
-        m_active = stringEntries(answer.value(QLatin1String("entries")).toObject());
-    }
-    m_lastFetchTime = m_clock();
-    save();
-    return unchanged ? RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData
-                     : RemoteConfigFetchAndActivateStatus::successFetchedFromRemote;
+    fetched.unchanged = state == QLatin1String("NO_CHANGE");
+    if (state == QLatin1String("NO_TEMPLATE") || state == QLatin1String("EMPTY_CONFIG")
+        || fetched.unchanged)
+        return fetched;
+    const QJsonObject entries = answer->value(QLatin1String("entries")).toObject();
+    if (entries.size() > kMaxValues)
+        return Expected<FetchedConfiguration>::failure(
+            QStringLiteral("The remote-configuration service sent more than %1 values.")
+                .arg(kMaxValues));
+    fetched.entries = stringEntries(entries);
+    return fetched;
 }
 
-void RemoteConfig::load()
+RemoteConfigFetchAndActivateStatus RemoteConfig::applyFetch(const FetchedConfiguration& fetched)
 {
-    QFile file(m_stateFile);
+    if (!fetched.unchanged)
+        m_active = fetched.entries;
+    m_lastFetchTime = m_clock();
+    return fetched.unchanged ? RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData
+                             : RemoteConfigFetchAndActivateStatus::successFetchedFromRemote;
+}
+
+RemoteConfig::State RemoteConfig::readStateFile(const QString& path)
+{
+    State kept;
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return;
+        return kept;
     const QJsonObject state = QJsonDocument::fromJson(file.readAll()).object();
-    m_fid = state.value(QLatin1String("fid")).toString();
-    m_installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
-    m_authToken = state.value(QLatin1String("authToken")).toString();
-    m_authTokenExpiresAt =
+    kept.fid = state.value(QLatin1String("fid")).toString();
+    kept.installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
+    kept.authToken = state.value(QLatin1String("authToken")).toString();
+    kept.authTokenExpiresAt =
         static_cast<std::int64_t>(state.value(QLatin1String("authTokenExpiresAt")).toDouble());
     const QJsonValue last = state.value(QLatin1String("lastFetchTime"));
     if (last.isDouble())
-        m_lastFetchTime = static_cast<std::int64_t>(last.toDouble());
-    m_active = stringEntries(state.value(QLatin1String("active")).toObject());
+        kept.lastFetchTime = static_cast<std::int64_t>(last.toDouble());
+    kept.active = stringEntries(state.value(QLatin1String("active")).toObject());
+    return kept;
 }
 
-void RemoteConfig::save() const
+void RemoteConfig::save(std::function<void()> saved) const
 {
-    QJsonObject active;
-    for (auto it = m_active.begin(); it != m_active.end(); ++it)
-        active.insert(it.key(), it.value());
     QJsonObject state;
     state.insert(QStringLiteral("fid"), m_fid);
     state.insert(QStringLiteral("refreshToken"), m_installationRefreshToken);
@@ -338,11 +469,28 @@ void RemoteConfig::save() const
     state.insert(QStringLiteral("authTokenExpiresAt"), double(m_authTokenExpiresAt));
     if (m_lastFetchTime)
         state.insert(QStringLiteral("lastFetchTime"), double(*m_lastFetchTime));
-    state.insert(QStringLiteral("active"), active);
-    QSaveFile file(m_stateFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return;
-    file.write(QJsonDocument(state).toJson(QJsonDocument::Compact));
-    if (file.commit())
-        AppPaths::makeOwnerOnly(m_stateFile);
+    quint64 generation = 0;
+    {
+        QMutexLocker lock(&m_writer->mutex);
+        generation = ++m_writer->handedOver;
+        ++m_writer->pending;
+    }
+    // Megabytes of values take far longer to write out than a turn of the event loop.
+    MainQueue::background([writer = m_writer,
+                              generation,
+                              path = m_stateFile,
+                              state,
+                              active = m_active,
+                              saved = std::move(saved)]() mutable {
+        QMutexLocker lock(&writer->mutex);
+        if (generation > writer->written) {
+            state.insert(QStringLiteral("active"), activeObject(active));
+            writeStateFile(path, state);
+            writer->written = generation;
+        }
+        if (saved)
+            MainQueue::async(std::move(saved));
+        if (--writer->pending == 0)
+            writer->idle.wakeAll();
+    });
 }

@@ -5,10 +5,12 @@
 
 #include <QHash>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 class HttpClient;
@@ -24,7 +26,9 @@ enum class RemoteConfigFetchAndActivateStatus {
 // the installations service first, then the fetch of the project's entries, which become the
 // active values at once. The installation, the active values and the last fetch time are kept
 // in a 0600 file of the private data folder, so a launch within the minimum fetch interval
-// uses them without a request. Completions run later, on the main thread.
+// uses them without a request. That file is read on a pooled thread as the client is made: a
+// fetch asked for meanwhile starts once it is read, and a value asked for meanwhile waits for
+// it. Completions run later, on the main thread.
 class RemoteConfig : public QObject
 {
     Q_OBJECT
@@ -32,10 +36,18 @@ public:
     using Completion = std::function<void(
         RemoteConfigFetchAndActivateStatus status, const QString& errorDescription)>;
 
+    // A project's configuration has at most 3,000 parameters. Every value is kept, written to
+    // the state file and read back at each launch, where hundreds of thousands of tiny ones
+    // would take seconds: a fetch of more fails.
+    static constexpr qsizetype kMaxValues = 10'000;
+
     RemoteConfig(HttpClient& http,
         std::function<FirebaseOptions()> options,
         QString stateFile,
         CloudClock clock);
+
+    // Waits for the state file's last write.
+    ~RemoteConfig() override;
 
     [[nodiscard]] static RemoteConfig& shared();
 
@@ -43,19 +55,45 @@ public:
     [[nodiscard]] int minimumFetchInterval() const { return m_minimumFetchIntervalSeconds; }
 
     void fetchAndActivate(Completion completion);
-    // The active value of a key; the empty text when there is none.
-    [[nodiscard]] QString stringValue(const QString& key) const;
-    [[nodiscard]] std::optional<std::int64_t> lastFetchTime() const;
+    // The active value of a key; the empty text when there is none. Not const: the first
+    // question takes over the kept state.
+    [[nodiscard]] QString stringValue(const QString& key);
+    [[nodiscard]] std::optional<std::int64_t> lastFetchTime();
 
 private:
     void withInstallation(std::function<void(const QString& error)> next);
     void createInstallation(std::function<void(const QString& error)> next);
     void refreshInstallationToken(std::function<void(const QString& error)> next);
+    // What a fetch brought: new entries, or word that the active ones stay.
+    struct FetchedConfiguration
+    {
+        bool unchanged = false;
+        QHash<QString, QString> entries;
+    };
     void fetch(Completion completion);
+    // Reads the answer of a fetch; safe on any thread.
+    [[nodiscard]] static Expected<FetchedConfiguration> readFetch(const HttpResult& result);
     // Activates the fetched entries; the status that fetch-and-activate reports for them.
-    RemoteConfigFetchAndActivateStatus applyFetch(const QJsonObject& answer);
-    void load();
-    void save() const;
+    RemoteConfigFetchAndActivateStatus applyFetch(const FetchedConfiguration& fetched);
+    // What the state file keeps.
+    struct State
+    {
+        QString fid;
+        QString installationRefreshToken;
+        QString authToken;
+        std::int64_t authTokenExpiresAt = 0;
+        QHash<QString, QString> active;
+        std::optional<std::int64_t> lastFetchTime;
+    };
+    // Reads the state file; safe on any thread.
+    [[nodiscard]] static State readStateFile(const QString& path);
+    // Takes over the state once the pooled thread has read it, waiting for it if need be.
+    void takeKeptState();
+    // Once the state is read: takes it over and starts the fetches that waited for it.
+    void keptStateRead();
+    // Keeps the state in the file, written on a pooled thread; `saved` runs on the main thread
+    // once it is written.
+    void save(std::function<void()> saved = {}) const;
 
     HttpClient& m_http;
     std::function<FirebaseOptions()> m_options;
@@ -68,4 +106,9 @@ private:
     std::int64_t m_authTokenExpiresAt = 0;
     QHash<QString, QString> m_active;
     std::optional<std::int64_t> m_lastFetchTime;
+    struct StateWriter;
+    std::shared_ptr<StateWriter> m_writer;
+    struct KeptState;
+    std::shared_ptr<KeptState> m_kept; // until it is taken over
+    QList<Completion> m_fetchesWaitingForState;
 };
