@@ -30,6 +30,15 @@ std::unique_ptr<QSettings> openUndamaged(const QString& filePath)
         return nullptr;
     return settings;
 }
+
+// Every write syncs at once under the lock, from whichever thread writes. The settings object
+// would otherwise also sync itself later from an event on the thread that made it, outside the
+// lock; with no thread of its own, that event is never delivered.
+std::unique_ptr<QSettings> withoutThread(std::unique_ptr<QSettings> settings)
+{
+    settings->moveToThread(nullptr);
+    return settings;
+}
 } // namespace
 
 UserDefaults::UserDefaults(const QString& filePath)
@@ -60,7 +69,7 @@ void UserDefaults::reopen(const QString& filePath)
         m_settings->sync();
     AppPaths::ensurePrivateFolder(QFileInfo(filePath).absolutePath());
     if (std::unique_ptr<QSettings> settings = openUndamaged(filePath)) {
-        m_settings = std::move(settings);
+        m_settings = withoutThread(std::move(settings));
         return;
     }
     // A file that does not read would be overwritten by the next write: keep it aside.
@@ -68,7 +77,7 @@ void UserDefaults::reopen(const QString& filePath)
     logLine(QStringLiteral("The settings file %1 could not be read; ").arg(filePath)
         + (copy ? QStringLiteral("it was kept as %1.").arg(*copy)
                 : QStringLiteral("it could not be kept aside.")));
-    m_settings = std::make_unique<QSettings>(filePath, QSettings::IniFormat);
+    m_settings = withoutThread(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
 }
 
 bool UserDefaults::contains(const QString& key) const
