@@ -23,10 +23,12 @@ protected:
     void SetUp() override { RenderBuffers::shared().clear(); }
     void TearDown() override { RenderBuffers::shared().clear(); }
     static qint64 kept() { return RenderBuffers::shared().keptBytes(); }
+    static qint64 held() { return RenderBuffers::shared().heldBytes(); }
 };
 
 TEST_F(RenderBuffersTest, APictureLetGoLendsItsMemoryToTheNextOfItsSize)
 {
+    const qint64 heldElsewhere = held(); // by pictures of the suites before
     const uchar* first = nullptr;
     {
         QImage picture =
@@ -42,13 +44,21 @@ TEST_F(RenderBuffersTest, APictureLetGoLendsItsMemoryToTheNextOfItsSize)
         EXPECT_EQ(kept(), 0);
     }
     EXPECT_GE(kept(), kExportBytes);
+    const qint64 oneBlock = held() - heldElsewhere;
+    EXPECT_EQ(oneBlock, kept());
     const QImage next = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
     EXPECT_EQ(next.constBits(), first);
     EXPECT_EQ(next.format(), QImage::Format_RGB32);
     EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(held() - heldElsewhere, oneBlock) << "in a picture, still held";
     // While a picture holds it the memory is no other's.
-    const QImage other = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
-    EXPECT_NE(other.constBits(), first);
+    {
+        const QImage other = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
+        EXPECT_NE(other.constBits(), first);
+        EXPECT_EQ(held() - heldElsewhere, 2 * oneBlock);
+    }
+    RenderBuffers::shared().clear();
+    EXPECT_EQ(held() - heldElsewhere, oneBlock) << "the one kept is given back";
 }
 
 TEST_F(RenderBuffersTest, SmallPicturesAndOtherDepthsArePlainOnes)
@@ -73,6 +83,7 @@ TEST_F(RenderBuffersTest, AFarLargerBlockStaysForThePictureItWasMadeFor)
 
 TEST_F(RenderBuffersTest, AFewBlocksAreKeptTheLargestFirst)
 {
+    const qint64 heldElsewhere = held();
     {
         std::vector<QImage> pictures;
         for (int i = 1; i <= 6; ++i)
@@ -81,6 +92,7 @@ TEST_F(RenderBuffersTest, AFewBlocksAreKeptTheLargestFirst)
     }
     // Four kept: those of 3 to 6 MB.
     EXPECT_EQ(kept(), (3 + 4 + 5 + 6) * 1024LL * 1024);
+    EXPECT_EQ(held() - heldElsewhere, kept()) << "the others are given back";
 }
 
 TEST_F(RenderBuffersTest, MemoryComesBackFromTheThreadThatLetsTheLastPictureGo)
