@@ -1,138 +1,82 @@
-// Exporting a stored template as the user does: the template opened through the router, then
-// the editor's download button's drawing of the canvas and the app's JPEG of it, which is what
-// the user waits for until the file can be written. Every figure is wall time on the interface
-// thread, beside Qt's bare JPEG of the same pixels (`bare_ms`, the yardstick; `ratio` is the
-// export's time over it); `cpu_ms` is the export's process CPU time, which other programs on
-// the machine disturb less.
-//
-// The export's drawing and its encode run on one long-lived thread, as the app's worker runs
-// them (support/exportthread.h).
-//
-// BM_ExportInAFreshProcess runs this program again per measurement and reports the medians of
-// what each fresh process measured once: its first open (`open_ms`), its first export, the first
-// export again after that (the sheet closed and the canvas unchanged: `reexport_*`), the first
-// export's peak resident memory above the opened canvas, what stays resident once both exports
-// are done and their picture is let go (the canvas keeps its last export for the next one) and
-// what of that the render buffers keep for later pictures, in canvas pixels (2560 x 1440 x 4
-// bytes).
-// BM_WarmExport is an export of a template opened anew in a process that has exported before.
-#include "platform/mainqueue.h"
+// What the user waits for on the app's real path, measured side by side in one run, the
+// exports as ratios against Qt's bare JPEG of the same pixels (`bare_ms`, the yardstick):
+//   first_*     the first export of a fresh process: a 30-layer 2560 x 1440 template opened
+//               through the router, then the editor's download button's drawing of the canvas
+//               and the app's JPEG of it at quality 50, both made by the app's worker
+//               (support/appexport.h); `open_ms` is that process's first opening;
+//   reexport_*  the first export again after it (the sheet closed, the canvas unchanged);
+//   warm_*      an export of the template opened anew in this process, which has exported
+//               before;
+//   peak_x_canvas  the first export's peak resident memory above the opened canvas, in canvas
+//               pixels (2560 x 1440 x 4 bytes), the memory the worker was readied with when the
+//               canvas opened counted as the export's; idle_x_canvas what of it stays resident
+//               once both exports are done and their picture is let go (the canvas keeps its
+//               last export for the next one), kept_x_canvas what the render buffers keep of
+//               that for later pictures;
+//   save_*      the first draft save of a fresh process, on the interface thread
+//               (support/savemeter.h): the save's own work, its longest event, and how late a
+//               16 ms timer ran meanwhile (measured in a process of its own).
+// Each round makes one fresh process of each kind and one warm export in this process, so that
+// every row meets the machine as the others do. The rows are the medians of the rounds, given
+// as counters and, once the run ends, as a table with their targets and the machine's load.
 #include "platform/view/renderbuffers.h"
-#include "projects/imageencoder.h"
-#include "support/exportthread.h"
+#include "support/appexport.h"
 #include "support/freshprocess.h"
 #include "support/measures.h"
 #include "support/openededitor.h"
+#include "support/savemeter.h"
 
-#include <QSemaphore>
+#include <QFile>
 
-#include <algorithm>
 #include <benchmark/benchmark.h>
-#include <chrono>
-#include <iterator>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace {
 constexpr double kCanvasBytes = 2560.0 * 1440.0 * 4.0;
 constexpr int kLayers = 30;
+constexpr int kQuality = 50;
+// The benchmark's name, and what it has its fresh processes measure.
+constexpr char kBenchmark[] = "BM_WhatTheUserWaitsFor";
+constexpr char kExports[] = "exports";
+constexpr char kSave[] = "save";
+constexpr char kTimedSave[] = "timed save";
 
-double nowMilliseconds()
+bench::Figures freshFigures(const char* measurement)
 {
-    return std::chrono::duration<double, std::milli>(
-        std::chrono::steady_clock::now().time_since_epoch())
-        .count();
+    return bench::freshProcessFigures(
+        QString::fromLatin1(kBenchmark), QString::fromLatin1(measurement));
 }
 
-// The export button's drawing of the canvas, waited for.
-QImage renderExport(EditVC& editor)
+void addExport(bench::Figures& out, const std::string& prefix, const bench::ExportFigures& made)
 {
-    QImage result;
-    bool done = false;
-    editor.renderExportImage([&](const QImage& image) {
-        result = image;
-        done = true;
-    });
-    while (!done)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return result;
+    out[prefix + "render_ms"] = made.renderMs;
+    out[prefix + "encode_ms"] = made.encodeMs;
+    out[prefix + "bare_ms"] = made.bareMs;
+    out[prefix + "cpu_ms"] = made.cpuMs;
+    out[prefix + "ratio"] = made.ratio();
 }
 
-// The app's JPEG, on the thread that drew the picture.
-QByteArray appJpeg(const QImage& image, double quality)
+// One fresh process: its first opening, its first export and the first export after it.
+[[noreturn]] void reportFirstExports()
 {
-    QByteArray bytes;
-    QSemaphore encoded;
-    MainQueue::background([&] {
-        bytes = ImageEncoder::jpeg(image, quality).value_or(QByteArray());
-        encoded.release();
-    });
-    encoded.acquire();
-    return bytes;
-}
-
-// The bare encode's time, the median of three (the first loads Qt's JPEG plug-in).
-double bareMilliseconds(const QImage& pixels, int quality)
-{
-    double times[3];
-    for (double& time : times) {
-        const double start = nowMilliseconds();
-        benchmark::DoNotOptimize(bench::jpegOf(pixels, quality).data());
-        time = nowMilliseconds() - start;
-    }
-    std::sort(std::begin(times), std::end(times));
-    return times[1];
-}
-
-struct ExportFigures
-{
-    double renderMs = 0;
-    double encodeMs = 0;
-    double bareMs = 0;
-    double cpuMs = 0; // the export's process CPU time, less at the mercy of other programs
-    QImage pixels;
-};
-
-ExportFigures exportCanvas(EditVC& editor, int quality)
-{
-    ExportFigures figures;
-    const double cpuStart = bench::processCpuMilliseconds();
-    const double start = nowMilliseconds();
-    figures.pixels = renderExport(editor);
-    const double rendered = nowMilliseconds();
-    benchmark::DoNotOptimize(appJpeg(figures.pixels, quality / 100.0).data());
-    figures.encodeMs = nowMilliseconds() - rendered;
-    figures.renderMs = rendered - start;
-    figures.cpuMs = bench::processCpuMilliseconds() - cpuStart;
-    figures.bareMs = bareMilliseconds(figures.pixels, quality);
-    return figures;
-}
-
-void addExport(bench::Figures& out, const std::string& prefix, const ExportFigures& figures)
-{
-    out[prefix + "render_ms"] = figures.renderMs;
-    out[prefix + "encode_ms"] = figures.encodeMs;
-    out[prefix + "bare_ms"] = figures.bareMs;
-    out[prefix + "cpu_ms"] = figures.cpuMs;
-    out[prefix + "ratio"] = (figures.renderMs + figures.encodeMs) / figures.bareMs;
-}
-
-// One fresh process: the first open, the first export and the first export after it.
-[[noreturn]] void measureFreshProcess(int quality)
-{
+    bench::timedApplication();
     bench::Figures figures;
     bench::EditorWindow window(kLayers);
-    const double openStart = nowMilliseconds();
+    const double openStart = bench::nowMilliseconds();
     EditVC* editor = window.openTemplate();
-    figures["open_ms"] = nowMilliseconds() - openStart;
+    figures["open_ms"] = bench::nowMilliseconds() - openStart;
     if (!editor)
         std::_Exit(1);
-    bench::drawOnOneLongLivedThread();
-    const qint64 opened = bench::statusBytes("VmRSS");
+    // The canvas as opened, without the memory the worker holds for the export.
+    const qint64 opened = bench::statusBytes("VmRSS") - RenderBuffers::shared().heldBytes();
     bench::resetPeakResident();
-    ExportFigures first = exportCanvas(*editor, quality);
+    bench::ExportFigures first = bench::exportCanvas(*editor, kQuality);
     figures["peak_x_canvas"] = double(bench::statusBytes("VmHWM") - opened) / kCanvasBytes;
-    addExport(figures, "", first);
+    addExport(figures, "first_", first);
     first.pixels = QImage(); // the sheet is closed
-    ExportFigures again = exportCanvas(*editor, quality);
+    bench::ExportFigures again = bench::exportCanvas(*editor, kQuality);
     addExport(figures, "reexport_", again);
     again.pixels = QImage();
     figures["idle_x_canvas"] = double(bench::statusBytes("VmRSS") - opened) / kCanvasBytes;
@@ -140,61 +84,102 @@ void addExport(bench::Figures& out, const std::string& prefix, const ExportFigur
     bench::reportFreshFigures(figures);
 }
 
-void BM_ExportInAFreshProcess(benchmark::State& state)
+// The machine's load averages over 1, 5 and 15 minutes.
+QString loadAverage()
 {
-    const int quality = int(state.range(0));
-    if (bench::inFreshProcess())
-        measureFreshProcess(quality);
-    bench::ensureEditorApplication();
-    bench::FreshProcessFigures fresh;
-    for (auto _ : state) {
-        const bench::Figures figures =
-            bench::freshProcessFigures(QStringLiteral("BM_ExportInAFreshProcess/%1").arg(quality));
-        if (figures.empty()) {
-            state.SkipWithError("a fresh process failed");
-            break;
-        }
-        fresh.add(figures);
-        state.SetIterationTime(
-            (figures.at("render_ms") + figures.at("encode_ms")) / 1000.0); // the first export
-    }
-    for (const std::string& name : fresh.names())
-        state.counters[name] = fresh.median(name);
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (!load.open(QIODevice::ReadOnly))
+        return QStringLiteral("unknown");
+    const QList<QByteArray> fields = load.readAll().split(' ');
+    return fields.size() >= 3 ? QString::fromLatin1(fields[0] + ' ' + fields[1] + ' ' + fields[2])
+                              : QStringLiteral("unknown");
 }
-BENCHMARK(BM_ExportInAFreshProcess)
-    ->Arg(50)
-    ->Iterations(5)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
-void BM_WarmExport(benchmark::State& state)
+void printTable(const bench::FreshProcessFigures& rows, const QString& loadBefore)
 {
-    const int quality = int(state.range(0));
-    bench::EditorWindow window(kLayers);
-    EditVC* editor = window.openTemplate();
-    bench::drawOnOneLongLivedThread();
-    benchmark::DoNotOptimize(exportCanvas(*editor, quality).pixels.constBits());
-    window.closeEditor();
-    double renderMs = 0;
-    double encodeMs = 0;
-    double bareMs = 0;
-    double cpuMs = 0;
-    for (auto _ : state) {
-        editor = window.openTemplate();
-        const ExportFigures figures = exportCanvas(*editor, quality);
-        renderMs += figures.renderMs;
-        encodeMs += figures.encodeMs;
-        bareMs += figures.bareMs;
-        cpuMs += figures.cpuMs;
-        state.SetIterationTime((figures.renderMs + figures.encodeMs) / 1000.0);
-        window.closeEditor();
-    }
-    const auto runs = double(state.iterations());
-    state.counters["render_ms"] = renderMs / runs;
-    state.counters["encode_ms"] = encodeMs / runs;
-    state.counters["bare_ms"] = bareMs / runs;
-    state.counters["cpu_ms"] = cpuMs / runs;
-    state.counters["ratio"] = (renderMs + encodeMs) / bareMs;
+    const auto m = [&rows](const char* name) {
+        return rows.median(name);
+    };
+    std::printf("\nWhat the user waits for: medians of %d rounds, each figure beside the others "
+                "(load average %s before, %s after)\n",
+        rows.runs(),
+        qPrintable(loadBefore),
+        qPrintable(loadAverage()));
+    std::printf("%-48s %14s %10s\n", "case", "measured", "target");
+    std::printf("%-48s %11.2fx   %10s  render %.1f ms + app JPEG %.1f ms, bare %.1f ms\n",
+        "first export in a fresh process",
+        m("first_ratio"),
+        "<= 5x",
+        m("first_render_ms"),
+        m("first_encode_ms"),
+        m("first_bare_ms"));
+    std::printf("%-48s %11.2fx   %10s  render %.1f ms + app JPEG %.1f ms, bare %.1f ms\n",
+        "first re-export after the first export",
+        m("reexport_ratio"),
+        "<= 1.5x",
+        m("reexport_render_ms"),
+        m("reexport_encode_ms"),
+        m("reexport_bare_ms"));
+    std::printf("%-48s %11.2fx   %10s  render %.1f ms + app JPEG %.1f ms, bare %.1f ms\n",
+        "a warm export",
+        m("warm_ratio"),
+        "<= 4x",
+        m("warm_render_ms"),
+        m("warm_encode_ms"),
+        m("warm_bare_ms"));
+    std::printf("%-48s %11.2fx   %10s  of the canvas's pixels\n",
+        "export peak memory above the opened canvas",
+        m("peak_x_canvas"),
+        "<= 1.5x");
+    std::printf("%-48s %11.1f ms %10s  longest event %.1f ms; a 16 ms timer %.1f ms late\n",
+        "first draft save of a process, interface thread",
+        m("save_interface_ms"),
+        "<= 16 ms",
+        m("save_longest_ms"),
+        m("save_late_ms"));
+    std::fflush(stdout);
 }
-BENCHMARK(BM_WarmExport)->Arg(50)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_WhatTheUserWaitsFor(benchmark::State& state)
+{
+    if (bench::inFreshProcess()) {
+        const QString measurement = bench::freshMeasurement();
+        if (measurement == QLatin1String(kExports))
+            reportFirstExports();
+        bench::reportFirstSave(kLayers, measurement == QLatin1String(kTimedSave));
+    }
+    const QString loadBefore = loadAverage();
+    bench::timedApplication();
+    bench::EditorWindow window(kLayers);
+    // This process's first export, so that the measured ones are warm.
+    EditVC* editor = window.openTemplate();
+    if (!editor) {
+        state.SkipWithError("the template did not open");
+        return;
+    }
+    benchmark::DoNotOptimize(bench::exportCanvas(*editor, kQuality).pixels.constBits());
+    window.closeEditor();
+    bench::FreshProcessFigures rows;
+    for (auto _ : state) {
+        const bench::Figures exports = freshFigures(kExports);
+        const bench::Figures save = freshFigures(kSave);
+        const bench::Figures timedSave = freshFigures(kTimedSave);
+        editor = window.openTemplate();
+        if (exports.empty() || save.empty() || timedSave.empty() || !editor) {
+            state.SkipWithError("a fresh process failed");
+            return;
+        }
+        bench::Figures warm;
+        addExport(warm, "warm_", bench::exportCanvas(*editor, kQuality));
+        window.closeEditor();
+        for (const bench::Figures& figures : { exports, save, timedSave, warm })
+            rows.add(figures);
+        state.SetIterationTime(
+            (exports.at("first_render_ms") + exports.at("first_encode_ms")) / 1000.0);
+    }
+    for (const std::string& name : rows.names())
+        state.counters[name] = rows.median(name);
+    printTable(rows, loadBefore);
+}
+BENCHMARK(BM_WhatTheUserWaitsFor)->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 } // namespace
