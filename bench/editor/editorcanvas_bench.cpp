@@ -1,15 +1,14 @@
 // The editor's canvas at work: repainting while an element is dragged and exporting, on the
-// realistic 2560 x 1440 canvas. Process CPU time, so the export's drawing thread counts too.
-// An export is drawn on one long-lived thread, as the app's worker draws it, and encoded with
-// the app's JPEG; the yardstick is Qt's bare JPEG of the same pixels. The first export of a
-// fresh process is measured by exporttemplate_bench.
+// realistic 2560 x 1440 canvas. Process CPU time, so the app's worker counts too. An export is
+// drawn and encoded with the app's JPEG by the app's worker (support/appexport.h); the
+// yardstick is Qt's bare JPEG of the same pixels. The first export of a fresh process is
+// measured by realpath_bench.
 #include "editor/stickerview.h"
 #include "platform/view/renderbuffers.h"
 #include "platform/view/viewpainter.h"
 #include "platform/widgets/viewhost.h"
-#include "projects/imageencoder.h"
+#include "support/appexport.h"
 #include "support/editorelements.h"
-#include "support/exportthread.h"
 #include "support/measures.h"
 #include "support/realisticcanvas.h"
 
@@ -108,7 +107,6 @@ BENCHMARK(BM_FullRepaintNothingKept)
 
 QImage exportImage(const View& canvas)
 {
-    bench::drawOnOneLongLivedThread();
     QImage result;
     QObject context;
     ViewPainter(ViewPainter::Transient::Exclude)
@@ -139,10 +137,10 @@ struct ExportTimes
     }
 };
 
-// The app's JPEG at a quality of 0 to 100.
+// The app's JPEG at a quality of 0 to 100, made by the app's worker.
 QByteArray appJpeg(const QImage& image, int quality)
 {
-    return ImageEncoder::jpeg(image, quality / 100.0).value_or(QByteArray());
+    return bench::appJpeg(image, quality / 100.0);
 }
 
 // Renders and encodes at `quality` as the app does, then (untimed) encodes the same pixels bare.

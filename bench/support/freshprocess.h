@@ -1,9 +1,9 @@
 #pragma once
 
 // What the user waits for the first time: figures of a process that has done nothing before.
-// The program runs itself again, once per measurement, with only one benchmark selected; that
-// benchmark finds itself in such a child, measures once, prints its figures and ends the
-// process. The parent reports their medians beside its own warm figures.
+// The program runs itself again, once per measurement, with only one benchmark selected and
+// told what to measure; that benchmark finds itself in such a child, measures once, prints its
+// figures and ends the process. The parent reports their medians beside its own warm figures.
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -31,6 +31,12 @@ inline bool inFreshProcess()
     return qEnvironmentVariableIsSet(kFreshProcessVariable);
 }
 
+// What the parent made this child to measure, in the benchmark's own words.
+inline QString freshMeasurement()
+{
+    return qEnvironmentVariable(kFreshProcessVariable);
+}
+
 // Prints the child's figures for its parent and ends the child at once: nothing it would tear
 // down matters to the figures.
 [[noreturn]] inline void reportFreshFigures(const Figures& figures)
@@ -41,13 +47,14 @@ inline bool inFreshProcess()
     std::_Exit(0);
 }
 
-// The figures of one child that runs `benchmark` (its name and arguments) alone; empty when
-// the child failed.
-inline Figures freshProcessFigures(const QString& benchmark)
+// The figures of one child that runs `benchmark` (its name and arguments) alone to measure
+// `measurement`; empty when the child failed.
+inline Figures freshProcessFigures(
+    const QString& benchmark, const QString& measurement = QStringLiteral("first"))
 {
     QProcess child;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QString::fromLatin1(kFreshProcessVariable), QStringLiteral("1"));
+    environment.insert(QString::fromLatin1(kFreshProcessVariable), measurement);
     environment.remove(QStringLiteral("QUILLORY_HOME")); // the child makes its own
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);

@@ -229,6 +229,7 @@ void EditVC::buildCanvas()
     setupEditorSize();
     setupBackground();
     setupElements();
+    readyWorkerForExport();
 }
 
 void EditVC::layoutSubviews()

@@ -6,6 +6,7 @@
 #include "editor/draftdelegate.h"
 #include "editor/enableundoredodelegate.h"
 #include "editor/imagedelegate.h"
+#include "editor/picturesize.h"
 #include "editor/resettemplate.h"
 #include "editor/stickerdelegate.h"
 #include "editor/stickerviewdelegate.h"
@@ -182,6 +183,10 @@ private:
     void prepareScreen();
     void prepareForEditing();
     void buildCanvas();
+    // The export's pixel size, the canvas laid out first (editvcexport.cpp).
+    [[nodiscard]] PictureSize::Fitted exportPixels();
+    // Readies the app's worker for the canvas's export (ViewPainter::readyWorkerFor).
+    void readyWorkerForExport();
     void setCanvasSize(QSizeF size);
     void leaveEditor();
     void addElementOnTop(const std::shared_ptr<StickerView>& element, bool select);

@@ -31,14 +31,19 @@ qreal EditVC::pictureScale() const
     return std::max(screen, exported.width() / points.width());
 }
 
+PictureSize::Fitted EditVC::exportPixels()
+{
+    if (View* root = m_editorView->rootView())
+        root->layoutIfNeeded();
+    return PictureSize::fit(m_editorView->bounds().size(), exportScale());
+}
+
 bool EditVC::renderExportImage(std::function<void(const QImage& image)> done)
 {
     const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
-    if (View* root = m_editorView->rootView())
-        root->layoutIfNeeded();
+    const PictureSize::Fitted fitted = exportPixels();
     const qreal scale = exportScale();
     const QSizeF points = m_editorView->bounds().size();
-    const PictureSize::Fitted fitted = PictureSize::fit(points, scale);
     if (fitted.reduced) {
         logLine(QStringLiteral("The export is %1 x %2 pixels: the template's %3 x %4 is scaled "
                                "down to %5 pixels a side and %6 megapixels at most, so that it "
@@ -55,6 +60,15 @@ bool EditVC::renderExportImage(std::function<void(const QImage& image)> done)
     // copy.
     return ViewPainter(ViewPainter::Transient::Exclude)
         .renderAsync(*m_editorView, fitted.pixels, this, std::move(done));
+}
+
+void EditVC::readyWorkerForExport()
+{
+    // The first export of the canvas then finds the worker's memory backed and the canvas's
+    // fonts loaded there; a save or an export asked meanwhile goes first.
+    const CanvasHiddenBackground hidden(*m_editorView, kBackgroundTag, m_isTransparentBG);
+    ViewPainter(ViewPainter::Transient::Exclude)
+        .readyWorkerFor(*m_editorView, exportPixels().pixels);
 }
 
 void EditVC::downloadBtnTapped()

@@ -34,21 +34,39 @@ bool JobQueue::run(std::function<void()> job)
     return true;
 }
 
+bool JobQueue::runWhenIdle(std::function<void()> job)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_finishing)
+        return false;
+    m_idleJobs.push_back(std::move(job));
+    m_jobArrived.wakeOne();
+    return true;
+}
+
 void JobQueue::runJobs()
 {
     for (;;) {
         std::function<void()> job;
+        bool idle = false;
         {
             QMutexLocker lock(&m_mutex);
-            while (m_jobs.empty())
+            while (m_jobs.empty() && m_idleJobs.empty())
                 m_jobArrived.wait(&m_mutex);
-            job = std::move(m_jobs.front());
-            m_jobs.pop_front();
+            std::deque<std::function<void()>>& from = m_jobs.empty() ? m_idleJobs : m_jobs;
+            idle = &from == &m_idleJobs;
+            job = std::move(from.front());
+            from.pop_front();
+            m_idleRunning = idle;
         }
         job();
         job = nullptr; // what the job holds goes before it counts as run
         QMutexLocker lock(&m_mutex);
-        if (--m_taken == 0)
+        if (idle)
+            m_idleRunning = false;
+        else
+            --m_taken;
+        if (m_taken == 0 && !m_idleRunning)
             m_allRun.wakeAll();
     }
 }
@@ -80,11 +98,14 @@ void JobQueue::afterPending(QObject* context, std::function<void()> then)
 
 void JobQueue::finish()
 {
+    std::deque<std::function<void()>> dropped;
     QMutexLocker lock(&m_mutex);
     m_finishing = true;
+    dropped.swap(m_idleJobs);
     if (isWorkerThread())
         return; // a job cannot wait for itself
-    while (m_taken > 0)
+    // One that has begun may be drawing, which needs the application: it ends first.
+    while (m_taken > 0 || m_idleRunning)
         m_allRun.wait(&m_mutex);
 }
 

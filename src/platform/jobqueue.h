@@ -19,9 +19,14 @@ class QThread;
 // Because the thread lives on, what a job leaves with it (buffers kept per thread, Qt's font
 // caches) is there for the next one.
 //
+// Besides the jobs the user waits for, the worker takes short jobs that only ready it for those
+// (memory, fonts): they run when none of the others is waiting, so that they hold one up for no
+// longer than the one of them under way.
+//
 // When the app quits (the application's aboutToQuit, or the application object going), the
-// queue takes no more jobs and the quitting thread waits until every job taken has run. A job
-// never waits for the main thread, which may be waiting for it.
+// queue takes no more jobs and the quitting thread waits until every job taken has run; the
+// readying jobs not begun are dropped. A job never waits for the main thread, which may be
+// waiting for it.
 class JobQueue final
 {
 public:
@@ -37,15 +42,20 @@ public:
     // thread, later, unless `context` is gone by then (without a context, always).
     template<typename Result>
     bool run(std::function<Result()> work, QObject* context, std::function<void(Result)> done);
+    // Runs `job` on the worker once no job of run() is waiting, after the jobs of this kind
+    // taken before it; a job of run() asked meanwhile goes first. isBusy() and afterPending()
+    // leave these out. Answers false once quitting has begun. Any thread.
+    bool runWhenIdle(std::function<void()> job);
 
-    // Whether a job taken is still waiting or running.
+    // Whether a job of run() taken is still waiting or running.
     [[nodiscard]] bool isBusy() const;
-    // `then` runs on the main thread once every job taken before this call has run (later, also
-    // when none is waiting), unless `context` is gone by then. Never once quitting has begun.
+    // `then` runs on the main thread once every job of run() taken before this call has run (later,
+    // also when none is waiting), unless `context` is gone by then. Never once quitting has begun.
     void afterPending(QObject* context, std::function<void()> then);
 
-    // Takes no more jobs and waits until every job taken has run; from a job it only stops the
-    // taking. Called by the queue itself when the app quits.
+    // Takes no more jobs, drops those of runWhenIdle() not begun, and waits until every job of
+    // run() taken has run and the one of runWhenIdle() under way has ended; from a job it only
+    // stops the taking. Called by the queue itself when the app quits.
     void finish();
     [[nodiscard]] bool isFinishing() const;
     // Tests only: takes jobs again after finish().
@@ -61,7 +71,9 @@ private:
     QWaitCondition m_jobArrived;
     QWaitCondition m_allRun;
     std::deque<std::function<void()>> m_jobs;
-    int m_taken = 0; // jobs waiting or running
+    std::deque<std::function<void()>> m_idleJobs;
+    int m_taken = 0; // jobs of run() waiting or running
+    bool m_idleRunning = false;
     bool m_finishing = false;
     QThread* m_thread = nullptr; // never destroyed, as the queue
 };

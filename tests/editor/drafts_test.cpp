@@ -22,6 +22,7 @@
 #include <QBuffer>
 #include <QSqlQuery>
 
+#include <atomic>
 #include <cmath>
 
 class DraftsTest : public EditorScreenTest
@@ -439,6 +440,49 @@ TEST_F(DraftsTest, BackDuringASaveWaitsForIt)
     worker.release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
     EXPECT_EQ(DataManager::shared().fetchAllDrafts().size(), 1);
+}
+
+namespace {
+// The drafts in the store as the app's worker sees them, asked on the worker itself; -1 when
+// the store cannot say.
+int draftsSeenByTheWorker()
+{
+    int count = -1;
+    (void)PersistentStorage::shared().transactionOnThisThread(
+        PersistentStorage::shared().location(),
+        [&count](QSqlDatabase& database) -> PersistentStorage::Result {
+            QSqlQuery query(database);
+            if (!query.exec(QStringLiteral("SELECT COUNT(*) FROM Drafts")) || !query.next())
+                return PersistentStorage::failure(query.lastError());
+            count = query.value(0).toInt();
+            return Done {};
+        });
+    return count;
+}
+} // namespace
+
+// Opening the editor readies the worker for the export in jobs that give way to the user's: a
+// save asked at once is written before them, whole.
+TEST_F(DraftsTest, ASaveRightAfterOpeningGoesBeforeTheReadyingAndIsStoredWhole)
+{
+    HeldWorker worker; // the readying waits behind it
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    QList<ViewData> captured = captureCanvasLayers(*screen->editorView());
+    captured.front().templateSize = QSizeF(1280, 720);
+    std::atomic<int> draftsAfterTheReadying = -2;
+    // Taken after the readying, of its kind: it runs once the readying has run.
+    ASSERT_TRUE(JobQueue::shared().runWhenIdle(
+        [&draftsAfterTheReadying] { draftsAfterTheReadying = draftsSeenByTheWorker(); }));
+    screen->saveDraft();
+    worker.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return editor() == nullptr; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return draftsAfterTheReadying > -2; }));
+    EXPECT_EQ(draftsAfterTheReadying, 1) << "the save was written before the readying";
+    const auto drafts = DataManager::shared().fetchAllDrafts();
+    ASSERT_EQ(drafts.size(), 1);
+    expectSameRecords(captured, storedLayers(drafts.at(0).first));
+    EXPECT_FALSE(draftPicture(drafts.at(0).first.image).isNull());
 }
 
 // A picture the PNG writer refuses (wider than PNG allows) is not stored as an empty layer: the

@@ -1,6 +1,9 @@
 #include "editorscreenfixture.h"
 #include "model/draftcoding.h"
 #include "platform/view/button.h"
+#include "platform/view/renderbuffers.h"
+#include "projects/imageencoder.h"
+#include "support/heldworker.h"
 #include "support/logcapture.h"
 #include "testpictures.h"
 
@@ -18,6 +21,12 @@ protected:
     QImage exported(EditVC& screen, int wait = kExportWait)
     {
         screen.downloadBtnTapped();
+        return handedToTheSheet(screen, wait);
+    }
+
+    // The image the export sheet was given, once it opens after a tap of the download button.
+    QImage handedToTheSheet(EditVC& screen, int wait = kExportWait)
+    {
         // The canvas is drawn off the interface thread; the sheet opens when it is done.
         const auto sheetOf = [&screen] {
             return dynamic_cast<InputsVC<SaveImageInputs>*>(screen.presentedViewController());
@@ -129,6 +138,67 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
         openEditor({ .isDraft = true, .draftData = *layers, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
+}
+
+namespace {
+// Every picture of the canvas decoded and in place.
+bool picturesShown(const EditVC& screen)
+{
+    for (const auto& layer : screen.editorView()->subviews()) {
+        const auto element = std::dynamic_pointer_cast<StickerView>(layer);
+        const auto* picture =
+            dynamic_cast<const ImageView*>(element ? element->contentView().get() : layer.get());
+        if (picture && picture->image().isNull())
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+// Opening the editor readies the worker for the export (its memory backed, the canvas's fonts
+// loaded there): that leaves no trace in what is exported. The canvas exported before the
+// readying could run, and the same canvas exported once it has run, give the same pixels and
+// the same file.
+TEST_F(EditorExportTest, ReadyingTheWorkerAtOpeningChangesNothingExported)
+{
+    const auto openCover = [this] {
+        EditVC* screen = openEditor(coverTemplate());
+        const bool loaded = screen && QTest::qWaitFor([screen] {
+            return elements(*screen).size() == 3 // the badge and the two texts
+                && picturesShown(*screen);
+        });
+        EXPECT_TRUE(loaded);
+        return loaded ? screen : nullptr;
+    };
+    QImage unready;
+    {
+        HeldWorker worker; // the readying waits behind it, and then behind the export
+        EditVC* screen = openCover();
+        ASSERT_NE(screen, nullptr);
+        screen->downloadBtnTapped();
+        worker.release();
+        unready = handedToTheSheet(*screen);
+        ASSERT_FALSE(unready.isNull());
+        ASSERT_TRUE(dismissPresented(*screen));
+        settle();
+        nav->popViewController(Animated::No);
+        settle();
+    }
+
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    std::atomic<bool> readied = false;
+    ASSERT_TRUE(JobQueue::shared().runWhenIdle([&readied] { readied = true; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return readied.load(); }));
+    // The export's memory waits for it (the first export's picture is still held here).
+    EXPECT_GE(RenderBuffers::shared().keptBytes(), qint64(unready.sizeInBytes()));
+    const QImage ready = exported(*screen);
+    ASSERT_FALSE(ready.isNull());
+    EXPECT_TRUE(ready == unready);
+    const std::optional<QByteArray> readyFile = ImageEncoder::jpeg(ready, 0.9);
+    const std::optional<QByteArray> unreadyFile = ImageEncoder::jpeg(unready, 0.9);
+    ASSERT_TRUE(readyFile && unreadyFile);
+    EXPECT_TRUE(*readyFile == *unreadyFile);
 }
 
 namespace {
@@ -352,18 +422,6 @@ QRect redBox(const QImage& image)
         }
     }
     return box;
-}
-
-bool picturesShown(const EditVC& screen)
-{
-    for (const auto& layer : screen.editorView()->subviews()) {
-        const auto element = std::dynamic_pointer_cast<StickerView>(layer);
-        const auto* picture =
-            dynamic_cast<const ImageView*>(element ? element->contentView().get() : layer.get());
-        if (picture && picture->image().isNull())
-            return false;
-    }
-    return true;
 }
 } // namespace
 

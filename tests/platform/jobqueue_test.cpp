@@ -2,16 +2,48 @@
 #include "support/heldworker.h"
 
 #include <QCoreApplication>
+#include <QMutex>
+#include <QSemaphore>
 #include <QTest>
 #include <QThread>
 
 #include <atomic>
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
 // What a job leaves with its thread for the next one.
 thread_local int jobsOnThisThread = 0;
+
+// The names of the jobs in the order they ran, written on the worker and read on the test's
+// thread.
+class RunOrder
+{
+public:
+    std::function<void()> job(const std::string& name)
+    {
+        return [this, name] {
+            add(name);
+        };
+    }
+    void add(const std::string& name)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_names.push_back(name);
+    }
+    [[nodiscard]] std::vector<std::string> names() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_names;
+    }
+    [[nodiscard]] bool has(std::size_t count) const { return names().size() >= count; }
+
+private:
+    mutable QMutex m_mutex;
+    std::vector<std::string> m_names;
+};
 
 class JobQueueTest : public ::testing::Test
 {
@@ -154,5 +186,67 @@ TEST_F(JobQueueTest, FinishWaitsForEveryJobTakenAndRefusesNewOnes)
     EXPECT_FALSE(answered);
     releaser->wait();
     delete releaser;
+}
+// Readying jobs wait for every job of run(), also for one asked while one of them runs, and
+// the user's count (isBusy, afterPending) leaves them out.
+TEST_F(JobQueueTest, ReadyingJobsGiveWayToEveryJobAskedAndAreNotCounted)
+{
+    RunOrder order;
+    {
+        HeldWorker worker;
+        ASSERT_TRUE(queue.runWhenIdle(order.job("ready 1")));
+        ASSERT_TRUE(queue.run(order.job("save")));
+        ASSERT_TRUE(queue.runWhenIdle(order.job("ready 2")));
+        ASSERT_TRUE(queue.run(order.job("export")));
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.has(4); }));
+    EXPECT_EQ(order.names(), (std::vector<std::string> { "save", "export", "ready 1", "ready 2" }));
+
+    RunOrder later;
+    QSemaphore underWay;
+    QSemaphore letGo;
+    ASSERT_TRUE(queue.runWhenIdle([&] {
+        underWay.release();
+        letGo.acquire();
+        later.add("ready A");
+    }));
+    ASSERT_TRUE(queue.runWhenIdle(later.job("ready B")));
+    underWay.acquire();
+    EXPECT_FALSE(queue.isBusy()) << "only readying under way";
+    bool answered = false;
+    queue.afterPending(nullptr, [&answered] { answered = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return answered; })) << "not held up by readying";
+    ASSERT_TRUE(queue.run(later.job("save")));
+    EXPECT_TRUE(queue.isBusy());
+    letGo.release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.has(3); }));
+    EXPECT_EQ(later.names(), (std::vector<std::string> { "ready A", "save", "ready B" }));
+}
+
+// Quitting drops the readying jobs not begun and waits for the one under way, which may be
+// drawing with the application's fonts.
+TEST_F(JobQueueTest, FinishDropsTheReadyingNotBegunAndWaitsForTheOneUnderWay)
+{
+    QSemaphore underWay;
+    std::atomic<bool> endedBeforeQuit = false;
+    RunOrder order;
+    ASSERT_TRUE(queue.runWhenIdle([&] {
+        underWay.release();
+        while (!queue.isFinishing())
+            QThread::yieldCurrentThread();
+        endedBeforeQuit = true;
+    }));
+    ASSERT_TRUE(queue.runWhenIdle(order.job("dropped")));
+    underWay.acquire();
+    queue.finish();
+    EXPECT_TRUE(endedBeforeQuit);
+    EXPECT_FALSE(queue.runWhenIdle(order.job("refused")));
+
+    queue.resumeForTests();
+    ASSERT_TRUE(queue.run(order.job("after")));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.has(1); }));
+    ASSERT_TRUE(queue.runWhenIdle(order.job("marker"))); // after any readying still waiting
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.has(2); }));
+    EXPECT_EQ(order.names(), (std::vector<std::string> { "after", "marker" }));
 }
 } // namespace

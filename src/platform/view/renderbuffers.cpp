@@ -81,12 +81,20 @@ qint64 RenderBuffers::keptBytes() const
     return bytes;
 }
 
+qint64 RenderBuffers::heldBytes() const
+{
+    const std::lock_guard lock(m_mutex);
+    return m_heldBytes;
+}
+
 void RenderBuffers::clear()
 {
     std::vector<Block> kept;
     {
         const std::lock_guard lock(m_mutex);
         kept.swap(m_kept);
+        for (const Block& block : kept)
+            m_heldBytes -= qint64(block.capacity);
     }
     for (const Block& block : kept)
         munmap(block.data, block.capacity);
@@ -109,7 +117,12 @@ RenderBuffers::Block RenderBuffers::take(std::size_t bytes)
         }
     }
     const std::size_t capacity = inPages(bytes);
-    return { mapLargePages(capacity), capacity };
+    void* const data = mapLargePages(capacity);
+    if (data) {
+        const std::lock_guard lock(m_mutex);
+        m_heldBytes += qint64(capacity);
+    }
+    return { data, capacity };
 }
 
 void RenderBuffers::keep(Block block)
@@ -125,6 +138,7 @@ void RenderBuffers::keep(Block block)
             [](const Block& a, const Block& b) { return a.capacity < b.capacity; });
         dropped = *smallest;
         m_kept.erase(smallest);
+        m_heldBytes -= qint64(dropped.capacity);
     }
     munmap(dropped.data, dropped.capacity);
 }

@@ -31,6 +31,8 @@ public:
     [[nodiscard]] QImage image(QSize size, QImage::Format format);
     // The memory kept for later pictures and not in use, in bytes.
     [[nodiscard]] qint64 keptBytes() const;
+    // All the memory taken from the system and not given back, in pictures or kept, in bytes.
+    [[nodiscard]] qint64 heldBytes() const;
     // Gives the kept memory back to the system.
     void clear();
 
@@ -48,4 +50,5 @@ private:
 
     mutable std::mutex m_mutex;
     std::vector<Block> m_kept;
+    qint64 m_heldBytes = 0;
 };

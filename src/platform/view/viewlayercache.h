@@ -7,6 +7,7 @@
 #include <QTransform>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -85,6 +86,9 @@ struct ViewLayerCache
     int newest = 0;
     // On a root that was exported; the next export takes it out and puts its own back.
     std::shared_ptr<ViewComposite> composite;
+    // On a root the app's worker is being readied for (ViewPainter::readyWorkerFor): the next
+    // render of it asked of the worker sets it, which leaves the readying nothing to do.
+    std::shared_ptr<std::atomic<bool>> readying;
 
     [[nodiscard]] const ViewLayer* find(const ViewLayerKey& key)
     {

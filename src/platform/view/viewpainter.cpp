@@ -9,10 +9,14 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace {
 using Node = ViewSnapshot::Node;
@@ -226,6 +230,18 @@ public:
         buffer = QImage(); // its memory can serve the larger one
         buffer = RenderBuffers::shared().image(
             tooLarge ? size : grown, QImage::Format_ARGB32_Premultiplied);
+    }
+
+    // The scratch space as it is, held by this thread; null before anything reserved it.
+    static QImage reservedScratch()
+    {
+        QImage& buffer = scratchBuffer();
+        return buffer.isNull() ? QImage()
+                               : QImage(buffer.bits(),
+                                   buffer.width(),
+                                   buffer.height(),
+                                   buffer.bytesPerLine(),
+                                   buffer.format());
     }
 
 private:
@@ -898,6 +914,134 @@ void keepRender(RenderJob& job, const QImage& image)
             ViewComposite { job.pixelSize, job.excludeTransient, std::move(job.records), image });
     }
 }
+
+// The memory a render writes first is backed by the system page by page, each at a cost many
+// times that of the writing; readying the worker writes a byte of every page in steps of this
+// much, so that a save or an export asked meanwhile waits for no longer than one step.
+constexpr qsizetype kReadyStepBytes = qsizetype(2) << 20;
+constexpr qsizetype kPageBytes = 4096;
+// Memory is readied for targets up to a 4096 x 4096 canvas: an export that may never be asked
+// for holds no more than that from the opening on. A larger one backs its own when drawn.
+constexpr qint64 kMaxReadiedTargetPixels = 4096LL * 4096LL;
+
+// Rows `from` to `to` (exclusive) of `image`'s memory backed: a byte of every page written.
+// What the rows held is lost: the memory is a render's, which covers or clears it.
+void backRows(QImage& image, int from, int to)
+{
+    if (image.isNull() || from >= to)
+        return;
+    uchar* const bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const qsizetype end = qsizetype(to) * stride;
+    for (qsizetype at = qsizetype(from) * stride; at < end; at += kPageBytes)
+        bits[at] = 0;
+    bits[end - 1] = 0;
+}
+
+int rowsPerStep(qsizetype bytesPerLine)
+{
+    return int(std::max<qsizetype>(1, kReadyStepBytes / std::max<qsizetype>(1, bytesPerLine)));
+}
+
+// Layers that draw nothing at all (a picture still loading) need no scratch space.
+bool drawsNothing(const Node& node)
+{
+    return node.layered && !node.content && !hasBackground(node) && !hasBorder(node);
+}
+
+void dropBlankLayers(std::vector<Node>& nodes)
+{
+    std::erase_if(nodes, drawsNothing);
+    for (Node& node : nodes)
+        dropBlankLayers(node.children);
+}
+
+// What readying the worker for a render of a tree draws: the views' own drawings other than
+// pictures (texts above all), each into a single pixel under its device transform, which loads
+// the fonts and sizes the render will draw with and leaves them with the worker.
+void gatherOwnDrawings(const std::vector<Node>& nodes, std::vector<const Node*>& out)
+{
+    for (const Node& node : nodes) {
+        if (node.content && !node.picture)
+            out.push_back(&node);
+        gatherOwnDrawings(node.children, out);
+    }
+}
+
+void drawIntoOnePixel(const Node& node)
+{
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::transparent);
+    QPainter painter(&pixel);
+    painter.setRenderHints(kRenderHints);
+    const ViewLayerKey key = ViewSnapshot::layerKey(node, node.transform, int(kRenderHints));
+    painter.setTransform(linearPart(key));
+    paintContent(painter, node);
+}
+
+// What readying the worker for a render of a tree into `pixelSize` works from; its steps share
+// it.
+struct ReadyJob
+{
+    std::vector<Node> nodes;
+    QSize pixelSize;
+    QSize scratch;
+    const uchar* target = nullptr; // the memory the target's steps back
+    bool targetTaken = false; // by a render between two steps: the rest is left alone
+    // Set once a render of the tree was asked: it backs its memory and loads its fonts itself.
+    std::shared_ptr<std::atomic<bool>> outrun = std::make_shared<std::atomic<bool>>(false);
+
+    [[nodiscard]] bool needless() const { return outrun->load(); }
+};
+
+// The steps of readying the worker, in their order.
+std::vector<std::function<void()>> readySteps(const std::shared_ptr<ReadyJob>& job)
+{
+    std::vector<std::function<void()>> steps;
+    // The scratch space first: it is reserved before the target in a render as well.
+    steps.push_back([job] {
+        if (!job->needless())
+            LayerStore::reserveScratch(job->scratch);
+    });
+    const int scratchRows = rowsPerStep(qsizetype(job->scratch.width()) * 4);
+    for (int row = 0; row < job->scratch.height(); row += scratchRows) {
+        steps.push_back([job, row, scratchRows] {
+            if (job->needless())
+                return;
+            QImage space = LayerStore::reservedScratch();
+            backRows(space, row, std::min(row + scratchRows, space.height()));
+        });
+    }
+    // The target's memory, given back to the render buffers after each step for the render to
+    // take.
+    const int targetRows = rowsPerStep(qsizetype(job->pixelSize.width()) * 4);
+    const bool readiesTarget =
+        qint64(job->pixelSize.width()) * job->pixelSize.height() <= kMaxReadiedTargetPixels;
+    for (int row = 0; readiesTarget && row < job->pixelSize.height(); row += targetRows) {
+        steps.push_back([job, row, targetRows] {
+            if (job->needless() || job->targetTaken)
+                return;
+            QImage target =
+                RenderBuffers::shared().image(job->pixelSize, QImage::Format_ARGB32_Premultiplied);
+            if (job->target && target.constBits() != job->target) {
+                job->targetTaken = true;
+                return;
+            }
+            job->target = target.constBits();
+            backRows(target, row, std::min(row + targetRows, target.height()));
+        });
+    }
+    std::vector<const Node*> drawings;
+    gatherOwnDrawings(job->nodes, drawings);
+    for (const Node* node : drawings) {
+        steps.push_back([job, node] {
+            if (!job->needless())
+                drawIntoOnePixel(*node);
+        });
+    }
+    steps.push_back([job] { job->nodes.clear(); }); // the copied pictures go with the last step
+    return steps;
+}
 } // namespace
 
 void ViewPainter::paint(QPainter& painter, const View& view) const
@@ -964,6 +1108,8 @@ bool ViewPainter::renderAsync(const View& view,
 {
     if (JobQueue::shared().isFinishing())
         return false;
+    if (const auto readying = std::exchange(view.layerCache().readying, nullptr))
+        readying->store(true);
     std::shared_ptr<RenderJob> job =
         prepareRender(view, pixelSize, m_transient == Transient::Exclude, m_caching == Caching::On);
     const QPointer<QObject> guard(context);
@@ -983,4 +1129,26 @@ bool ViewPainter::renderAsync(const View& view,
             if (done && (!guarded || guard))
                 done(image);
         });
+}
+
+bool ViewPainter::readyWorkerFor(const View& view, QSize pixelSize) const
+{
+    if (JobQueue::shared().isFinishing() || pixelSize.isEmpty())
+        return false;
+    auto job = std::make_shared<ReadyJob>();
+    ViewSnapshot::Options options;
+    options.excludeTransient = m_transient == Transient::Exclude;
+    options.live = false;
+    options.cull = QRectF(QPointF(), QSizeF(pixelSize));
+    options.renderHints = int(kRenderHints);
+    ViewSnapshot::captureBounds(view, boundsToImage(view, pixelSize), options, job->nodes);
+    dropBlankLayers(job->nodes);
+    job->pixelSize = pixelSize;
+    job->scratch = scratchSizeFor(job->nodes, pixelSize);
+    view.layerCache().readying = job->outrun;
+    for (std::function<void()>& step : readySteps(job)) {
+        if (!JobQueue::shared().runWhenIdle(std::move(step)))
+            return false;
+    }
+    return true;
 }

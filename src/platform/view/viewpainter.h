@@ -65,6 +65,15 @@ public:
         std::function<void(const QImage& image)> done,
         std::function<void(const QImage& image)> work = {}) const;
 
+    // Readies the app's worker for a renderAsync(view, pixelSize) to come, in short jobs that
+    // give way to every save and export asked of it (JobQueue::runWhenIdle): the memory such a
+    // render draws into (the scratch space of its layers, and its target up to 4096 x 4096
+    // pixels) is backed by the system and kept for it, and the tree's texts are drawn once
+    // there, which loads their fonts on the worker. A renderAsync of the tree asked before the
+    // readying has run leaves it nothing to do. The tree is copied now (main thread only);
+    // nothing of it changes and no drawing is kept. Answers false once the app is quitting.
+    bool readyWorkerFor(const View& view, QSize pixelSize) const;
+
     [[nodiscard]] bool includesTransient() const { return m_transient == Transient::Include; }
 
 private:

@@ -1,9 +1,16 @@
+#include "platform/jobqueue.h"
 #include "platform/view/imageview.h"
 #include "platform/view/renderbuffers.h"
 #include "platform/view/view.h"
 #include "platform/view/viewpainter.h"
+#include "support/heldworker.h"
 
+#include <QObject>
+#include <QTest>
+
+#include <atomic>
 #include <gtest/gtest.h>
+#include <memory>
 #include <thread>
 
 namespace {
@@ -16,10 +23,12 @@ protected:
     void SetUp() override { RenderBuffers::shared().clear(); }
     void TearDown() override { RenderBuffers::shared().clear(); }
     static qint64 kept() { return RenderBuffers::shared().keptBytes(); }
+    static qint64 held() { return RenderBuffers::shared().heldBytes(); }
 };
 
 TEST_F(RenderBuffersTest, APictureLetGoLendsItsMemoryToTheNextOfItsSize)
 {
+    const qint64 heldElsewhere = held(); // by pictures of the suites before
     const uchar* first = nullptr;
     {
         QImage picture =
@@ -35,13 +44,21 @@ TEST_F(RenderBuffersTest, APictureLetGoLendsItsMemoryToTheNextOfItsSize)
         EXPECT_EQ(kept(), 0);
     }
     EXPECT_GE(kept(), kExportBytes);
+    const qint64 oneBlock = held() - heldElsewhere;
+    EXPECT_EQ(oneBlock, kept());
     const QImage next = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
     EXPECT_EQ(next.constBits(), first);
     EXPECT_EQ(next.format(), QImage::Format_RGB32);
     EXPECT_EQ(kept(), 0);
+    EXPECT_EQ(held() - heldElsewhere, oneBlock) << "in a picture, still held";
     // While a picture holds it the memory is no other's.
-    const QImage other = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
-    EXPECT_NE(other.constBits(), first);
+    {
+        const QImage other = RenderBuffers::shared().image(kExport, QImage::Format_RGB32);
+        EXPECT_NE(other.constBits(), first);
+        EXPECT_EQ(held() - heldElsewhere, 2 * oneBlock);
+    }
+    RenderBuffers::shared().clear();
+    EXPECT_EQ(held() - heldElsewhere, oneBlock) << "the one kept is given back";
 }
 
 TEST_F(RenderBuffersTest, SmallPicturesAndOtherDepthsArePlainOnes)
@@ -66,6 +83,7 @@ TEST_F(RenderBuffersTest, AFarLargerBlockStaysForThePictureItWasMadeFor)
 
 TEST_F(RenderBuffersTest, AFewBlocksAreKeptTheLargestFirst)
 {
+    const qint64 heldElsewhere = held();
     {
         std::vector<QImage> pictures;
         for (int i = 1; i <= 6; ++i)
@@ -74,6 +92,7 @@ TEST_F(RenderBuffersTest, AFewBlocksAreKeptTheLargestFirst)
     }
     // Four kept: those of 3 to 6 MB.
     EXPECT_EQ(kept(), (3 + 4 + 5 + 6) * 1024LL * 1024);
+    EXPECT_EQ(held() - heldElsewhere, kept()) << "the others are given back";
 }
 
 TEST_F(RenderBuffersTest, MemoryComesBackFromTheThreadThatLetsTheLastPictureGo)
@@ -123,5 +142,76 @@ TEST_F(RenderBuffersTest, AnExportInReusedMemoryShowsNothingOfTheLastOne)
         EXPECT_EQ(empty.pixel(10, 10), 0u);
         EXPECT_EQ(empty.pixel(800, 450), QColor(Qt::yellow).rgba());
     }
+}
+// Waits until what was asked of the worker's readying before has run: a readying job of its own,
+// taken after it.
+bool readyingRan()
+{
+    auto ran = std::make_shared<std::atomic<bool>>(false);
+    return JobQueue::shared().runWhenIdle([ran] { *ran = true; })
+        && QTest::qWaitFor([ran] { return ran->load(); });
+}
+
+QImage renderedOnTheWorker(const ViewPainter& painter, const View& root)
+{
+    QImage result;
+    QObject context;
+    painter.renderAsync(
+        root, kExport, &context, [&result](const QImage& image) { result = image; });
+    EXPECT_TRUE(QTest::qWaitFor([&result] { return !result.isNull(); }));
+    return result;
+}
+
+// Readying the worker for a render backs the memory the render draws into and keeps it for it,
+// and the render takes that memory instead of fresh. A render asked before the readying could
+// run leaves it nothing to do: it maps no memory beside the render's own.
+TEST_F(RenderBuffersTest, ReadyingTheWorkerKeepsBackedMemoryForTheRenderToCome)
+{
+    QImage photo(kExport, QImage::Format_RGB32);
+    photo.fill(QColor(20, 120, 220));
+    const auto canvas = [&photo] {
+        auto root = std::make_shared<View>(QRectF(QPointF(), QSizeF(kExport)));
+        auto picture = std::make_shared<ImageView>(QRectF(QPointF(), QSizeF(kExport)));
+        picture->setImage(photo);
+        root->addSubview(picture);
+        return root;
+    };
+    const ViewPainter painter(ViewPainter::Transient::Exclude);
+    {
+        const auto root = canvas();
+        ASSERT_TRUE(painter.readyWorkerFor(*root, kExport));
+        ASSERT_TRUE(readyingRan());
+        const qint64 readied = kept();
+        EXPECT_GE(readied, kExportBytes);
+        const QImage image = renderedOnTheWorker(painter, *root);
+        EXPECT_LE(kept(), readied - kExportBytes) << "the render took the backed memory";
+        EXPECT_EQ(image.pixel(800, 450), photo.pixel(0, 0));
+    }
+    RenderBuffers::shared().clear();
+
+    const auto root = canvas();
+    QImage image;
+    QObject context;
+    {
+        HeldWorker worker; // the readying and the render wait behind it
+        ASSERT_TRUE(painter.readyWorkerFor(*root, kExport));
+        painter.renderAsync(
+            *root, kExport, &context, [&image](const QImage& drawn) { image = drawn; });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&image] { return !image.isNull(); }));
+    ASSERT_TRUE(readyingRan());
+    EXPECT_EQ(kept(), 0) << "the readying backed memory of its own";
+}
+
+// A canvas larger than 4096 x 4096 pixels is readied without its target's memory: that much is
+// held only once an export draws it.
+TEST_F(RenderBuffersTest, ReadyingLeavesTheMemoryOfAVeryLargeTargetToItsRender)
+{
+    const QSize huge(6000, 4000);
+    const auto root = std::make_shared<View>(QRectF(QPointF(), QSizeF(huge)));
+    root->setBackgroundColor(Qt::white);
+    ASSERT_TRUE(ViewPainter().readyWorkerFor(*root, huge));
+    ASSERT_TRUE(readyingRan());
+    EXPECT_EQ(kept(), 0);
 }
 } // namespace
