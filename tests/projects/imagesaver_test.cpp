@@ -78,7 +78,11 @@ TEST_F(ImageSaverTest, TwoDownloadsMakeTwoFilesAndTheRatingPopupComesOnce)
         EXPECT_EQ(name, name.toUpper().replace(QStringLiteral(".JPG"), QStringLiteral(".jpg")));
         EXPECT_FALSE(QImage(savedFolder() + QLatin1Char('/') + name).isNull());
     }
-    EXPECT_EQ(QDir(photos->folder()).entryList(QDir::Files).size(), 2);
+    // Each copy into the photo library is made on the worker after its alert.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        drainEvents();
+        return QDir(photos->folder()).entryList(QDir::Files).size() == 2;
+    }));
 }
 
 TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
