@@ -33,6 +33,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFile>
@@ -207,19 +208,32 @@ inline bool picturesShown(const EditVC& editor)
 class CompletePaintWatcher final : public QObject
 {
 public:
-    const EditVC* editor = nullptr;
+    explicit CompletePaintWatcher(NavigationController* nav)
+        : m_nav(nav)
+    { }
+
+    // The editor on top, once the router has pushed it.
+    [[nodiscard]] EditVC* editor() const
+    {
+        return dynamic_cast<EditVC*>(m_nav->topViewController());
+    }
+
     bool painted = false;
     int paints = 0;
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
+    bool eventFilter(QObject* target, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        const EditVC* shown = event->type() == QEvent::Paint ? editor() : nullptr;
+        if (shown && target == shown->canvasHost()) {
             ++paints;
-            painted = painted || (editor && picturesShown(*editor));
+            painted = painted || picturesShown(*shown);
         }
         return false;
     }
+
+private:
+    NavigationController* m_nav;
 };
 
 // A window as the app's, with a navigation stack over a stand-in for the home screen, from
@@ -255,16 +269,19 @@ public:
     // canvas with every picture decoded.
     EditVC* openTemplate()
     {
+        // The design file is read off the interface thread before the editor is pushed, so
+        // the canvas's paints are watched from before the tap.
+        CompletePaintWatcher watcher(m_nav);
+        QCoreApplication::instance()->installEventFilter(&watcher);
         VCRoutes::shared().openTemplate();
-        auto* editor = dynamic_cast<EditVC*>(m_nav->topViewController());
-        if (!editor)
-            return nullptr;
-        CompletePaintWatcher watcher;
-        watcher.editor = editor;
-        editor->canvasHost()->installEventFilter(&watcher);
-        while (!watcher.painted)
+        QElapsedTimer waited;
+        waited.start();
+        while (!watcher.painted && waited.elapsed() < 60'000)
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        editor->canvasHost()->removeEventFilter(&watcher);
+        QCoreApplication::instance()->removeEventFilter(&watcher);
+        EditVC* editor = watcher.editor();
+        if (!watcher.painted || !editor)
+            return nullptr;
         lastOpenPaints = watcher.paints;
         return editor;
     }
