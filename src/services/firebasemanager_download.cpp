@@ -65,6 +65,17 @@ void removeQuietly(const std::optional<QString>& path)
         QFile::remove(*path);
 }
 
+// A template download that ends without a design: the reason goes to the log and the file
+// downloaded, if any, goes with it.
+void failDownload(const QString& line,
+    const std::optional<QString>& location,
+    const FirebaseManager::DownloadCompletion& completion)
+{
+    logLine(line);
+    removeQuietly(location);
+    completion(false);
+}
+
 // Reads the downloaded file as the editor will open it, so that only a design file that opens,
 // within the bounds of a design, replaces the copy there is; safe on any thread.
 Status checkDesignFile(const QString& path)
@@ -174,9 +185,7 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
     const DownloadCompletion& completion)
 {
     const auto fail = [&](const QString& line) {
-        logLine(line);
-        removeQuietly(location);
-        completion(false);
+        failDownload(line, location, completion);
     };
     if (result && result->isError())
         return fail(transportLine(result->error()));
@@ -203,9 +212,9 @@ void FirebaseManager::handleTemplateDownload(const std::optional<QString>& locat
                 return;
             }
             if (!checked) {
-                logLine(QStringLiteral("Error: Invalid JSON content - ") + checked.error());
-                removeQuietly(path);
-                completion(false);
+                failDownload(QStringLiteral("Error: Invalid JSON content - ") + checked.error(),
+                    path,
+                    completion);
                 return;
             }
             saveTemplateDownload(path, category, number, completion);
@@ -219,9 +228,7 @@ void FirebaseManager::saveTemplateDownload(const QString& location,
     const DownloadCompletion& completion)
 {
     const auto fail = [&](const QString& line) {
-        logLine(line);
-        removeQuietly(location);
-        completion(false);
+        failDownload(line, location, completion);
     };
     if (!DocumentPaths::isSafeName(category))
         return fail(QStringLiteral("Error saving JSON file: The category name is not a plain "
