@@ -187,33 +187,26 @@ RemoteConfig& RemoteConfig::shared()
 QString RemoteConfig::stringValue(const QString& key)
 {
     takeKeptState();
-    return m_active.value(key);
+    return m_state.active.value(key);
 }
 
 std::optional<std::int64_t> RemoteConfig::lastFetchTime()
 {
     takeKeptState();
-    return m_lastFetchTime;
+    return m_state.lastFetchTime;
 }
 
 void RemoteConfig::takeKeptState()
 {
     if (!m_kept)
         return;
-    State state;
     {
         QMutexLocker lock(&m_kept->mutex);
         while (!m_kept->done)
             m_kept->read.wait(&m_kept->mutex);
-        state = std::move(m_kept->state);
+        m_state = std::move(m_kept->state);
     }
     m_kept.reset();
-    m_fid = state.fid;
-    m_installationRefreshToken = state.installationRefreshToken;
-    m_authToken = state.authToken;
-    m_authTokenExpiresAt = state.authTokenExpiresAt;
-    m_active = std::move(state.active);
-    m_lastFetchTime = state.lastFetchTime;
 }
 
 void RemoteConfig::keptStateRead()
@@ -231,8 +224,8 @@ void RemoteConfig::fetchAndActivate(Completion completion)
         return;
     }
     const std::int64_t now = m_clock();
-    if (m_lastFetchTime && now >= *m_lastFetchTime
-        && now - *m_lastFetchTime < std::int64_t(m_minimumFetchIntervalSeconds) * 1000) {
+    if (m_state.lastFetchTime && now >= *m_state.lastFetchTime
+        && now - *m_state.lastFetchTime < std::int64_t(m_minimumFetchIntervalSeconds) * 1000) {
         MainQueue::async([completion] {
             completion(RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData, {});
         });
@@ -252,11 +245,11 @@ void RemoteConfig::fetchAndActivate(Completion completion)
 
 void RemoteConfig::withInstallation(std::function<void(const QString& error)> next)
 {
-    if (m_fid.isEmpty() || m_installationRefreshToken.isEmpty()) {
+    if (m_state.fid.isEmpty() || m_state.installationRefreshToken.isEmpty()) {
         createInstallation(std::move(next));
         return;
     }
-    if (m_authToken.isEmpty() || m_authTokenExpiresAt - kTokenMarginMs <= m_clock()) {
+    if (m_state.authToken.isEmpty() || m_state.authTokenExpiresAt - kTokenMarginMs <= m_clock()) {
         refreshInstallationToken(std::move(next));
         return;
     }
@@ -300,10 +293,10 @@ void RemoteConfig::createInstallation(std::function<void(const QString& error)> 
             return;
         }
         const QString answeredFid = answer->value(QLatin1String("fid")).toString();
-        self->m_fid = answeredFid.isEmpty() ? fid : answeredFid;
-        self->m_installationRefreshToken = refreshToken;
-        self->m_authToken = authToken;
-        self->m_authTokenExpiresAt =
+        self->m_state.fid = answeredFid.isEmpty() ? fid : answeredFid;
+        self->m_state.installationRefreshToken = refreshToken;
+        self->m_state.authToken = authToken;
+        self->m_state.authTokenExpiresAt =
             self->m_clock() + durationMs(token.value(QLatin1String("expiresIn")).toString());
         self->save();
         next({});
@@ -325,10 +318,11 @@ void RemoteConfig::refreshInstallationToken(std::function<void(const QString& er
     HttpRequest request =
         jsonPost(FirebaseEndpoints::join(*base,
                      "/v1/projects/" + escaped(options.projectId) + "/installations/"
-                         + escaped(m_fid) + "/authTokens:generate"),
+                         + escaped(m_state.fid) + "/authTokens:generate"),
             body);
     request.headers.append({ "x-goog-api-key", options.apiKey.toUtf8() });
-    request.headers.append({ "Authorization", "FIS_v2 " + m_installationRefreshToken.toUtf8() });
+    request.headers.append(
+        { "Authorization", "FIS_v2 " + m_state.installationRefreshToken.toUtf8() });
     QPointer<RemoteConfig> self(this);
     m_http.send(request, [self, next](const HttpResult& result) {
         if (!self)
@@ -339,8 +333,8 @@ void RemoteConfig::refreshInstallationToken(std::function<void(const QString& er
             // A deleted installation must be created anew on the next attempt.
             const int status = result.isError() ? 0 : result.response().status;
             if (status == 401 || status == 404) {
-                self->m_fid.clear();
-                self->m_installationRefreshToken.clear();
+                self->m_state.fid.clear();
+                self->m_state.installationRefreshToken.clear();
                 self->save();
             }
             next(answer.error());
@@ -351,8 +345,8 @@ void RemoteConfig::refreshInstallationToken(std::function<void(const QString& er
             next(QStringLiteral("The installations service returned no token."));
             return;
         }
-        self->m_authToken = token;
-        self->m_authTokenExpiresAt =
+        self->m_state.authToken = token;
+        self->m_state.authTokenExpiresAt =
             self->m_clock() + durationMs(answer->value(QLatin1String("expiresIn")).toString());
         self->save();
         next({});
@@ -370,8 +364,8 @@ void RemoteConfig::fetch(Completion completion)
     }
     const FirebaseOptions options = m_options();
     QJsonObject body;
-    body.insert(QStringLiteral("appInstanceId"), m_fid);
-    body.insert(QStringLiteral("appInstanceIdToken"), m_authToken);
+    body.insert(QStringLiteral("appInstanceId"), m_state.fid);
+    body.insert(QStringLiteral("appInstanceIdToken"), m_state.authToken);
     body.insert(QStringLiteral("appId"), options.googleAppId);
     body.insert(QStringLiteral("countryCode"), QLocale::territoryToCode(QLocale().territory()));
     body.insert(QStringLiteral("languageCode"), QLocale().name().replace(QLatin1Char('_'), '-'));
@@ -435,8 +429,8 @@ Expected<RemoteConfig::FetchedConfiguration> RemoteConfig::readFetch(const HttpR
 RemoteConfigFetchAndActivateStatus RemoteConfig::applyFetch(const FetchedConfiguration& fetched)
 {
     if (!fetched.unchanged)
-        m_active = fetched.entries;
-    m_lastFetchTime = m_clock();
+        m_state.active = fetched.entries;
+    m_state.lastFetchTime = m_clock();
     return fetched.unchanged ? RemoteConfigFetchAndActivateStatus::successUsingPreFetchedData
                              : RemoteConfigFetchAndActivateStatus::successFetchedFromRemote;
 }
@@ -463,12 +457,12 @@ RemoteConfig::State RemoteConfig::readStateFile(const QString& path)
 void RemoteConfig::save(std::function<void()> saved) const
 {
     QJsonObject state;
-    state.insert(QStringLiteral("fid"), m_fid);
-    state.insert(QStringLiteral("refreshToken"), m_installationRefreshToken);
-    state.insert(QStringLiteral("authToken"), m_authToken);
-    state.insert(QStringLiteral("authTokenExpiresAt"), double(m_authTokenExpiresAt));
-    if (m_lastFetchTime)
-        state.insert(QStringLiteral("lastFetchTime"), double(*m_lastFetchTime));
+    state.insert(QStringLiteral("fid"), m_state.fid);
+    state.insert(QStringLiteral("refreshToken"), m_state.installationRefreshToken);
+    state.insert(QStringLiteral("authToken"), m_state.authToken);
+    state.insert(QStringLiteral("authTokenExpiresAt"), double(m_state.authTokenExpiresAt));
+    if (m_state.lastFetchTime)
+        state.insert(QStringLiteral("lastFetchTime"), double(*m_state.lastFetchTime));
     quint64 generation = 0;
     {
         QMutexLocker lock(&m_writer->mutex);
@@ -480,7 +474,7 @@ void RemoteConfig::save(std::function<void()> saved) const
                               generation,
                               path = m_stateFile,
                               state,
-                              active = m_active,
+                              active = m_state.active,
                               saved = std::move(saved)]() mutable {
         QMutexLocker lock(&writer->mutex);
         if (generation > writer->written) {

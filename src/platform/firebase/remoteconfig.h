@@ -100,12 +100,7 @@ private:
     QString m_stateFile;
     CloudClock m_clock;
     int m_minimumFetchIntervalSeconds = 43'200;
-    QString m_fid;
-    QString m_installationRefreshToken;
-    QString m_authToken;
-    std::int64_t m_authTokenExpiresAt = 0;
-    QHash<QString, QString> m_active;
-    std::optional<std::int64_t> m_lastFetchTime;
+    State m_state;
     struct StateWriter;
     std::shared_ptr<StateWriter> m_writer;
     struct KeptState;
