@@ -187,6 +187,33 @@ void BM_ExportJpeg(benchmark::State& state)
 }
 BENCHMARK(BM_ExportJpeg)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The app's JPEG encode alone, nothing written, at the quality of the argument (0 regular,
+// 1 medium, 2 max), against Qt's writer of the same pixels at that quality: the encoder's own
+// speed. At max the app keeps the colour at full resolution, which Qt's writer halves.
+void BM_EncodeJpeg(benchmark::State& state)
+{
+    const auto quality = allCases<SaveQualities>().at(state.range(0));
+    const QImage pixels = renderedCanvas(false);
+    double appMs = 0;
+    double bareMs = 0;
+    qint64 appBytes = 0;
+    qint64 bareBytes = 0;
+    for (auto _ : state) {
+        appMs += millisecondsOf([&] {
+            appBytes = ImageEncoder::jpeg(pixels, compressionQuality(quality))
+                           .value_or(QByteArray())
+                           .size();
+        });
+        bareMs += millisecondsOf([&] {
+            bareBytes =
+                bareEncode(pixels, "jpeg", qRound(compressionQuality(quality) * 100)).size();
+        });
+    }
+    report(state, appMs, bareMs, appBytes, bareBytes);
+    state.SetLabel(rawValue(quality).toStdString());
+}
+BENCHMARK(BM_EncodeJpeg)->DenseRange(0, 2)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 // PNG of an opaque (0) and a see-through (1) canvas, against Qt's default PNG of the same
 // pixels as the painter leaves them (premultiplied ARGB, zlib's default level).
 void BM_ExportPng(benchmark::State& state)

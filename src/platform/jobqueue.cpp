@@ -1,5 +1,7 @@
 #include "platform/jobqueue.h"
 
+#include "platform/workerfontcache.h"
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -11,6 +13,7 @@ JobQueue& JobQueue::shared()
 
 JobQueue::JobQueue()
 {
+    WorkerFontCache::followFontDatabase(*this);
     m_thread = QThread::create([this] { runJobs(); });
     m_thread->setObjectName(QStringLiteral("Quillory jobs"));
     m_thread->start();

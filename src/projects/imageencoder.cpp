@@ -4,23 +4,73 @@
 #include "platform/imageopacity.h"
 #include "platform/view/renderbuffers.h"
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <QPainter>
+#include <QtEndian>
+
+#include <memory>
+#include <turbojpeg.h>
 
 namespace ImageEncoder {
 namespace {
-    std::optional<QByteArray> write(const QImage& image, const char* format, int quality)
+    struct TurboJpegDeleter
     {
-        if (image.isNull())
+        void operator()(void* compressor) const { tjDestroy(compressor); }
+        void operator()(unsigned char* buffer) const { tjFree(buffer); }
+    };
+
+    // libjpeg-turbo writes a JFIF header without units right after the start of image; the
+    // file states the picture's density in dots per inch instead, as Qt's writer does.
+    void writeDensity(QByteArray& jpeg, const QImage& image)
+    {
+        constexpr qsizetype kUnits = 13; // the header's units byte, then x and y density
+        if (jpeg.size() < kUnits + 5 || jpeg.mid(2, 2) != QByteArray("\xff\xe0", 2)
+            || jpeg.mid(6, 5) != QByteArray("JFIF\0", 5))
+            return;
+        const auto dotsPerInch = [](int dotsPerMeter) {
+            return static_cast<quint16>(qBound(1, qRound(dotsPerMeter * 0.0254), 0xffff));
+        };
+        jpeg[kUnits] = 1;
+        qToBigEndian(dotsPerInch(image.dotsPerMeterX()), jpeg.data() + kUnits + 1);
+        qToBigEndian(dotsPerInch(image.dotsPerMeterY()), jpeg.data() + kUnits + 3);
+    }
+
+    // Qt's JPEG writer always halves the colour resolution (4:2:0 chroma subsampling), which
+    // blurs the edges of thin coloured text: libjpeg-turbo's own interface lets the full quality
+    // keep every colour sample (4:4:4), and it reads the pixels where they lie, where Qt's writer
+    // copies each row first. With the accurate DCT, the one Qt's writer uses, the lower
+    // qualities give the pixels they always did.
+    std::optional<QByteArray> compress(const QImage& opaque, int quality)
+    {
+        const QImage pixels = opaque.format() == QImage::Format_RGB32
+            ? opaque
+            : opaque.convertToFormat(QImage::Format_RGB32);
+        const int subsampling = quality >= 100 ? TJSAMP_444 : TJSAMP_420;
+        // The 0xffRRGGBB words as their bytes lie in memory.
+        const int pixelFormat = Q_BYTE_ORDER == Q_LITTLE_ENDIAN ? TJPF_BGRX : TJPF_XRGB;
+        const std::unique_ptr<void, TurboJpegDeleter> compressor(tjInitCompress());
+        if (!compressor)
             return std::nullopt;
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, format);
-        writer.setQuality(quality);
-        if (!writer.write(image) || bytes.isEmpty())
+        // The encoder grows a buffer of its own as it writes: one for the largest file the
+        // pixels could make (six bytes a pixel at 4:4:4) costs more in fresh memory than a copy.
+        unsigned char* out = nullptr;
+        unsigned long size = 0;
+        const int failed = tjCompress2(compressor.get(),
+            pixels.constBits(),
+            pixels.width(),
+            static_cast<int>(pixels.bytesPerLine()),
+            pixels.height(),
+            pixelFormat,
+            &out,
+            &size,
+            subsampling,
+            quality,
+            TJFLAG_ACCURATEDCT);
+        const std::unique_ptr<unsigned char, TurboJpegDeleter> written(out);
+        if (failed != 0 || !written)
             return std::nullopt;
+        QByteArray bytes(
+            reinterpret_cast<const char*>(written.get()), static_cast<qsizetype>(size));
+        writeDensity(bytes, pixels);
         return bytes;
     }
 
@@ -61,7 +111,7 @@ std::optional<QByteArray> jpeg(const QImage& image, double quality)
 {
     if (image.isNull())
         return std::nullopt;
-    return write(onWhite(image), "jpeg", qBound(0, qRound(quality * 100), 100));
+    return compress(onWhite(image), qBound(1, qRound(quality * 100), 100));
 }
 
 std::optional<QByteArray> png(const QImage& image)

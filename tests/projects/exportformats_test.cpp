@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QTemporaryDir>
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -142,19 +143,23 @@ TEST(ImageEncoderTest, JpegShowsSeeThroughAreasOnWhiteLikeThePdf)
     EXPECT_EQ(centreOf(png).alpha(), qRound(0.38 * 255));
 }
 
-// The JPEG of a picture as it is drawn on white in a picture of its own, written by Qt.
-QByteArray jpegDrawnOnWhite(const QImage& image, int quality)
+// The JPEG of a picture as it is drawn on white in a picture of its own: written by Qt below
+// the full quality, by the encoder itself from that opaque picture at the full quality, which
+// Qt's writer cannot make.
+QByteArray jpegDrawnOnWhite(const QImage& image, double compression)
 {
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);
     QImage source = image;
     source.setDevicePixelRatio(1);
     QPainter(&flat).drawImage(0, 0, source);
+    if (compression >= 1.0)
+        return ImageEncoder::jpeg(flat, compression).value_or(QByteArray());
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "jpeg");
-    writer.setQuality(quality);
+    writer.setQuality(qRound(compression * 100));
     writer.write(flat);
     return bytes;
 }
@@ -202,10 +207,112 @@ TEST(ImageEncoderTest, JpegIsThePictureDrawnOnWhiteWhateverItsAlpha)
             const double compression = compressionQuality(quality);
             const std::optional<QByteArray> jpeg = ImageEncoder::jpeg(row.image, compression);
             ASSERT_TRUE(jpeg);
-            EXPECT_EQ(*jpeg, jpegDrawnOnWhite(row.image, qRound(compression * 100)));
+            EXPECT_EQ(*jpeg, jpegDrawnOnWhite(row.image, compression));
         }
     }
     EXPECT_EQ(ImageEncoder::jpeg(QImage(), 0.5), std::nullopt);
+}
+
+// Thin coloured text and hairlines on white and on a dark band: the edges that halved colour
+// blurs.
+QImage colouredTextCanvas()
+{
+    QImage image(480, 200, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.fillRect(QRect(0, 120, 480, 80), QColor(0x1F, 0x1F, 0x29));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(13);
+    painter.setFont(font);
+    const QColor colours[] = { Qt::red,
+        Qt::blue,
+        QColor(0x00, 0xA0, 0x40),
+        Qt::magenta,
+        QColor(0xFF, 0x8A, 0x5B),
+        Qt::cyan,
+        Qt::yellow };
+    int line = 0;
+    for (const QColor& colour : colours) {
+        painter.setPen(colour);
+        painter.drawText(8, 16 + line * 26, QStringLiteral("Thin coloured title text 0123456789"));
+        painter.drawLine(300, 8 + line * 26, 470, 20 + line * 26);
+        ++line;
+    }
+    return image;
+}
+
+// The root mean square of the channel differences, in percent of the full scale.
+double rmsePercent(const QImage& a, const QImage& b)
+{
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(left.size(), right.size());
+    double sum = 0;
+    for (int y = 0; y < left.height(); ++y) {
+        const auto* l = reinterpret_cast<const QRgb*>(left.constScanLine(y));
+        const auto* r = reinterpret_cast<const QRgb*>(right.constScanLine(y));
+        for (int x = 0; x < left.width(); ++x) {
+            for (const int shift : { 16, 8, 0 }) {
+                const double difference = int((l[x] >> shift) & 0xff) - int((r[x] >> shift) & 0xff);
+                sum += difference * difference;
+            }
+        }
+    }
+    return 100.0 * std::sqrt(sum / (3.0 * left.width() * left.height())) / 255.0;
+}
+
+TEST(ImageEncoderTest, MaxJpegIsAsCloseToThePngAsFullColourResolutionAllows)
+{
+    const QImage canvas = colouredTextCanvas();
+    const QImage png = QImage::fromData(*ImageEncoder::png(canvas), "PNG");
+    const auto max = ImageEncoder::encode(canvas, SaveFormats::jpeg, SaveQualities::max);
+    ASSERT_TRUE(max);
+    // With the colour resolution halved this canvas differs by about 5 %, at the full
+    // resolution by about 0.1 %.
+    EXPECT_LT(rmsePercent(QImage::fromData(*max, "JPEG"), png), 0.5);
+}
+
+// The sampling factors (horizontal x 16 + vertical) of the components, from the frame header.
+QList<int> samplingFactors(const QByteArray& jpeg)
+{
+    const auto byteAt = [&jpeg](qsizetype at) {
+        return at < jpeg.size() ? uchar(jpeg[at]) : 0;
+    };
+    qsizetype at = 2; // after the start of image
+    while (byteAt(at) == 0xFF) {
+        const int marker = byteAt(at + 1);
+        const bool frameHeader =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frameHeader) {
+            QList<int> factors;
+            for (int component = 0; component < byteAt(at + 9); ++component)
+                factors.append(byteAt(at + 11 + 3 * component));
+            return factors;
+        }
+        at += 2 + (byteAt(at + 2) << 8 | byteAt(at + 3));
+    }
+    return {};
+}
+
+TEST(ImageEncoderTest, OnlyMaxKeepsTheColourAtFullResolution)
+{
+    const QImage canvas = colouredTextCanvas();
+    const struct
+    {
+        SaveQualities quality;
+        QList<int> factors; // luma, then the two colour components
+    } rows[] = {
+        { SaveQualities::regular, { 0x22, 0x11, 0x11 } },
+        { SaveQualities::medium, { 0x22, 0x11, 0x11 } },
+        { SaveQualities::max, { 0x11, 0x11, 0x11 } },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(rawValue(row.quality).toStdString());
+        const auto jpeg = ImageEncoder::encode(canvas, SaveFormats::jpeg, row.quality);
+        ASSERT_TRUE(jpeg);
+        EXPECT_EQ(samplingFactors(*jpeg), row.factors);
+    }
 }
 
 struct PdfRow
