@@ -328,6 +328,7 @@ TEST_F(HttpClientTest, EncodedAnswersArriveDecodedOrFail)
     const Case cases[] = {
         { "gzip", encoded(gzip, "gzip"), 200 },
         { "gzip error page", encoded(gzip, "gzip", 500), 500 },
+        { "deflate", encoded(qCompress(json).mid(4), "deflate"), 200 }, // a zlib stream
         { "two gzip members",
             encoded(CraftedPictures::gzipped(json.left(5)) + CraftedPictures::gzipped(json.mid(5)),
                 "gzip"),
