@@ -1,18 +1,23 @@
+#include "platform/http/httpbodybudget.h"
 #include "platform/http/httpclient.h"
 #include "platform/mainqueue.h"
+#include "support/craftedpictures.h"
 #include "support/eventloopgap.h"
 #include "support/paramname.h"
 #include "support/scriptedhttpserver.h"
 #include "support/scriptedhttpserverthread.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
@@ -297,6 +302,67 @@ TEST_F(HttpClientTest, BodiesAboveTheLimitFail)
     EXPECT_EQ(result.error().code, HttpTransportError::TooLarge);
 }
 
+ScriptedResponse encoded(const QByteArray& body, const QByteArray& coding, int status = 200)
+{
+    ScriptedResponse response = ScriptedResponse::text(body, status);
+    response.headers.push_back({ "Content-Encoding", coding });
+    return response;
+}
+
+// An encoded answer arrives decoded, an error page as much as a success; one that cannot be
+// decoded is a failure whatever its status line said, and leaves no file behind.
+TEST_F(HttpClientTest, EncodedAnswersArriveDecodedOrFail)
+{
+    QTemporaryDir folder;
+    const QByteArray json = R"({"entries":{"a":"b"}})";
+    const QByteArray gzip = CraftedPictures::gzipped(json);
+    QByteArray damaged = gzip;
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x5A);
+    damaged[damaged.size() / 2 + 1] = char(damaged[damaged.size() / 2 + 1] ^ 0xA5);
+    struct Case
+    {
+        const char* name;
+        ScriptedResponse response;
+        std::optional<int> status; // none: the request fails as undecodable
+    };
+    const Case cases[] = {
+        { "gzip", encoded(gzip, "gzip"), 200 },
+        { "gzip error page", encoded(gzip, "gzip", 500), 500 },
+        { "deflate", encoded(qCompress(json).mid(4), "deflate"), 200 }, // a zlib stream
+        { "two gzip members",
+            encoded(CraftedPictures::gzipped(json.left(5)) + CraftedPictures::gzipped(json.mid(5)),
+                "gzip"),
+            200 },
+        { "damaged gzip", encoded(damaged, "gzip"), std::nullopt },
+        { "gzip cut short", encoded(gzip.left(gzip.size() - 6), "gzip"), std::nullopt },
+        { "not gzip at all", encoded(json, "gzip"), std::nullopt },
+        { "unknown coding", encoded(json, "br"), std::nullopt },
+    };
+    for (const Case& c : cases) {
+        for (const bool toFile : { false, true }) {
+            SCOPED_TRACE(std::string(c.name) + (toFile ? " into a file" : " into memory"));
+            QFile::remove(folder.filePath(QStringLiteral("encoded.part")));
+            server.route("GET", "/encoded", c.response);
+            HttpRequest request = get("/encoded");
+            if (toFile)
+                request.saveToFile = folder.filePath(QStringLiteral("encoded.part"));
+            const HttpResult result = run(request);
+            if (!c.status) {
+                ASSERT_TRUE(result.isError()) << "status " << result.response().status;
+                EXPECT_EQ(result.error().code, HttpTransportError::UndecodableBody);
+                EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("encoded.part"))));
+                continue;
+            }
+            ASSERT_FALSE(result.isError()) << result.error().text.toStdString();
+            EXPECT_EQ(result.response().status, *c.status);
+            QFile file(request.saveToFile);
+            EXPECT_EQ(toFile ? (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray())
+                             : result.response().body,
+                json);
+        }
+    }
+}
+
 constexpr qint64 kLimit = 64 * 1024 * 1024;
 constexpr qint64 kTwoGigabytes = qint64(2) * 1024 * 1024 * 1024;
 // Far more than a turn of the event loop may take, far less than reading a limit's worth of body
@@ -428,6 +494,124 @@ INSTANTIATE_TEST_SUITE_P(Bodies,
         WithinLimitCase { "declared error page", StreamedBody { kLimit, kLimit }, 500 },
         WithinLimitCase { "chunked picture", StreamedBody { kLimit, std::nullopt }, 200 }),
     TitleName {});
+
+class HttpClientBombTest : public HttpClientStreamTest, public ::testing::WithParamInterface<bool>
+{ };
+
+// A megabyte on the wire that inflates to a gigabyte: its inflated bytes count against the limit
+// as they come, so it ends as too large rather than waiting for the idle time-out, and without
+// holding the event loop.
+TEST_P(HttpClientBombTest, EndsAsTooLargeAsItInflates)
+{
+    const qint64 gigabyte = qint64(1024) * 1024 * 1024;
+    serving.server().route(
+        "GET", "/stream", encoded(CraftedPictures::svgzInflatingTo(gigabyte), "gzip"));
+    serving.start();
+    const HttpResult result = fetch(GetParam());
+    ASSERT_TRUE(result.isError());
+    EXPECT_EQ(result.error().code, HttpTransportError::TooLarge);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("body.part"))));
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies,
+    HttpClientBombTest,
+    ::testing::Values(false, true),
+    [](const ::testing::TestParamInfo<bool>& info) {
+        return std::string(info.param ? "IntoAFile" : "IntoMemory");
+    });
+
+constexpr qint64 kOneMiB = 1024 * 1024;
+
+// A client with a budget of its own: room for one body of 5 MiB, and 1 MiB kept for small ones.
+class HttpClientBudgetTest : public ::testing::Test
+{
+protected:
+    HttpBodyBudget budget { 6 * kOneMiB, 1 * kOneMiB };
+    QNetworkAccessManager network;
+    HttpClient client { &network, budget };
+    ScriptedHttpServer server;
+};
+
+// Bodies of unknown length read into memory share one budget: each reads only into room it was
+// given, those that find none wait for it (without timing out meanwhile), a small answer passes
+// the big ones, and every body arrives whole.
+TEST_F(HttpClientBudgetTest, BodiesInFlightShareTheBudgetAndAllArriveWhole)
+{
+    ScriptedResponse big;
+    big.streamed = StreamedBody { 2 * kOneMiB, std::nullopt, 64 * 1024, 50 };
+    server.route("GET", "/big", big);
+    server.route("GET", "/small", ScriptedResponse::json(R"({"small":true})"));
+
+    qint64 mostHeld = 0;
+    QTimer watch;
+    QObject::connect(
+        &watch, &QTimer::timeout, [&] { mostHeld = std::max(mostHeld, budget.heldBytes()); });
+    watch.start(1);
+    constexpr int kBigBodies = 5; // within the six connections Qt opens to one server
+    std::vector<std::optional<HttpResult>> bigResults(kBigBodies);
+    for (int i = 0; i < kBigBodies; ++i) {
+        HttpRequest request;
+        request.url = server.url("/big?" + QByteArray::number(i));
+        request.maxBodyBytes = 4 * kOneMiB;
+        request.idleTimeoutMs = 1'000; // less than those that find no room wait
+        client.send(
+            request, [&bigResults, i](const HttpResult& result) { bigResults[i] = result; });
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return server.requestCount("/big") == kBigBodies; }, 30'000));
+    std::optional<HttpResult> small;
+    HttpRequest smallRequest;
+    smallRequest.url = server.url("/small");
+    client.send(smallRequest, [&](const HttpResult& result) { small = result; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small.has_value(); }, 30'000));
+    const auto bigDone = [&] {
+        return std::count_if(
+            bigResults.cbegin(), bigResults.cend(), [](const auto& r) { return r.has_value(); });
+    };
+    EXPECT_LT(bigDone(), kBigBodies) << "the small answer waited for the big ones";
+    ASSERT_FALSE(small->isError()) << small->error().text.toStdString();
+    EXPECT_EQ(small->response().body, R"({"small":true})");
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bigDone() == kBigBodies; }, 60'000));
+    for (const auto& result : bigResults) {
+        ASSERT_FALSE(result->isError()) << result->error().text.toStdString();
+        EXPECT_EQ(result->response().body.size(), 2 * kOneMiB);
+        EXPECT_EQ(result->response().body.count('x'), 2 * kOneMiB);
+    }
+    EXPECT_LE(mostHeld, 6 * kOneMiB);
+    EXPECT_GE(mostHeld, 4 * kOneMiB); // a big body did get all it may need
+    EXPECT_EQ(budget.heldBytes(), 0);
+}
+
+// A body with no limit of its own read into memory is bounded by the most room one body can
+// get; streamed into a file it is not.
+TEST_F(HttpClientBudgetTest, AnUnlimitedBodyInMemoryEndsAtTheLargestRoom)
+{
+    ScriptedResponse chunked;
+    chunked.streamed = StreamedBody { 6 * kOneMiB, std::nullopt };
+    server.route("GET", "/chunked", chunked);
+    server.route("GET", "/declared", ScriptedResponse::text(QByteArray(6 * kOneMiB, 'd')));
+    QTemporaryDir folder;
+    for (const QByteArray path : { "/chunked", "/declared" }) {
+        for (const bool toFile : { false, true }) {
+            SCOPED_TRACE(path.toStdString() + (toFile ? " into a file" : " into memory"));
+            HttpRequest request;
+            request.url = server.url(path);
+            if (toFile)
+                request.saveToFile = folder.filePath(QStringLiteral("body.part"));
+            std::optional<HttpResult> result;
+            client.send(request, [&](const HttpResult& answer) { result = answer; });
+            ASSERT_TRUE(QTest::qWaitFor([&] { return result.has_value(); }, 30'000));
+            if (toFile) {
+                ASSERT_FALSE(result->isError()) << result->error().text.toStdString();
+                EXPECT_EQ(QFileInfo(request.saveToFile).size(), 6 * kOneMiB);
+            } else {
+                ASSERT_TRUE(result->isError());
+                EXPECT_EQ(result->error().code, HttpTransportError::TooLarge);
+            }
+        }
+    }
+    EXPECT_EQ(budget.heldBytes(), 0);
+}
 
 TEST_F(HttpClientTest, RequestsFromABackgroundThreadCompleteOnTheMainThread)
 {

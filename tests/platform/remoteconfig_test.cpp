@@ -180,4 +180,81 @@ TEST_F(RemoteConfigTest, AnExpiredInstallationTokenIsRefreshedFirst)
                   .toString(),
         QStringLiteral("fis-auth-2"));
 }
+
+const QByteArray kGenerate = kInstallations + "/cXdServerFid0000000000/authTokens:generate";
+
+// A token's lifetime that is no number, out of range or not positive counts as an hour, the
+// margin at which a token is renewed: the next fetch after the interval renews it first.
+TEST_F(RemoteConfigTest, ATokenLifetimeOutOfRangeCountsAsMalformed)
+{
+    struct Case
+    {
+        const char* expiresIn;
+        bool renewed;
+    };
+    const Case cases[] = {
+        { "604800s", false },
+        { "soon", true },
+        { "1e300s", true },
+        { "-1e300s", true },
+        { "1e16s", true }, // 1e19 ms: past the 64-bit range
+        { "9223371000000000s", true }, // in range alone, not added to the clock
+        { "infs", true },
+        { "nans", true },
+        { "-3600s", true },
+    };
+    server.route("POST",
+        kGenerate,
+        ScriptedResponse::json(R"({"token": "fis-auth-2", "expiresIn": "604800s"})"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expiresIn);
+        QFile::remove(AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"));
+        server.route("POST",
+            kInstallations,
+            ScriptedResponse::json(R"({"fid": "cXdServerFid0000000000", "refreshToken": )"
+                                   R"("fis-refresh", "authToken": {"token": "fis-auth", )"
+                                   R"("expiresIn": ")"
+                + QByteArray(c.expiresIn) + R"("}})"));
+        auto config = make();
+        ASSERT_EQ(
+            fetch(*config).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+        server.clearRequests();
+        now += 1'000'000;
+        EXPECT_EQ(
+            fetch(*config).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+        EXPECT_EQ(server.requestCount(kGenerate), c.renewed ? 1 : 0);
+    }
+}
+
+// Kept times that no 64-bit count holds, or that are negative, are refused as malformed ones
+// are: the configuration counts as never fetched and its token as expired.
+TEST_F(RemoteConfigTest, KeptTimesOutOfRangeCountAsMalformed)
+{
+    server.route("POST",
+        kGenerate,
+        ScriptedResponse::json(R"({"token": "fis-auth-2", "expiresIn": "604800s"})"));
+    for (const double kept : { 1e300, -1e300, 1e19, -9.3e18, -1.0 }) {
+        SCOPED_TRACE(kept);
+        QJsonObject state;
+        state.insert("fid", "cXdServerFid0000000000");
+        state.insert("refreshToken", "fis-refresh");
+        state.insert("authToken", "fis-auth");
+        state.insert("authTokenExpiresAt", kept);
+        state.insert("lastFetchTime", kept);
+        state.insert("active", QJsonObject { { "apikey", "X-Kept" } });
+        QFile file(AppPaths::dataFolder() + QStringLiteral("/RemoteConfig.json"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(state).toJson());
+        file.close();
+        server.clearRequests();
+
+        auto config = make();
+        EXPECT_EQ(config->stringValue(QStringLiteral("apikey")), QStringLiteral("X-Kept"));
+        EXPECT_EQ(config->lastFetchTime(), std::nullopt);
+        EXPECT_EQ(
+            fetch(*config).first, RemoteConfigFetchAndActivateStatus::successFetchedFromRemote);
+        EXPECT_EQ(server.requestCount(kGenerate), 1);
+        EXPECT_EQ(server.requestCount(kInstallations), 0);
+    }
+}
 } // namespace

@@ -1,6 +1,7 @@
 #include "platform/firebase/firebaseauth.h"
 
 #include "platform/apppaths.h"
+#include "platform/checkedint64.h"
 #include "platform/firebase/firebaseoptions.h"
 #include "platform/http/httpclient.h"
 #include "platform/mainqueue.h"
@@ -252,7 +253,10 @@ void FirebaseAuth::adoptTokens(const QString& uid,
     m_idToken = idToken;
     bool ok = false;
     const qint64 seconds = expiresIn.toLongLong(&ok);
-    m_idTokenExpiresAt = m_clock() + (ok && seconds > 0 ? seconds : 3600) * 1000;
+    const std::int64_t now = m_clock();
+    const std::optional<std::int64_t> expiry =
+        ok ? CheckedInt64::afterSeconds(now, static_cast<double>(seconds)) : std::nullopt;
+    m_idTokenExpiresAt = expiry ? *expiry : now + 3600 * 1000;
     if (changed)
         writeUserFile(*m_user);
 }

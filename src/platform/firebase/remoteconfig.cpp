@@ -1,6 +1,7 @@
 #include "platform/firebase/remoteconfig.h"
 
 #include "platform/apppaths.h"
+#include "platform/checkedint64.h"
 #include "platform/firebase/firebaseauth.h"
 #include "platform/http/httpclient.h"
 #include "platform/mainqueue.h"
@@ -20,6 +21,7 @@
 
 namespace {
 constexpr std::int64_t kTokenMarginMs = 60 * 60 * 1000;
+constexpr std::int64_t kFallbackTokenLifetimeMs = 60 * 60 * 1000;
 const QByteArray kSdkVersion = "quillory-1";
 
 // An installation id as the service expects it: 17 random bytes whose first four bits are
@@ -34,15 +36,18 @@ QString newInstallationId()
         bytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals).left(22));
 }
 
-// "604800s" -> milliseconds.
-std::int64_t durationMs(const QString& text)
+// "604800s" -> milliseconds from `now`; an hour when the duration is malformed, not positive or
+// too long to count from `now`.
+std::int64_t durationMs(const QString& text, std::int64_t now)
 {
     QString digits = text;
     if (digits.endsWith(QLatin1Char('s')))
         digits.chop(1);
     bool ok = false;
     const double seconds = digits.toDouble(&ok);
-    return ok && seconds > 0 ? static_cast<std::int64_t>(seconds * 1000) : 3'600'000;
+    const std::optional<std::int64_t> expiry =
+        ok ? CheckedInt64::afterSeconds(now, seconds) : std::nullopt;
+    return expiry ? *expiry - now : kFallbackTokenLifetimeMs;
 }
 
 HttpRequest jsonPost(const QUrl& url, const QJsonObject& body)
@@ -296,8 +301,9 @@ void RemoteConfig::createInstallation(std::function<void(const QString& error)> 
         self->m_state.fid = answeredFid.isEmpty() ? fid : answeredFid;
         self->m_state.installationRefreshToken = refreshToken;
         self->m_state.authToken = authToken;
+        const std::int64_t now = self->m_clock();
         self->m_state.authTokenExpiresAt =
-            self->m_clock() + durationMs(token.value(QLatin1String("expiresIn")).toString());
+            now + durationMs(token.value(QLatin1String("expiresIn")).toString(), now);
         self->save();
         next({});
     });
@@ -346,8 +352,9 @@ void RemoteConfig::refreshInstallationToken(std::function<void(const QString& er
             return;
         }
         self->m_state.authToken = token;
+        const std::int64_t now = self->m_clock();
         self->m_state.authTokenExpiresAt =
-            self->m_clock() + durationMs(answer->value(QLatin1String("expiresIn")).toString());
+            now + durationMs(answer->value(QLatin1String("expiresIn")).toString(), now);
         self->save();
         next({});
     });
@@ -445,11 +452,14 @@ RemoteConfig::State RemoteConfig::readStateFile(const QString& path)
     kept.fid = state.value(QLatin1String("fid")).toString();
     kept.installationRefreshToken = state.value(QLatin1String("refreshToken")).toString();
     kept.authToken = state.value(QLatin1String("authToken")).toString();
-    kept.authTokenExpiresAt =
-        static_cast<std::int64_t>(state.value(QLatin1String("authTokenExpiresAt")).toDouble());
+    // A time out of range is as malformed as one that is no number: the token counts as
+    // expired, and the configuration as never fetched.
+    kept.authTokenExpiresAt = CheckedInt64::nonNegativeFromDouble(
+        state.value(QLatin1String("authTokenExpiresAt")).toDouble())
+                                  .value_or(0);
     const QJsonValue last = state.value(QLatin1String("lastFetchTime"));
     if (last.isDouble())
-        kept.lastFetchTime = static_cast<std::int64_t>(last.toDouble());
+        kept.lastFetchTime = CheckedInt64::nonNegativeFromDouble(last.toDouble());
     kept.active = stringEntries(state.value(QLatin1String("active")).toObject());
     return kept;
 }

@@ -1,5 +1,7 @@
 #include "platform/http/httpclient.h"
 
+#include "platform/http/bodyinflater.h"
+#include "platform/http/httpbodybudget.h"
 #include "platform/mainqueue.h"
 
 #include <QCoreApplication>
@@ -26,6 +28,9 @@ constexpr qint64 kReadSliceBytes = 256 * 1024;
 // limit. Grown at every doubling, a body is copied again each time, and one copy of tens of
 // megabytes into fresh memory takes far longer than a turn.
 constexpr qint64 kFirstRoomBytes = 1024 * 1024;
+// Encoded bodies are decoded here, where their inflated bytes count against the limit as they
+// come; Qt decodes only when it chooses the header itself.
+const QByteArray kAcceptedEncodings = "gzip, deflate";
 
 HttpError transportError(HttpTransportError code)
 {
@@ -51,6 +56,8 @@ HttpError transportError(HttpTransportError code)
         return { code, QStringLiteral("The answer could not be written to disk.") };
     case HttpTransportError::TooLarge:
         return { code, QStringLiteral("The answer is larger than allowed.") };
+    case HttpTransportError::UndecodableBody:
+        return { code, QStringLiteral("The answer could not be decoded.") };
     case HttpTransportError::Other:
         break;
     }
@@ -93,6 +100,30 @@ std::optional<HttpTransportError> transportErrorOf(QNetworkReply::NetworkError e
     return std::nullopt;
 }
 
+// Whether a reply error is the one Qt derives from the answer's status line, so that the answer
+// itself is whole: any other error (a body that could not be decoded, for one) is a failure
+// whatever the status said.
+bool isErrorOfStatus(QNetworkReply::NetworkError error, int status)
+{
+    if (status >= 300 && status <= 399) // a redirect without a place to go
+        return error == QNetworkReply::ProtocolUnknownError;
+    if (status < 400)
+        return false;
+    return (error >= QNetworkReply::ContentAccessDenied
+               && error <= QNetworkReply::UnknownContentError)
+        || (error >= QNetworkReply::InternalServerError
+            && error <= QNetworkReply::UnknownServerError)
+        || error == QNetworkReply::ProtocolInvalidOperationError
+        || error == QNetworkReply::ProtocolFailure;
+}
+
+bool hasHeader(const HttpHeaders& headers, const QByteArray& name)
+{
+    return std::any_of(headers.cbegin(), headers.cend(), [&name](const auto& header) {
+        return header.first.compare(name, Qt::CaseInsensitive) == 0;
+    });
+}
+
 std::optional<HttpError> validate(const HttpRequest& request)
 {
     const QString scheme = request.url.scheme();
@@ -128,6 +159,7 @@ public:
     Task(HttpClient* client, HttpRequestId id, HttpRequest request, HttpCompletion completion)
         : QObject(client)
         , client(client)
+        , budget(client->m_budget)
         , id(id)
         , request(std::move(request))
         , completion(std::move(completion))
@@ -158,6 +190,8 @@ public:
         QNetworkRequest networkRequest(request.url);
         for (const auto& [name, value] : request.headers)
             networkRequest.setRawHeader(name, value);
+        if (!hasHeader(request.headers, "Accept-Encoding"))
+            networkRequest.setRawHeader("Accept-Encoding", kAcceptedEncodings);
         // Redirects stay on the same scheme, host and port, so that headers such as the
         // user's token never follow them elsewhere.
         networkRequest.setAttribute(
@@ -172,7 +206,7 @@ public:
             if (!drainQueued)
                 drain();
         });
-        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { checkDeclaredLength(); });
+        connect(reply, &QNetworkReply::metaDataChanged, this, [this] { readHead(); });
         connect(reply, &QNetworkReply::uploadProgress, this, [this] { touch(); });
         connect(reply, &QNetworkReply::finished, this, [this] {
             replyFinished = true;
@@ -197,19 +231,28 @@ public:
             reply->setReadBufferSize(kReadBufferBytes);
     }
 
-    // A head that declares a body over the limit ends the request before any of it is read.
-    void checkDeclaredLength()
+    // A head that declares a body over the limit ends the request before any of it is read; an
+    // encoded body is decoded as it is read.
+    void readHead()
     {
         touch();
         limitReadBuffer(); // once more, should the first have come before Qt started
+        if (received > 0)
+            return;
+        const QByteArray coding = reply->rawHeader("Content-Encoding").trimmed();
+        inflater.reset();
+        if (!coding.isEmpty() && coding.compare("identity", Qt::CaseInsensitive) != 0) {
+            if (!BodyInflater::reads(coding)) {
+                client->finishTask(id, transportError(HttpTransportError::UndecodableBody));
+                return;
+            }
+            inflater = std::make_unique<BodyInflater>();
+            return; // what it declares is the encoded length
+        }
         const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
         if (request.maxBodyBytes >= 0 && declared.isValid()
-            && declared.toLongLong() > request.maxBodyBytes) {
+            && declared.toLongLong() > request.maxBodyBytes)
             client->finishTask(id, transportError(HttpTransportError::TooLarge));
-            return;
-        }
-        if (!file && request.maxBodyBytes >= 0 && declared.isValid() && body.isEmpty())
-            body.reserve(declared.toLongLong()); // room for all of it at once
     }
 
     // Reads one slice of what has arrived; a turn of the event loop later reads the next. The
@@ -217,19 +260,25 @@ public:
     void drain()
     {
         drainQueued = false;
-        if (!reply)
-            return; // ended while this turn was queued
+        if (!reply || waitingForRoom)
+            return; // ended, or waiting for room, while this turn was queued
         touch();
         // What is already buffered counts too: a body over the limit ends before it is read.
-        if (request.maxBodyBytes >= 0
+        if (!inflater && request.maxBodyBytes >= 0
             && received + reply->bytesAvailable() > request.maxBodyBytes) {
             client->finishTask(id, transportError(HttpTransportError::TooLarge));
             return;
         }
-        const QByteArray slice = reply->read(kReadSliceBytes);
-        if (!slice.isEmpty() && !keep(slice))
+        if (hasInput() && !haveRoom())
             return;
-        if (!slice.isEmpty() && reply->bytesAvailable() > 0) {
+        const std::optional<QByteArray> slice = hasInput() ? nextSlice() : QByteArray();
+        if (!slice) {
+            client->finishTask(id, transportError(HttpTransportError::UndecodableBody));
+            return;
+        }
+        if (!slice->isEmpty() && !keep(*slice))
+            return;
+        if (!slice->isEmpty() && hasInput()) {
             drainQueued = true;
             QMetaObject::invokeMethod(
                 this, [this] { drain(); }, Qt::QueuedConnection);
@@ -239,16 +288,84 @@ public:
             complete();
     }
 
+    [[nodiscard]] bool hasInput() const
+    {
+        return reply->bytesAvailable() > 0 || (inflater && inflater->hasPendingInput());
+    }
+
+    // The next slice of the body as it is kept: as it came, or inflated. A body in memory reads
+    // at most one byte more than its room, which tells that it would pass it.
+    [[nodiscard]] std::optional<QByteArray> nextSlice()
+    {
+        const qint64 most = file ? kReadSliceBytes : std::min(kReadSliceBytes, room - received + 1);
+        if (!inflater)
+            return reply->read(most);
+        if (!inflater->hasPendingInput())
+            inflater->feed(reply->read(kReadSliceBytes));
+        return inflater->inflate(most);
+    }
+
+    // A body in memory reads only into room the budget has given it: first its declared length
+    // or a first step, then, with less than a slice left, all it may come to need. False while
+    // it waits for that room, or when the task has ended.
+    bool haveRoom()
+    {
+        if (file)
+            return true;
+        const qint64 most = mostRoom();
+        const qint64 wanted = room == 0 && mostKnown() ? most
+            : room == 0                                ? std::min(most, kFirstRoomBytes)
+            : received + kReadSliceBytes > room        ? most
+                                                       : room;
+        if (wanted <= room)
+            return true;
+        QPointer<Task> self(this);
+        const bool given = budget.request(this, wanted, most, [self, wanted] {
+            if (!self || !self->reply)
+                return;
+            self->waitingForRoom = false;
+            self->room = wanted;
+            self->touch();
+            self->drain();
+        });
+        if (given) {
+            room = wanted;
+            return true;
+        }
+        waitingForRoom = true; // the wait is ours, not the server's: no idle time-out meanwhile
+        idleTimer.stop();
+        return false;
+    }
+
+    // The declared length of a body that is not encoded, which Qt holds it to.
+    [[nodiscard]] bool mostKnown() const
+    {
+        return !inflater && reply->header(QNetworkRequest::ContentLengthHeader).isValid();
+    }
+
+    // The most room the body may come to need: what it declares, else its limit, and never more
+    // than the budget gives one body.
+    [[nodiscard]] qint64 mostRoom() const
+    {
+        const qint64 largest = budget.largestBody();
+        if (mostKnown())
+            return std::min(
+                reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), largest);
+        return request.maxBodyBytes >= 0 ? std::min(request.maxBodyBytes, largest) : largest;
+    }
+
     // Moves a slice into memory or the file; false when the task has ended because of it.
     bool keep(const QByteArray& slice)
     {
         received += slice.size();
-        if (request.maxBodyBytes >= 0 && received > request.maxBodyBytes) {
+        const bool overLimit = request.maxBodyBytes >= 0 && received > request.maxBodyBytes;
+        if (overLimit || (!file && received > room)) {
             client->finishTask(id, transportError(HttpTransportError::TooLarge));
             return false;
         }
         if (!file) {
-            makeRoom(slice.size());
+            if (body.capacity() < room)
+                body.reserve(room); // room for all that is given at once
             body += slice;
             return true;
         }
@@ -259,14 +376,6 @@ public:
         return true;
     }
 
-    void makeRoom(qint64 more)
-    {
-        if (request.maxBodyBytes < 0 || body.size() + more <= body.capacity())
-            return;
-        body.reserve(body.isEmpty() ? std::min(request.maxBodyBytes, kFirstRoomBytes)
-                                    : request.maxBodyBytes);
-    }
-
     void complete()
     {
         const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
@@ -274,10 +383,21 @@ public:
             client->finishTask(id, transportError(*transport));
             return;
         }
-        // Any other reply error with a status is an answer like any other (a redirect status
-        // without a Location header, for one, is reported as an unknown protocol).
         if (!status.isValid()) {
             client->finishTask(id, transportError(HttpTransportError::Other));
+            return;
+        }
+        if (reply->error() != QNetworkReply::NoError
+            && !isErrorOfStatus(reply->error(), status.toInt())) {
+            // Qt's content error on an answer it took whole is a body it could not decode.
+            client->finishTask(id,
+                transportError(reply->error() == QNetworkReply::UnknownContentError
+                        ? HttpTransportError::UndecodableBody
+                        : HttpTransportError::Other));
+            return;
+        }
+        if (inflater && !inflater->isWhole()) {
+            client->finishTask(id, transportError(HttpTransportError::UndecodableBody));
             return;
         }
         if (file && !file->flush()) {
@@ -298,6 +418,7 @@ public:
     {
         idleTimer.stop();
         totalTimer.stop();
+        budget.release(this);
         if (reply) {
             reply->disconnect(this);
             reply->abort();
@@ -313,13 +434,17 @@ public:
     }
 
     HttpClient* client;
+    HttpBodyBudget& budget;
     HttpRequestId id;
     HttpRequest request;
     HttpCompletion completion;
     QNetworkReply* reply = nullptr;
     std::unique_ptr<QFile> file;
+    std::unique_ptr<BodyInflater> inflater;
     QByteArray body;
-    qint64 received = 0;
+    qint64 received = 0; // of the body as it is kept: inflated when it came encoded
+    qint64 room = 0; // what the budget has given the body in memory
+    bool waitingForRoom = false;
     bool replyFinished = false;
     bool drainQueued = false;
     QTimer idleTimer;
@@ -327,8 +452,13 @@ public:
 };
 
 HttpClient::HttpClient(QNetworkAccessManager* network, QObject* parent)
+    : HttpClient(network, HttpBodyBudget::shared(), parent)
+{ }
+
+HttpClient::HttpClient(QNetworkAccessManager* network, HttpBodyBudget& budget, QObject* parent)
     : QObject(parent)
     , m_network(network)
+    , m_budget(budget)
 { }
 
 HttpClient::~HttpClient()

@@ -12,6 +12,7 @@
 #include <functional>
 #include <variant>
 
+class HttpBodyBudget;
 class QNetworkAccessManager;
 
 using HttpHeaders = QList<QPair<QByteArray, QByteArray>>;
@@ -28,6 +29,7 @@ enum class HttpTransportError {
     InvalidRequest,
     FileError,
     TooLarge,
+    UndecodableBody, // the answer arrived, but its body could not be decoded
     Other,
 };
 
@@ -76,11 +78,14 @@ struct HttpRequest
     QByteArray body;
     // When set, the body streams into this file (created or truncated) instead of memory.
     QString saveToFile;
-    // No byte for this long ends the request as timed out; 0 waits for ever.
+    // No byte for this long ends the request as timed out; 0 waits for ever. A body waiting
+    // for room in the budget is not idle.
     int idleTimeoutMs = 30'000;
     // The whole request may take this long; 0 is no limit.
     int totalTimeoutMs = 300'000;
-    // Larger bodies end the request with TooLarge; negative is no limit.
+    // Larger bodies end the request with TooLarge; negative is no limit. Encoded bodies count
+    // as they are decoded. A body read into memory is also bounded by the room of the budget
+    // that all bodies in flight share (HttpBodyBudget::largestBody()).
     qint64 maxBodyBytes = -1;
 };
 
@@ -93,8 +98,10 @@ class HttpClient : public QObject
 {
     Q_OBJECT
 public:
-    // The network manager is not owned and must live on the main thread.
+    // The network manager is not owned and must live on the main thread. Bodies read into
+    // memory share the process's budget, or the given one, which must outlive the client.
     explicit HttpClient(QNetworkAccessManager* network, QObject* parent = nullptr);
+    HttpClient(QNetworkAccessManager* network, HttpBodyBudget& budget, QObject* parent = nullptr);
     ~HttpClient() override;
 
     [[nodiscard]] static HttpClient& shared();
@@ -124,6 +131,7 @@ private:
     void finishTask(HttpRequestId id, HttpResult result);
 
     QNetworkAccessManager* m_network;
+    HttpBodyBudget& m_budget;
     bool m_ownsNetwork = false;
     QHash<HttpRequestId, Task*> m_tasks;
     std::atomic<HttpRequestId> m_nextId { 1 };
