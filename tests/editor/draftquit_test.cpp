@@ -139,6 +139,7 @@ struct UnsavedQuit
     const char* how; // close, quitkey or terminate
     const char* answer; // the question's save, dontsave or stay (close button); none
     const char* canvas; // blank, or a stored draft reopened
+    const char* before; // back: the sheet of the editor's Back is up at the quit; or empty
     int exitCode; // 0 quit, 3 stayed open on the editor
     bool keepsDraft; // the draft holds the canvas as it was at the quit
 };
@@ -159,7 +160,8 @@ TEST_P(QuitWithChangesTest, WhatTheUserAnsweredIsWhatIsKept)
         { QStringLiteral("unsaved"),
             QString::fromLatin1(c.how),
             QString::fromLatin1(c.answer),
-            QString::fromLatin1(c.canvas) });
+            QString::fromLatin1(c.canvas),
+            QString::fromLatin1(c.before) });
     const QByteArray output = expectEnded(*program, c.exitCode);
     const bool fromDraft = QByteArray(c.canvas) == "draft";
     const QByteArray kept = "Quitting: the changes in the editor are kept as a draft.";
@@ -178,16 +180,30 @@ TEST_P(QuitWithChangesTest, WhatTheUserAnsweredIsWhatIsKept)
 INSTANTIATE_TEST_SUITE_P(Ways,
     QuitWithChangesTest,
     ::testing::Values(
-        UnsavedQuit { "window closed, save draft", "close", "save", "blank", 0, true },
-        UnsavedQuit { "window closed, without saving", "close", "dontsave", "blank", 0, false },
-        UnsavedQuit { "window closed, close button", "close", "stay", "blank", 3, false },
+        UnsavedQuit { "window closed, save draft", "close", "save", "blank", "", 0, true },
+        UnsavedQuit { "window closed, without saving", "close", "dontsave", "blank", "", 0, false },
+        UnsavedQuit { "window closed, close button", "close", "stay", "blank", "", 3, false },
+        UnsavedQuit { "window closed with the Back sheet up, without saving",
+            "close",
+            "dontsave",
+            "blank",
+            "back",
+            0,
+            false },
         UnsavedQuit {
-            "quit key, save draft over the open one", "quitkey", "save", "draft", 0, true },
-        UnsavedQuit { "quit key, without saving", "quitkey", "dontsave", "blank", 0, false },
-        UnsavedQuit { "quit key, close button", "quitkey", "stay", "blank", 3, false },
-        UnsavedQuit { "session end, a new draft", "terminate", "none", "blank", 0, true },
+            "quit key, save draft over the open one", "quitkey", "save", "draft", "", 0, true },
+        UnsavedQuit { "quit key, without saving", "quitkey", "dontsave", "blank", "", 0, false },
+        UnsavedQuit { "quit key, close button", "quitkey", "stay", "blank", "", 3, false },
+        UnsavedQuit { "quit key with the Back sheet up, save draft",
+            "quitkey",
+            "save",
+            "blank",
+            "back",
+            0,
+            true },
+        UnsavedQuit { "session end, a new draft", "terminate", "none", "blank", "", 0, true },
         UnsavedQuit {
-            "session end, the open draft updated", "terminate", "none", "draft", 0, true }),
+            "session end, the open draft updated", "terminate", "none", "draft", "", 0, true }),
     TitleName());
 
 // Several programs quit during their saves at once, each in a data folder of its own, and load
