@@ -42,16 +42,12 @@ void SaveDraftVC::setExitTitleKey(const QString& key)
 
 void SaveDraftVC::draftBtn()
 {
-    if (m_saveChosen)
-        return;
+    if (isSlidingOut())
+        return; // another button was first
     m_saveChosen = true;
-    slideOutAndDismiss([self = QPointer<SaveDraftVC>(this), delegate = m_delegate] {
-        if (!self) {
-            if (DraftDelegate* editor = delegate.get())
-                editor->saveDraft();
-            return;
-        }
-        self->handOverChosenSave();
+    slideOutAndDismiss([self = QPointer<SaveDraftVC>(this)] {
+        if (self)
+            self->handOverChosenSave();
     });
 }
 
