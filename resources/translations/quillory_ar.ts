@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>عدم السماح</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>عدم الحفظ</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>تنزيل</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Nicht erlauben</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Nicht speichern</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Herunterladen</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Don't Allow</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Don't save</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Download</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>No permitir</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>No guardar</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Descargar</translation>

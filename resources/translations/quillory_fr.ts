@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Refuser</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Ne pas enregistrer</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Télécharger</translation>

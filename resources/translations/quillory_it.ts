@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Non consentire</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Non salvare</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Scarica</translation>

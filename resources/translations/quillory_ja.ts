@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>許可しない</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>保存しない</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>ダウンロード</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>허용 안 함</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>저장 안 함</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>다운로드</translation>

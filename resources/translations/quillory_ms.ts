@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Jangan Benarkan</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Jangan simpan</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Muat turun</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Não permitir</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Não salvar</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Baixar</translation>

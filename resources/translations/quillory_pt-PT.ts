@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Não permitir</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Não guardar</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Transferir</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Запретить</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Не сохранять</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Скачать</translation>

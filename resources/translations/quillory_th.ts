@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>ไม่อนุญาต</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>ไม่บันทึก</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>ดาวน์โหลด</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>İzin Verme</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Kaydetme</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>İndir</translation>

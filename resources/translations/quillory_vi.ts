@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>Không cho phép</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>Không lưu</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>Tải xuống</translation>

@@ -247,6 +247,10 @@
       <source>dontallow</source>
       <translation>不允許</translation>
     </message>
+    <message id="dontsave">
+      <source>dontsave</source>
+      <translation>不儲存</translation>
+    </message>
     <message id="download">
       <source>download</source>
       <translation>下載</translation>

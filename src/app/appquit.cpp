@@ -1,21 +1,189 @@
 #include "app/appquit.h"
 
+#include "app/quitdraftquestion.h"
+#include "editor/editvc.h"
+#include "editor/savedraftvc.h"
 #include "platform/jobqueue.h"
+#include "platform/log.h"
 #include "platform/privatetempfiles.h"
 #include "platform/terminationsignal.h"
+#include "platform/ui/presentationevents.h"
 #include "platform/ui/window.h"
+#include "ui/vcroutes.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QKeySequence>
+#include <QPointer>
 #include <QShortcut>
+
+#include <algorithm>
+
+namespace {
+// Where the app is asked to end, and what is done before it does.
+class QuitFlow final : public QObject
+{
+public:
+    explicit QuitFlow(Window& window)
+        : QObject(&window)
+        , m_window(window)
+        , m_question([this] { quit(); })
+    {
+        window.installEventFilter(this);
+    }
+
+    // The window's close and Ctrl+Q: an editor with changes asks first.
+    void askThenQuit();
+    // The session's end: nobody to ask, so the editor's changes are kept as a draft.
+    void quitAtSessionEnd();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void handOverChosenSaves() const;
+    [[nodiscard]] EditVC* editorWithChanges() const;
+    // The save-draft sheet on screen that still waits for an answer.
+    [[nodiscard]] SaveDraftVC* openSaveDraftSheet() const;
+    [[nodiscard]] bool isSaveDraftSheetLeaving() const;
+    void ask(EditVC& editor);
+    static void keepAsDraft(EditVC& editor);
+    void quit();
+
+    Window& m_window;
+    QuitDraftQuestion m_question;
+    bool m_quitting = false;
+};
+
+bool QuitFlow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != &m_window || event->type() != QEvent::Close || m_quitting)
+        return QObject::eventFilter(watched, event);
+    event->ignore(); // the window stays until the quit is decided
+    askThenQuit();
+    return true;
+}
+
+void QuitFlow::askThenQuit()
+{
+    if (m_quitting)
+        return;
+    handOverChosenSaves();
+    EditVC* editor = editorWithChanges();
+    if (!editor) {
+        quit();
+        return;
+    }
+    if (isSaveDraftSheetLeaving()) {
+        // A sheet that slides out cannot be asked again, nor a second one stacked on it: once
+        // it has gone, and its answer has been acted on, the quit is looked at again.
+        connect(
+            &PresentationEvents::shared(),
+            &PresentationEvents::transitionEnded,
+            this,
+            [this] {
+                QMetaObject::invokeMethod(this, &QuitFlow::askThenQuit, Qt::QueuedConnection);
+            },
+            Qt::SingleShotConnection);
+        return;
+    }
+    ask(*editor);
+}
+
+void QuitFlow::quitAtSessionEnd()
+{
+    if (m_quitting)
+        return;
+    handOverChosenSaves();
+    if (EditVC* editor = editorWithChanges())
+        keepAsDraft(*editor);
+    quit();
+}
+
+void QuitFlow::handOverChosenSaves() const
+{
+    const QList<SaveDraftVC*> sheets = m_window.findChildren<SaveDraftVC*>();
+    for (SaveDraftVC* sheet : sheets)
+        sheet->handOverChosenSave();
+}
+
+EditVC* QuitFlow::editorWithChanges() const
+{
+    const QList<EditVC*> editors = m_window.findChildren<EditVC*>();
+    for (EditVC* editor : editors) {
+        if (editor->hasUnsavedChanges())
+            return editor;
+    }
+    return nullptr;
+}
+
+SaveDraftVC* QuitFlow::openSaveDraftSheet() const
+{
+    const QList<SaveDraftVC*> sheets = m_window.findChildren<SaveDraftVC*>();
+    for (SaveDraftVC* sheet : sheets) {
+        if (sheet->presentingViewController() && !sheet->isBeingDismissed()
+            && !sheet->isSlidingOut())
+            return sheet;
+    }
+    return nullptr;
+}
+
+bool QuitFlow::isSaveDraftSheetLeaving() const
+{
+    const QList<SaveDraftVC*> sheets = m_window.findChildren<SaveDraftVC*>();
+    return std::any_of(sheets.cbegin(), sheets.cend(), [](const SaveDraftVC* sheet) {
+        return sheet->presentingViewController() && sheet->isSlidingOut();
+    });
+}
+
+void QuitFlow::ask(EditVC& editor)
+{
+    m_question.setEditor(&editor);
+    SaveDraftVC* sheet = openSaveDraftSheet();
+    if (!sheet) {
+        VCRoutes::shared().openSaveDraft(&m_question);
+        sheet = openSaveDraftSheet();
+    }
+    if (!sheet) {
+        // The question could not be shown: the work is kept as it would be at the session's end.
+        keepAsDraft(editor);
+        quit();
+        return;
+    }
+    // The sheet of the back button, when it is up, now asks on behalf of the quit.
+    sheet->setInputs(SaveDraftInputs { &m_question });
+    sheet->setExitTitleKey(QStringLiteral("dontsave"));
+}
+
+void QuitFlow::keepAsDraft(EditVC& editor)
+{
+    editor.saveDraft();
+    logLine(editor.isSavingDraft()
+            ? QStringLiteral("Quitting: the changes in the editor are kept as a draft.")
+            : QStringLiteral("Quitting: the changes in the editor could not be kept as a draft."));
+}
+
+void QuitFlow::quit()
+{
+    m_quitting = true;
+    // Later, so that the close event or the sheet's completion that asked has ended first.
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+}
+} // namespace
 
 void AppQuit::install(Window& window)
 {
+    auto* flow = new QuitFlow(window);
     auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
     quitKey->setObjectName(QStringLiteral("quitKey"));
     quitKey->setContext(Qt::ApplicationShortcut);
-    QObject::connect(quitKey, &QShortcut::activated, qApp, &QCoreApplication::quit);
-    TerminationSignal::quitOnTerminate();
+    QObject::connect(quitKey, &QShortcut::activated, flow, &QuitFlow::askThenQuit);
+    TerminationSignal::quitOnTerminate([flow = QPointer<QuitFlow>(flow)] {
+        if (flow)
+            flow->quitAtSessionEnd();
+        else
+            QCoreApplication::quit();
+    });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
         JobQueue::shared().finish();
         PrivateTempFiles::clear();

@@ -2,10 +2,13 @@
 
 class Window;
 
-// How the app ends. Closing its window, the desktop's Quit key (Ctrl+Q) and the session's
-// SIGTERM all end the event loop; then, before anything is torn down, the draft saves and
-// exports already asked of the app's worker are finished and committed while nothing new
-// starts, and the private temporary copies go.
+// How the app ends. Closing its window and the desktop's Quit key (Ctrl+Q) first ask, when the
+// editor has changes, the editor's save-draft question, whose answers then quit (or keep the
+// app open on the editor); the session's SIGTERM asks nobody and keeps the editor's changes as
+// a draft. A save the user chose on a save-draft sheet still sliding out goes to the worker
+// before the app quits, whichever way. Then the event loop ends and, before anything is torn
+// down, the draft saves and exports already asked of the app's worker are finished and
+// committed while nothing new starts, and the private temporary copies go.
 namespace AppQuit {
 void install(Window& window);
 } // namespace AppQuit

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] QWidget* mainView() const { return m_mainView; }
     // How far the panel is moved down from its place (the view's height while hidden).
     [[nodiscard]] int slideOffset() const { return qRound(m_slide.offset()); }
+    // Whether one of its buttons has sent the sheet on its way out.
+    [[nodiscard]] bool isSlidingOut() const { return m_sliding; }
 
 protected:
     EditorSheetVC(QString iconName, QString titleKey, QString messageKey, QObject* parent);

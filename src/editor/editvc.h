@@ -120,6 +120,10 @@ public:
     void resetBtnTapped();
     void backBtnTapped();
     void drawDoneBtnTapped();
+    // Changes that leaving would lose: something to undo or redo, while no draft is being
+    // saved and the editor is not on its way out.
+    [[nodiscard]] bool hasUnsavedChanges() const;
+    [[nodiscard]] bool isSavingDraft() const { return m_draftSaving; }
     void performUndoRedo(bool redo);
     // Whether the top bar's undo and redo buttons can be reached (the keys act only then).
     [[nodiscard]] bool isUndoBarReachable() const;
@@ -168,6 +172,10 @@ public:
     void stickerViewDidFlip(StickerView& stickerView, const QTransform& oldTransform) override;
     void stickerViewSelect(StickerView& stickerView) override;
     void stickerEdit(StickerView& stickerView) override;
+
+signals:
+    // A draft save handed to the worker has ended: stored, or failed (and said so).
+    void draftSaveEnded(bool stored);
 
 protected:
     std::unique_ptr<QWidget> loadView() override;
@@ -249,6 +257,7 @@ private:
     QPointer<QPushButton> m_downloadBtn;
     bool m_exportRendering = false;
     bool m_draftSaving = false;
+    bool m_leaving = false;
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;

@@ -23,17 +23,23 @@ void EditVC::backBtnTapped()
     // The editor leaves once the draft being saved is stored.
     if (m_draftSaving)
         return;
-    UndoManager& undo = UndoRedoManager::shared().undoManager();
-    if (undo.canUndo() || undo.canRedo()) {
+    if (hasUnsavedChanges()) {
         VCRoutes::shared().openSaveDraft(this);
         return;
     }
     leaveEditor();
 }
 
+bool EditVC::hasUnsavedChanges() const
+{
+    const UndoManager& undo = UndoRedoManager::shared().undoManager();
+    return !m_draftSaving && !m_leaving && (undo.canUndo() || undo.canRedo());
+}
+
 // The editor leaves the way it came: popped when it was pushed, dismissed when presented.
 void EditVC::leaveEditor()
 {
+    m_leaving = true;
     backgroundOpacity() = 1.0f;
     if (!m_isDraft && !m_isCustomTemplate) {
         if (NavigationController* nav = navigationController())
@@ -102,6 +108,7 @@ void EditVC::setDraftSaving(bool saving)
 void EditVC::draftCommitted(DataManager::DraftSaveResult result)
 {
     setDraftSaving(false);
+    emit draftSaveEnded(result == DataManager::DraftSaveResult::Saved);
     switch (result) {
     case DataManager::DraftSaveResult::Saved:
         leaveEditor();

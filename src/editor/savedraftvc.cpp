@@ -1,6 +1,7 @@
 #include "editor/savedraftvc.h"
 
 #include "editor/editorbuttons.h"
+#include "platform/localizer.h"
 
 #include <QPushButton>
 
@@ -17,8 +18,7 @@ void SaveDraftVC::viewDidLoad()
 {
     QPushButton* save =
         addPanelButton(QStringLiteral("draftBtn"), QStringLiteral("savedraft"), true);
-    QPushButton* exit =
-        addPanelButton(QStringLiteral("exitBtn"), QStringLiteral("exitwithoutsaving"), false);
+    m_exitBtn = addPanelButton(QStringLiteral("exitBtn"), m_exitTitleKey, false);
     m_closeBtn =
         EditorButtons::iconButton(view(), QStringLiteral("closeBtn"), QStringLiteral("close"));
     m_closeBtn->setStyleSheet(QStringLiteral("QPushButton { background: white; border: none; "
@@ -26,19 +26,39 @@ void SaveDraftVC::viewDidLoad()
                                              "QPushButton:pressed { background: #E6E3EF; }"));
     addRider(m_closeBtn);
     connect(save, &QPushButton::clicked, this, &SaveDraftVC::draftBtn);
-    connect(exit, &QPushButton::clicked, this, &SaveDraftVC::exitBtn);
+    connect(m_exitBtn, &QPushButton::clicked, this, &SaveDraftVC::exitBtn);
     connect(m_closeBtn, &QPushButton::clicked, this, &SaveDraftVC::closeBtn);
     setReturnKeyButton(save);
     setEscapeKeyButton(m_closeBtn);
     EditorSheetVC::viewDidLoad();
 }
 
+void SaveDraftVC::setExitTitleKey(const QString& key)
+{
+    m_exitTitleKey = key;
+    if (m_exitBtn)
+        m_exitBtn->setText(localized(key));
+}
+
 void SaveDraftVC::draftBtn()
 {
-    slideOutAndDismiss([delegate = m_delegate] {
-        if (DraftDelegate* editor = delegate.get())
-            editor->saveDraft();
+    if (isSlidingOut())
+        return; // another button was first
+    m_saveChosen = true;
+    slideOutAndDismiss([self = QPointer<SaveDraftVC>(this)] {
+        if (self)
+            self->handOverChosenSave();
     });
+}
+
+bool SaveDraftVC::handOverChosenSave()
+{
+    if (!m_saveChosen)
+        return false;
+    m_saveChosen = false;
+    if (DraftDelegate* editor = m_delegate.get())
+        editor->saveDraft();
+    return true;
 }
 
 void SaveDraftVC::exitBtn()

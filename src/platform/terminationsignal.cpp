@@ -23,7 +23,7 @@ void onTerminate(int)
 }
 } // namespace
 
-void TerminationSignal::quitOnTerminate()
+void TerminationSignal::quitOnTerminate(std::function<void()> quit)
 {
     if (signalPipe.load() >= 0 || !QCoreApplication::instance())
         return;
@@ -36,10 +36,12 @@ void TerminationSignal::quitOnTerminate()
     signalPipe = ends[1];
     auto* notifier =
         new QSocketNotifier(readEnd, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd] {
+    if (!quit)
+        quit = &QCoreApplication::quit;
+    QObject::connect(notifier, &QSocketNotifier::activated, notifier, [readEnd, quit] {
         char bytes[16];
         while (::read(readEnd, bytes, sizeof bytes) > 0) { }
-        QCoreApplication::quit();
+        quit();
     });
     struct sigaction action = {};
     action.sa_handler = onTerminate;

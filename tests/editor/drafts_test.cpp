@@ -309,6 +309,25 @@ TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)
     EXPECT_EQ(storedLayers(drafts.at(0).first).size(), storedLayers(drafts.at(1).first).size() - 1);
 }
 
+// The sheet leaves by the first of its buttons: a Save tapped once the close button has sent
+// it out is no save, not even for a quit that hands the chosen save on at once.
+TEST_F(DraftsTest, ASaveTappedAfterTheCloseButtonIsNoSave)
+{
+    EditVC* screen = openCover();
+    ASSERT_NE(screen, nullptr);
+    makeChanges(*screen);
+    screen->backBtnTapped();
+    settle();
+    auto* sheet = dynamic_cast<SaveDraftVC*>(screen->presentedViewController());
+    ASSERT_NE(sheet, nullptr);
+    sheet->closeBtn();
+    sheet->draftBtn();
+    EXPECT_FALSE(sheet->handOverChosenSave());
+    settle();
+    EXPECT_EQ(editor(), screen) << "the editor stays";
+    EXPECT_TRUE(DataManager::shared().fetchAllDrafts().isEmpty());
+}
+
 TEST_F(DraftsTest, FailedSaveKeepsTheEditorOpenWithTheWork)
 {
     // A draft whose row was deleted while it was open.

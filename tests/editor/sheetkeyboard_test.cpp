@@ -3,6 +3,7 @@
 #include "projects/projectsscreens.h"
 #include "settings/settingsscreens.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QPushButton>
 
@@ -20,6 +21,43 @@ void PrintTo(const SheetCase& row, std::ostream* out)
     *out << row.name;
 }
 
+// Counts the key presses that reach the editor's own widgets and the clicks of its buttons.
+class EditorKeyWatch final : public QObject
+{
+public:
+    explicit EditorKeyWatch(QWidget& editorView)
+    {
+        QList<QWidget*> widgets = editorView.findChildren<QWidget*>();
+        widgets.append(&editorView);
+        for (QWidget* widget : std::as_const(widgets)) {
+            widget->installEventFilter(this);
+            if (auto* button = qobject_cast<QAbstractButton*>(widget))
+                connect(button, &QAbstractButton::clicked, this, [this, button] {
+                    m_clicked << button->objectName();
+                });
+        }
+    }
+
+    void expectNothingReached() const
+    {
+        EXPECT_EQ(m_keyPresses, 0) << "a key reached the editor's widgets";
+        EXPECT_TRUE(m_clicked.isEmpty())
+            << "a key pressed the editor's " << m_clicked.join(QLatin1Char(' ')).toStdString();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+            ++m_keyPresses;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    int m_keyPresses = 0;
+    QStringList m_clicked;
+};
+
 // Every sheet and alert the editor brings up keeps the keyboard: Tab and Shift+Tab go round
 // its own controls, and neither they nor Return ever reach the editor beneath.
 class SheetKeyboardTest : public EditorScreenTest, public ::testing::WithParamInterface<SheetCase>
@@ -30,6 +68,23 @@ protected:
         EditorScreenTest::SetUp();
         registerSettingsScreens(); // the rating popup
         registerProjectsScreens(); // the export sheet
+    }
+
+    // The editor with the keyboard on its download button, then the case's sheet over it.
+    void openSheet(QPointer<EditVC>& edit, QPointer<ViewController>& sheet)
+    {
+        edit = openEditor(coverTemplate());
+        ASSERT_TRUE(edit);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        edit->downloadBtn()->setFocus(Qt::TabFocusReason); // where the keyboard was
+        GetParam().open(*edit);
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            settle();
+            ViewController* shown = front(edit);
+            return shown != edit && shown->hasAppeared();
+        }));
+        sheet = front(edit);
+        settle();
     }
 
     // The screen on top of the editor's presentations.
@@ -43,18 +98,9 @@ protected:
 
 TEST_P(SheetKeyboardTest, TabStaysOnTheSheetAndNothingReachesTheEditor)
 {
-    QPointer<EditVC> edit = openEditor(coverTemplate());
-    ASSERT_TRUE(edit);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    edit->downloadBtn()->setFocus(Qt::TabFocusReason); // where the keyboard was
-    GetParam().open(*edit);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        settle();
-        ViewController* sheet = front(edit);
-        return sheet != edit && sheet->hasAppeared();
-    }));
-    QPointer<ViewController> sheet = front(edit);
-    settle();
+    QPointer<EditVC> edit;
+    QPointer<ViewController> sheet;
+    ASSERT_NO_FATAL_FAILURE(openSheet(edit, sheet));
 
     int stopsInTheSheet = 0;
     for (const Qt::Key key : { Qt::Key_Tab, Qt::Key_Backtab }) {
@@ -73,6 +119,24 @@ TEST_P(SheetKeyboardTest, TabStaysOnTheSheetAndNothingReachesTheEditor)
     EXPECT_GT(stopsInTheSheet, 0) << "Tab reaches the sheet's controls";
     ASSERT_TRUE(edit);
     EXPECT_EQ(editor(), edit.data()) << "the editor is still on screen";
+
+    // Return acts on the sheet (its focused control or its main button), never beneath it.
+    EditorKeyWatch watch(*edit->view());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    settle(); // what the sheet does with it, its slide and dismissal included
+    watch.expectNothingReached();
+}
+
+// Return pressed as soon as the sheet is up, with the keyboard where it was on the editor.
+TEST_P(SheetKeyboardTest, ReturnAtOnceNeverReachesTheEditor)
+{
+    QPointer<EditVC> edit;
+    QPointer<ViewController> sheet;
+    ASSERT_NO_FATAL_FAILURE(openSheet(edit, sheet));
+    EditorKeyWatch watch(*edit->view());
+    QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    settle();
+    watch.expectNothingReached();
 }
 
 INSTANTIATE_TEST_SUITE_P(Sheets,
