@@ -99,9 +99,9 @@ TEST_F(DesktopImagePickerTest, OffersTheCameraOnlyWhenTheMachineHasOne)
 TEST_F(DesktopImagePickerTest, TheFileDialogOffersOnlyWhatTheDecoderReads)
 {
     const QString filter = DesktopImagePicker::imageFilter();
-    EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.gif *.jpeg *.jpg *.png)")))
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.bmp *.gif *.jpeg *.jpg *.png *.webp)")))
         << filter.toStdString();
-    for (const char* refused : { "*.svg", "*.svgz", "*.ico", "*.cur", "*.bmp" })
+    for (const char* refused : { "*.svg", "*.svgz", "*.ico", "*.cur", "*.tiff" })
         EXPECT_FALSE(filter.contains(QString::fromLatin1(refused))) << refused;
 }
 
