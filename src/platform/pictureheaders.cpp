@@ -278,6 +278,53 @@ std::optional<PictureHeaders::Declared> jpegDeclared(QIODevice& device)
     return declared;
 }
 
+// Where a GIF's first frame ends, right and down: a GIF without a screen size is read at that
+// size. Its colour table and the extensions before it are stepped over.
+std::optional<QSize> gifFirstFrameEnd(BlockReader& in)
+{
+    constexpr int kGlobalColours = 0x80, kExtension = 0x21, kFrame = 0x2C;
+    in.skip(10);
+    const int flags = in.next();
+    if (flags < 0 || !in.skip(2))
+        return std::nullopt;
+    if (flags & kGlobalColours && !in.skip(3 << ((flags & 7) + 1)))
+        return std::nullopt;
+    int block = in.next();
+    for (; block == kExtension; block = in.next()) {
+        in.next(); // the extension's label
+        for (int length = in.next(); length > 0; length = in.next()) {
+            if (!in.skip(length))
+                return std::nullopt;
+        }
+    }
+    if (block != kFrame)
+        return std::nullopt;
+    // The frame's left, top, width and height; a byte past the end reads as -1.
+    int place[8] = {};
+    for (int& byte : place)
+        byte = in.next();
+    if (place[7] < 0)
+        return std::nullopt;
+    const auto word = [&](int at) {
+        return place[at] | place[at + 1] << 8;
+    };
+    return QSize(word(0) + word(4), word(2) + word(6));
+}
+
+std::optional<PictureHeaders::Declared> gifDeclared(QIODevice& device)
+{
+    std::optional<QSize> size = PictureHeaders::gifScreen(device);
+    if (size && size->isEmpty()) {
+        const qint64 start = device.pos();
+        BlockReader in(device);
+        size = gifFirstFrameEnd(in);
+        device.seek(start);
+    }
+    if (!size || size->isEmpty())
+        return std::nullopt;
+    return PictureHeaders::Declared { *size, 4, 0 };
+}
+
 std::optional<PictureHeaders::Declared> bmpDeclared(QIODevice& device)
 {
     const QByteArray head = device.peek(kBmpHeadersBefore + 4 + 8);
@@ -418,12 +465,8 @@ std::optional<PictureHeaders::Declared> PictureHeaders::declared(Format format, 
         return pngDeclared(device);
     case Format::Jpeg:
         return jpegDeclared(device);
-    case Format::Gif: {
-        const std::optional<QSize> screen = gifScreen(device);
-        if (!screen || screen->isEmpty())
-            return std::nullopt;
-        return Declared { *screen, 4, 0 };
-    }
+    case Format::Gif:
+        return gifDeclared(device);
     case Format::Bmp:
         return bmpDeclared(device);
     case Format::Webp:

@@ -290,6 +290,18 @@ TEST(ImageDecoderTest, AGifCoverIsNeverLargerThanAsked)
     EXPECT_EQ(cover->size(), QSize(120, 40));
 }
 
+// Without a screen size, a GIF is as large as its first frame reaches.
+TEST(ImageDecoderTest, AGifWithoutAScreenSizeIsReadAtItsFirstFrame)
+{
+    const Expected<QImage> decoded = ImageDecoder::decode(gif(QSize(0, 0), QSize(16, 12)), {});
+    ASSERT_TRUE(decoded) << decoded.error().toStdString();
+    EXPECT_EQ(decoded->size(), QSize(16, 12));
+
+    const Expected<QImage> large = ImageDecoder::decode(gif(QSize(0, 0), QSize(12'001, 4)), {});
+    ASSERT_FALSE(large);
+    EXPECT_EQ(large.error().toStdString(), "too large (12001x4)");
+}
+
 TEST(ImageDecoderTest, ProgressiveJpegsDecodeUpToTheMostScans)
 {
     for (const int scans : { 10, ImageDecoder::kMaxScans }) {
