@@ -137,6 +137,20 @@ class EditorPickedFileTest : public EditorToolsTest,
                              public ::testing::WithParamInterface<PickedFileCase>
 { };
 
+// The dialog the picker shows over the sheet, once it is on screen.
+template<typename Dialog>
+Dialog* shownDialog(ViewController& sheet)
+{
+    Dialog* found = nullptr;
+    const bool shown = QTest::qWaitFor(
+        [&] {
+            found = sheet.view()->findChild<Dialog*>();
+            return found && found->isVisible();
+        },
+        5000);
+    return shown ? found : nullptr;
+}
+
 // The whole way of a photo file: the image tool, the desktop picker's file dialog, the decoder,
 // the square crop and the canvas.
 TEST_P(EditorPickedFileTest, APickedFileReachesTheCanvasOrSaysWhyNot)
@@ -148,13 +162,8 @@ TEST_P(EditorPickedFileTest, APickedFileReachesTheCanvasOrSaysWhyNot)
     const qsizetype before = elements(*screen).size();
 
     handleTapGesture(sheet->view()->findChild<QWidget*>(QStringLiteral("photosView")));
-    QFileDialog* dialog = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            dialog = sheet->view()->findChild<QFileDialog*>();
-            return dialog && dialog->isVisible();
-        },
-        5000));
+    auto* dialog = shownDialog<QFileDialog>(*sheet);
+    ASSERT_NE(dialog, nullptr);
     emit dialog->fileSelected(path); // what the dialog reports when the user opens the file
     dialog->close();
 
@@ -165,13 +174,8 @@ TEST_P(EditorPickedFileTest, APickedFileReachesTheCanvasOrSaysWhyNot)
         EXPECT_EQ(elements(*screen).size(), before);
         return;
     }
-    SquareCropDialog* crop = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] {
-            crop = sheet->view()->findChild<SquareCropDialog*>();
-            return crop && crop->isVisible();
-        },
-        5000));
+    auto* crop = shownDialog<SquareCropDialog>(*sheet);
+    ASSERT_NE(crop, nullptr);
     const int side = std::min(picked.width(), picked.height());
     EXPECT_EQ(crop->cropView()->square().size(), QSizeF(side, side));
     crop->findChild<QPushButton*>(QStringLiteral("usePhotoBtn"))->click();
@@ -187,9 +191,7 @@ TEST_P(EditorPickedFileTest, APickedFileReachesTheCanvasOrSaysWhyNot)
 
 QByteArray pickedPhoto(QSize size, const char* format)
 {
-    QImage photo(size, QImage::Format_RGB32);
-    photo.fill(QColor(30, 160, 120));
-    return imageBytes(photo, format);
+    return solidImageBytes(size, QColor(30, 160, 120), format);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files,

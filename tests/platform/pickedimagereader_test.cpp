@@ -165,9 +165,7 @@ TEST_P(PickedPhotoTest, IsReadWithinTheLimits)
 
 QByteArray photoBytes(QSize size, const char* format)
 {
-    QImage photo(size, QImage::Format_RGB32);
-    photo.fill(QColor(30, 160, 120));
-    return imageBytes(photo, format);
+    return solidImageBytes(size, QColor(30, 160, 120), format);
 }
 
 INSTANTIATE_TEST_SUITE_P(Photos,
