@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>الصور</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>تنسيق هذه الصورة غير مدعوم. اختر صورة بتنسيق JPEG أو PNG أو GIF أو BMP أو WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>اللغة</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Bilder</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Dieses Bildformat wird nicht unterstützt. Wähle ein Bild im Format JPEG, PNG, GIF, BMP oder WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Sprache</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Images</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>This image format isn't supported. Choose a JPEG, PNG, GIF, BMP or WebP picture.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Language</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Imágenes</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Este formato de imagen no es compatible. Elige una imagen JPEG, PNG, GIF, BMP o WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Images</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Ce format d’image n’est pas pris en charge. Veuillez choisir une image JPEG, PNG, GIF, BMP ou WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Langue</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Immagini</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Questo formato di immagine non è supportato. Scegli un’immagine JPEG, PNG, GIF, BMP o WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Lingua</translation>

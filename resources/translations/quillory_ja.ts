@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>画像</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>この画像形式には対応していません。JPEG、PNG、GIF、BMP、WebP の画像を選んでください。</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>言語</translation>

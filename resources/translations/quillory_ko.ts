@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>이미지</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>지원되지 않는 이미지 형식입니다. JPEG, PNG, GIF, BMP 또는 WebP 이미지를 선택해 주세요.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>언어</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Imej</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Format imej ini tidak disokong. Sila pilih imej JPEG, PNG, GIF, BMP atau WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Bahasa</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Imagens</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Este formato de imagem não é suportado. Escolha uma imagem JPEG, PNG, GIF, BMP ou WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Idioma</translation>

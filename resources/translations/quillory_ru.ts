@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Изображения</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Этот формат изображения не поддерживается. Выберите изображение JPEG, PNG, GIF, BMP или WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Язык</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>รูปภาพ</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>ไม่รองรับรูปแบบรูปภาพนี้ โปรดเลือกรูปภาพ JPEG, PNG, GIF, BMP หรือ WebP</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>ภาษา</translation>

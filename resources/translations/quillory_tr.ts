@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Resimler</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Bu görsel biçimi desteklenmiyor. Lütfen JPEG, PNG, GIF, BMP veya WebP biçiminde bir görsel seçin.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Dil</translation>

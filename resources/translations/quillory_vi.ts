@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>Hình ảnh</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>Định dạng hình ảnh này không được hỗ trợ. Vui lòng chọn ảnh JPEG, PNG, GIF, BMP hoặc WebP.</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>Ngôn ngữ</translation>

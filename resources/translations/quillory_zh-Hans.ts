@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>图片</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>不支持此图片格式，请选择 JPEG、PNG、GIF、BMP 或 WebP 图片。</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>语言</translation>

@@ -343,6 +343,10 @@
       <source>imagefiles</source>
       <translation>圖片</translation>
     </message>
+    <message id="imageformatnotsupported">
+      <source>imageformatnotsupported</source>
+      <translation>不支援此圖片格式，請選擇 JPEG、PNG、GIF、BMP 或 WebP 圖片。</translation>
+    </message>
     <message id="language">
       <source>language</source>
       <translation>語言</translation>

@@ -445,6 +445,10 @@ void BackgroundVC::photoPicked(std::optional<QImage> image)
 {
     if (!image || image->isNull()) {
         logLine(QStringLiteral("Image selection cancelled or failed."));
+        // A file the app cannot read at all is said so; a cancel says nothing.
+        const QString& reason = ImagePicker::shared().failureMessageKey();
+        if (reason == QLatin1String("imageformatnotsupported"))
+            CommonFunctions::shared().showToast(Assets::image(QStringLiteral("failed")), reason);
         return;
     }
     selectedBackgroundImg = BackgroundImg { 0, selectedBackgroundTool, *image };

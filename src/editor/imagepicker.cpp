@@ -37,6 +37,7 @@ void ImagePicker::pickImage(
     ViewController* screen, ImageSourceType sourceType, Completion completion)
 {
     ++m_request;
+    m_failureMessageKey = QStringLiteral("failedtogetimage");
     m_viewController = screen;
     m_completion = std::move(completion);
 
@@ -101,6 +102,8 @@ void ImagePicker::presentPicker(ImageSourceType sourceType)
 void ImagePicker::finishPicking(std::optional<PickedMedia> media)
 {
     std::optional<QImage> image;
+    if (media && !media->failureMessageKey.isEmpty())
+        m_failureMessageKey = media->failureMessageKey;
     if (media) {
         if (!media->editedImage.isNull())
             image = media->editedImage;

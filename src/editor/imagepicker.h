@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ public:
     // The picker's editing step (the square crop); on unless a caller turns it off.
     bool allowsEditing = true;
 
+    // The key of the message for the last completion that gave nothing: "failedtogetimage",
+    // or what the picker said more precisely, such as a format that is not read.
+    [[nodiscard]] const QString& failureMessageKey() const { return m_failureMessageKey; }
+
     // Tests only: a picker of their own (not owned); nullptr puts the desktop picker back.
     void setPickerControllerForTests(ImagePickerController* picker);
 
@@ -57,4 +62,5 @@ private:
     QPointer<ViewController> m_viewController;
     Completion m_completion;
     int m_request = 0; // counts requests, so a late permission answer finds out it is stale
+    QString m_failureMessageKey = QStringLiteral("failedtogetimage");
 };

@@ -119,7 +119,7 @@ void ImageVC::imagePicked(std::optional<QImage> image)
         return;
     if (!image || image->isNull()) {
         CommonFunctions::shared().showToast(
-            Assets::image(QStringLiteral("failed")), QStringLiteral("failedtogetimage"));
+            Assets::image(QStringLiteral("failed")), ImagePicker::shared().failureMessageKey());
         return;
     }
     m_leaving = true;

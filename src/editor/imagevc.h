@@ -17,8 +17,8 @@ class QLabel;
 class QPushButton;
 
 // The image tool's sheet: the picture folder or the camera. A picked photo closes the sheet
-// and goes to the editor; a pick that gives nothing shows the "failedtogetimage" toast and
-// leaves the sheet open.
+// and goes to the editor; a pick that gives nothing shows the picker's failure toast
+// ("failedtogetimage", or that the file's format is not supported) and leaves the sheet open.
 class ImageVC final : public ViewController, public ScreenInputs<ImageSourceInputs>
 {
     Q_OBJECT

@@ -12,10 +12,22 @@ class QIODevice;
 // without decoding a pixel, so that a decoder is only given what it can read within bounds.
 // Each function leaves a random-access device where it found it.
 namespace PictureHeaders {
-// The formats read from outside the app: the catalogue's PNG and what cameras and photo
-// libraries hold. Vector drawings and containers of other pictures (SVG, ICO) are not among
-// them: their sizes say nothing of what reading them costs.
-enum class Format { Png, Jpeg, Gif };
+// The formats read from outside the app: the catalogue's PNG, what cameras and photo
+// libraries hold, and the BMP and WebP files people save. Vector drawings and containers of
+// other pictures (SVG, ICO) are not among them: their sizes say nothing of what reading them
+// costs.
+enum class Format { Png, Jpeg, Gif, Bmp, Webp };
+
+// What a picture's headers declare about the cost of reading it, before any pixel is read.
+struct Declared
+{
+    QSize size; // of the whole picture: a GIF's logical screen, a WebP's canvas
+    int bytesPerPixel = 4; // of the picture the reader makes
+    // What the format's reader sets aside besides the picture, whatever size it is read at: a
+    // JPEG read in several scans keeps every component's coefficients for the whole picture,
+    // an animated WebP a canvas to compose its frames on.
+    qint64 bufferBytes = 0;
+};
 
 // Told from the first bytes alone; a file name or Qt's own guess never chooses the reader.
 [[nodiscard]] std::optional<Format> formatOf(QIODevice& device);
@@ -33,4 +45,8 @@ enum class Format { Png, Jpeg, Gif };
 
 // A GIF's logical screen: the picture read has its size, whatever its first frame's.
 [[nodiscard]] std::optional<QSize> gifScreen(QIODevice& device);
+
+// What the headers of a picture of the given format declare; nothing when they are cut short
+// or name no size the format allows. A JPEG's markers are walked to its frame header.
+[[nodiscard]] std::optional<Declared> declared(Format format, QIODevice& device);
 } // namespace PictureHeaders

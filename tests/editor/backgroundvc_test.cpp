@@ -13,6 +13,7 @@
 #include "platform/notificationcenter.h"
 #include "platform/ui/collectionview.h"
 #include "platform/widgets/colorpicker.h"
+#include "services/toasthook.h"
 #include "support/logcapture.h"
 #include "support/screengrab.h"
 #include "ui/appconstants.h"
@@ -21,6 +22,7 @@
 #include "ui/viewextensions.h"
 
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTest>
 #include <QWheelEvent>
@@ -322,6 +324,30 @@ TEST_F(BackgroundVCTest, APhotoBecomesTheBackgroundAndACancelOnlyLogs)
     EXPECT_EQ(editor.backgrounds.front().index, 0);
     EXPECT_EQ(editor.backgrounds.front().backgroundTool, BackgroundTools::image);
     EXPECT_EQ(editor.backgrounds.front().backgroundImg.size(), QSize(40, 30));
+    EXPECT_TRUE(sheetIsUp());
+}
+
+// A cancel says nothing; a picked file that is no picture the app reads says so.
+TEST_F(BackgroundVCTest, APickedFileOfAFormatNotReadSaysSo)
+{
+    ScriptedAuthorization authorization;
+    authorization.statuses[MediaKind::photoLibraryRead] = AuthorizationStatus::authorized;
+    InstalledFakePicker fake;
+    QStringList toasts;
+    ToastHook::install([&toasts](const ToastRequest& request) { toasts << request.message; });
+    const auto uninstall = qScopeGuard([] { ToastHook::install({}); });
+    open();
+    selectTab(BackgroundTools::image);
+    auto* photos = sheet->view()->findChild<QWidget*>(QStringLiteral("photosView"));
+    ASSERT_NE(photos, nullptr);
+
+    handleTapGesture(photos);
+    fake.picker.finish(std::nullopt);
+    handleTapGesture(photos);
+    fake.picker.finish(
+        PickedMedia { QImage(), QImage(), QStringLiteral("imageformatnotsupported") });
+    EXPECT_EQ(toasts, QStringList { localized(QStringLiteral("imageformatnotsupported")) });
+    EXPECT_TRUE(editor.backgrounds.isEmpty());
     EXPECT_TRUE(sheetIsUp());
 }
 

@@ -7,6 +7,7 @@
 #include "support/screengrab.h"
 #include "support/testenvironment.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
@@ -99,9 +100,9 @@ TEST_F(DesktopImagePickerTest, OffersTheCameraOnlyWhenTheMachineHasOne)
 TEST_F(DesktopImagePickerTest, TheFileDialogOffersOnlyWhatTheDecoderReads)
 {
     const QString filter = DesktopImagePicker::imageFilter();
-    EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.gif *.jpeg *.jpg *.png)")))
+    EXPECT_TRUE(filter.endsWith(QStringLiteral(" (*.bmp *.gif *.jpeg *.jpg *.png *.webp)")))
         << filter.toStdString();
-    for (const char* refused : { "*.svg", "*.svgz", "*.ico", "*.cur", "*.bmp" })
+    for (const char* refused : { "*.svg", "*.svgz", "*.ico", "*.cur", "*.tiff" })
         EXPECT_FALSE(filter.contains(QString::fromLatin1(refused))) << refused;
 }
 
@@ -126,6 +127,7 @@ TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutP
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->editedImage.isNull());
     EXPECT_EQ(result->originalImage.size(), QSize(30, 20));
+    EXPECT_TRUE(result->failureMessageKey.isEmpty());
 
     LogCapture log;
     pick(ImageSourceType::photoLibrary, false);
@@ -136,8 +138,29 @@ TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutP
     ASSERT_EQ(answers, 2);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->originalImage.isNull());
+    EXPECT_EQ(result->failureMessageKey, QStringLiteral("imageformatnotsupported"));
     EXPECT_TRUE(log.contains(QStringLiteral("Failed to read image: bad.png: not an image")))
         << log.lines().join('\n').toStdString();
+
+    // A file of a format that is read, but damaged, just could not be loaded.
+    const QString cut = QDir(testDataFolder()).filePath(QStringLiteral("cut.png"));
+    QFile cutFile(cut);
+    ASSERT_TRUE(cutFile.open(QIODevice::WriteOnly));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture(QSize(64, 64), Qt::red).save(&buffer, "PNG");
+    cutFile.write(png.left(60));
+    cutFile.close();
+    pick(ImageSourceType::photoLibrary, false);
+    dialog = waitForDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    emit dialog->fileSelected(cut);
+    dialog->close();
+    ASSERT_EQ(answers, 3);
+    ASSERT_TRUE(result.has_value());
+    EXPECT_TRUE(result->originalImage.isNull());
+    EXPECT_TRUE(result->failureMessageKey.isEmpty());
 }
 
 TEST_F(DesktopImagePickerTest, CancellingTheFileDialogGivesNothing)

@@ -42,10 +42,12 @@ inline QByteArray pngWithHugeTextChunk()
         + bigEndian(0x7FFF'FFF0u, 4) + "tEXt" + QByteArray("Comment\0", 8) + QByteArray(19, 'x');
 }
 
-// A progressive grey JPEG of `size` with its DC scan and then `scans` AC scans that carry no
-// data. Every scan is a pass over every block of the picture, so a few bytes a scan make the
-// decoding time grow with scans times pixels.
-inline QByteArray progressiveJpegOfScans(QSize size, int scans)
+// A progressive JPEG of `size` and `components` (1 is grey, 3 colour, 4 CMYK; none subsampled)
+// with its DC scan and then `scans` AC scans that carry no data, taken by the components in
+// turn. Every scan is a pass over every block of the picture, so a few bytes a scan make the
+// decoding time grow with scans times pixels; the decoder keeps every component's coefficients
+// for the whole picture at once.
+inline QByteArray progressiveJpegOfScans(QSize size, int scans, int components = 1)
 {
     const auto segment = [](quint8 marker, const QByteArray& payload) {
         return QByteArray(1, '\xFF') + char(marker) + bigEndian(quint32(payload.size() + 2), 2)
@@ -53,15 +55,23 @@ inline QByteArray progressiveJpegOfScans(QSize size, int scans)
     };
     // One Huffman code of one bit, for the symbol 0 (no change, end of block).
     const QByteArray oneCode = QByteArray(1, '\x01') + QByteArray(15, '\0') + QByteArray(1, '\0');
+    QByteArray frame = QByteArray(1, '\x08') + bigEndian(quint32(size.height()), 2)
+        + bigEndian(quint32(size.width()), 2) + char(components);
+    QByteArray dcScan(1, char(components));
+    for (int component = 1; component <= components; ++component) {
+        frame += QByteArray(1, char(component)) + QByteArray("\x11\x00", 2);
+        dcScan += QByteArray(1, char(component)) + QByteArray(1, '\0');
+    }
     QByteArray jpeg("\xFF\xD8", 2);
     jpeg += segment(0xDB, QByteArray(1, '\0') + QByteArray(64, '\x01'));
-    jpeg += segment(0xC2,
-        QByteArray(1, '\x08') + bigEndian(quint32(size.height()), 2)
-            + bigEndian(quint32(size.width()), 2) + QByteArray("\x01\x01\x11\x00", 4));
+    jpeg += segment(0xC2, frame);
     jpeg += segment(0xC4, QByteArray(1, '\x00') + oneCode + QByteArray(1, '\x10') + oneCode);
-    jpeg += segment(0xDA, QByteArray("\x01\x01\x00\x00\x00\x00", 6)); // the DC scan
-    for (int scan = 0; scan < scans; ++scan)
-        jpeg += segment(0xDA, QByteArray("\x01\x01\x00\x01\x3F\x00", 6));
+    jpeg += segment(0xDA, dcScan + QByteArray("\x00\x00\x00", 3));
+    for (int scan = 0; scan < scans; ++scan) {
+        const char component = char(1 + scan % components);
+        jpeg +=
+            segment(0xDA, QByteArray("\x01", 1) + component + QByteArray("\x00\x01\x3F\x00", 4));
+    }
     return jpeg + QByteArray("\xFF\xD9", 2);
 }
 

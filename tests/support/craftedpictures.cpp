@@ -1,5 +1,6 @@
 #include "support/craftedpictures.h"
 
+#include "support/craftedfiles.h"
 #include "support/imagebytes.h"
 
 #include <QBuffer>
@@ -36,13 +37,19 @@ void deflateInto(z_stream& stream, const QByteArray& input, int flush, QByteArra
     } while (stream.avail_out == 0);
 }
 
-// Compressed in gzip's format, one piece after another, so the whole is never held.
+// Compressed one piece after another, so the whole is never held: in gzip's format, or in
+// zlib's as PNG holds its pixels.
 template<typename Pieces>
-QByteArray gzipPieces(Pieces&& pieces)
+QByteArray deflatePieces(Pieces&& pieces, bool gzip = true)
 {
     z_stream stream {};
-    constexpr int kGzipWindow = 15 + 16;
-    deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, kGzipWindow, 9, Z_RLE);
+    constexpr int kZlibWindow = 15, kGzipWindow = 15 + 16;
+    deflateInit2(&stream,
+        gzip ? Z_BEST_COMPRESSION : Z_BEST_SPEED,
+        Z_DEFLATED,
+        gzip ? kGzipWindow : kZlibWindow,
+        9,
+        Z_RLE);
     QByteArray output;
     pieces([&](const QByteArray& piece) { deflateInto(stream, piece, Z_NO_FLUSH, output); });
     deflateInto(stream, QByteArray(), Z_FINISH, output);
@@ -85,14 +92,14 @@ QByteArray CraftedPictures::svgDrawing()
 
 QByteArray CraftedPictures::gzipped(const QByteArray& bytes)
 {
-    return gzipPieces([&](const auto& add) { add(bytes); });
+    return deflatePieces([&](const auto& add) { add(bytes); });
 }
 
 QByteArray CraftedPictures::svgzInflatingTo(qint64 inflatedBytes)
 {
     const QByteArray drawing = svgDrawing();
     const qsizetype split = drawing.indexOf("<rect");
-    return gzipPieces([&](const auto& add) {
+    return deflatePieces([&](const auto& add) {
         add(drawing.left(split));
         const QByteArray blanks(1024 * 1024, ' ');
         for (qint64 written = 0; written < inflatedBytes; written += blanks.size())
@@ -118,4 +125,50 @@ QByteArray CraftedPictures::progressiveJpeg(QSize size, int scans, const QByteAr
     for (int more = scans - scanCount(jpeg); more > 0; --more)
         jpeg += stray + repeated;
     return jpeg + end;
+}
+
+QByteArray CraftedPictures::bmpDeclaring(qint32 width, qint32 height)
+{
+    constexpr quint32 kHeaders = 14 + 40;
+    QByteArray bytes =
+        "BM" + littleEndian(kHeaders, 4) + littleEndian(0, 4) + littleEndian(kHeaders, 4);
+    bytes +=
+        littleEndian(40, 4) + littleEndian(quint32(width), 4) + littleEndian(quint32(height), 4);
+    bytes += littleEndian(1, 2) + littleEndian(24, 2); // one plane, 24 bits a pixel
+    return bytes + QByteArray(24, '\0'); // uncompressed, no palette
+}
+
+QByteArray CraftedPictures::webpDeclaring(QSize size, const QByteArray& chunk, quint8 flags)
+{
+    QByteArray data;
+    const auto width = quint32(size.width()), height = quint32(size.height());
+    if (chunk == "VP8 ") {
+        data = QByteArray("\x10\x02\x00\x9D\x01\x2A", 6) + littleEndian(width, 2)
+            + littleEndian(height, 2);
+    } else if (chunk == "VP8L") {
+        data = QByteArray(1, '\x2F') + littleEndian((width - 1) | (height - 1) << 14, 4);
+    } else {
+        data = QByteArray(1, char(flags)) + QByteArray(3, '\0') + littleEndian(width - 1, 3)
+            + littleEndian(height - 1, 3);
+    }
+    const QByteArray body = "WEBP" + chunk + littleEndian(quint32(data.size()), 4) + data;
+    return "RIFF" + littleEndian(quint32(body.size()), 4) + body;
+}
+
+QByteArray CraftedPictures::sixteenBitPng(QSize size, QRgba64 colour)
+{
+    using CraftedFiles::bigEndian;
+    QByteArray header = bigEndian(quint32(size.width()), 4) + bigEndian(quint32(size.height()), 4);
+    header += QByteArray("\x10\x02\x00\x00\x00", 5); // 16-bit RGB
+    QByteArray pixel =
+        bigEndian(colour.red(), 2) + bigEndian(colour.green(), 2) + bigEndian(colour.blue(), 2);
+    const QByteArray row = QByteArray(1, '\0') + pixel.repeated(size.width()); // no filter
+    const QByteArray pixels = deflatePieces(
+        [&](const auto& add) {
+            for (int line = 0; line < size.height(); ++line)
+                add(row);
+        },
+        false);
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + CraftedFiles::pngChunk("IHDR", header)
+        + CraftedFiles::pngChunk("IDAT", pixels) + CraftedFiles::pngChunk("IEND", {});
 }

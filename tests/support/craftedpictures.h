@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRgba64>
 #include <QSize>
 #include <QtGlobal>
 
@@ -23,4 +24,13 @@ namespace CraftedPictures {
 // with its last scan repeated until there are `scans` of them (at least ten), each repeat
 // after `stray` bytes that belong to no segment, which the JPEG reader passes over.
 [[nodiscard]] QByteArray progressiveJpeg(QSize size, int scans, const QByteArray& stray = {});
+// A PNG of 16 bits a channel in one colour, written row by row, so a large one is made in a
+// moment and never held uncompressed.
+[[nodiscard]] QByteArray sixteenBitPng(QSize size, QRgba64 colour);
+// The headers of a 24-bit BMP that declares the given width and height (a negative height is a
+// picture stored from the top down) and no pixels after them.
+[[nodiscard]] QByteArray bmpDeclaring(qint32 width, qint32 height);
+// The first bytes of a WebP whose first chunk ("VP8 " lossy, "VP8L" lossless or "VP8X"
+// extended, whose `flags` may mark it animated) declares `size`, with no picture data.
+[[nodiscard]] QByteArray webpDeclaring(QSize size, const QByteArray& chunk, quint8 flags = 0);
 } // namespace CraftedPictures

@@ -11,6 +11,16 @@
 #include <QFileDialog>
 #include <QStandardPaths>
 
+namespace {
+PickedMedia failedPick(PickedImageReader::Refusal refusal)
+{
+    PickedMedia media;
+    if (refusal == PickedImageReader::Refusal::FormatNotSupported)
+        media.failureMessageKey = QStringLiteral("imageformatnotsupported");
+    return media;
+}
+} // namespace
+
 DesktopImagePicker::DesktopImagePicker(std::unique_ptr<CameraBackend> camera)
     : m_camera(std::move(camera))
 { }
@@ -96,9 +106,10 @@ void DesktopImagePicker::chooseFile(QWidget* parent)
             if (m_dialog != dialog)
                 return;
             m_dialog.clear();
-            const std::optional<QImage> picture = PickedImageReader::read(path);
+            const Expected<QImage, PickedImageReader::Refusal> picture =
+                PickedImageReader::readPicture(path);
             if (!picture) {
-                finish(PickedMedia {}); // picked, but nothing to show
+                finish(failedPick(picture.error())); // picked, but nothing to show
                 return;
             }
             pictureTaken(guardParent, *picture);

@@ -3,6 +3,7 @@
 #include "platform/imagesourcetype.h"
 
 #include <QImage>
+#include <QString>
 
 #include <functional>
 #include <optional>
@@ -15,6 +16,9 @@ struct PickedMedia
 {
     QImage editedImage;
     QImage originalImage;
+    // For a result without a picture, the key of the message that says why, when it is more
+    // than that the picture could not be loaded.
+    QString failureMessageKey = QString();
 };
 
 // The platform's picture picker: the picture folder or the camera, with an optional editing
