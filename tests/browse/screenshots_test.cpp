@@ -260,4 +260,41 @@ TEST_F(ScreenshotsTest, GrabHomeAtEverySizeInBothDirections)
     Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
     LayoutDirection::shared().resetForTests();
 }
+
+// The prompt box in Arabic holding an English prompt of several lines, at a phone's width and
+// at a large window's.
+TEST_F(ScreenshotsTest, GrabAnEnglishPromptInArabic)
+{
+    FocusRing::install(); // as the app does at launch
+    Localizer::shared().setCurrentLanguage(QStringLiteral("ar"));
+    LayoutDirection::shared().applyForLanguage(QStringLiteral("ar"));
+    for (const QSize size : { QSize(390, 844), QSize(1400, 900) }) {
+        m_size = size + QSize(9, 0);
+        showShell();
+        ASSERT_NE(home(), nullptr);
+        home()->promptTextView()->setPlainText(
+            QStringLiteral("Wide shot of a lighthouse on a rocky cliff at dusk, waves breaking "
+                           "below, warm light in every window, cinematic and moody, with a "
+                           "small boat heading home"));
+        // Narrowed a little, as a window edge is dragged, after the text was laid out.
+        window->resize(size);
+        drainEvents();
+        grab(QStringLiteral("home-prompt-ar-%1").arg(size.width()));
+        home()->promptTextView()->setPlainText(QString::fromUtf8(
+            "\u0635\u0648\u0631\u0629 \u0645\u0635\u063a\u0631\u0629 "
+            "\u0644\u0631\u062d\u0644\u0629 "
+            "\u0625\u0644\u0649 \u0627\u0644\u062c\u0628\u0627\u0644 \u0639\u0646\u062f "
+            "\u0627\u0644\u063a\u0631\u0648\u0628 \u0645\u0639 \u0628\u062d\u064a\u0631\u0629 "
+            "\u0632\u0631\u0642\u0627\u0621 \u0648\u0633\u0645\u0627\u0621 "
+            "\u0630\u0647\u0628\u064a\u0629 "
+            "\u0648\u0639\u0646\u0648\u0627\u0646 \u0643\u0628\u064a\u0631 \u0641\u064a "
+            "\u0627\u0644\u0648\u0633\u0637"));
+        drainEvents();
+        grab(QStringLiteral("home-prompt-arabic-ar-%1").arg(size.width()));
+        window.reset();
+        drainEvents();
+    }
+    Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
+}
 } // namespace
