@@ -43,6 +43,8 @@ const QString kSavedFolder = QStringLiteral("Data");
 constexpr int kUnderlineTag = 1111;
 const char* const kTagProperty = "tag";
 constexpr QSizeF kThumbnailBounds { 200, 200 };
+// The shape of a template's and a blank canvas's cover, which most exports keep.
+constexpr QSizeF kCoverShape { 16, 9 };
 
 int tagOf(const QWidget* view)
 {
@@ -393,9 +395,13 @@ void MyProjectVC::updateNoDataLabel()
 
 QSizeF MyProjectVC::cellSize() const
 {
+    // A column's share of the grid, at the row height, is the most room a cover gets: the
+    // cell takes the covers' 16:9 shape within it, so a wide grid fits more covers in a row
+    // instead of stretching each one into a strip.
     const bool pad = Device::isPad();
     const qreal width = m_collectionView->viewport()->width() / (pad ? 3.0 : 2.0) - 8;
-    return QSizeF(width, pad ? 200 : 110);
+    const QSizeF room(qMax(0.0, width), pad ? 200 : 110);
+    return kCoverShape.scaled(room, Qt::KeepAspectRatio);
 }
 
 MyProjectCell* MyProjectVC::cellForItem(int index) const
