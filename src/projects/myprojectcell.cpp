@@ -1,5 +1,6 @@
 #include "projects/myprojectcell.h"
 
+#include "platform/ui/focusring.h"
 #include "projects/projectsstyle.h"
 
 #include <QLabel>
@@ -17,8 +18,12 @@ QPushButton* roundButton(const QString& objectName, const QString& iconName, QWi
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    // Return presses the button itself: passed on, it would reach the grid around the cell,
+    // which opens the item's preview.
+    button->setAutoDefault(true);
     button->setFixedSize(kButtonSide, kButtonSide);
+    FocusRing::setRingRadius(button, kButtonSide / 2.0);
     button->setIcon(QIcon(QPixmap::fromImage(
         ProjectsStyle::tintedIcon(iconName, QSize(16, 16), ProjectsStyle::ink()))));
     button->setIconSize(QSize(16, 16));

@@ -18,6 +18,7 @@
 #include "projects/imageencoder.h"
 #include "projects/myprojectcell.h"
 #include "projects/projectsstyle.h"
+#include "projects/segmentbar.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
@@ -154,7 +155,7 @@ std::unique_ptr<QWidget> MyProjectVC::loadView()
     m_titleLbl->setFont(ProjectsStyle::font(Device::isPad() ? 34 : 28, QFont::Bold));
     m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(ProjectsStyle::ink().name()));
 
-    m_stackView = new QWidget(view.get());
+    m_stackView = new SegmentBar(view.get());
     m_stackView->setObjectName(QStringLiteral("stackView"));
     auto* segments = new QHBoxLayout(m_stackView);
     segments->setContentsMargins(0, 0, 0, 0);
@@ -302,6 +303,10 @@ void MyProjectVC::buildSegmentBar()
         });
         row->addWidget(segment, 1);
     }
+    m_stackView->setOnPick([screen = QPointer<MyProjectVC>(this)](int index) {
+        if (screen)
+            screen->selectSegment(index);
+    });
     recolourSegments(0);
 }
 
@@ -338,6 +343,7 @@ bool MyProjectVC::showSegment(int index)
         return false;
     selectedSegment = segmentData.at(index);
     recolourSegments(index);
+    m_stackView->setCurrentSegment(index);
     const bool draft = selectedSegment == MyProjectSegment::draft;
     m_popupTitle->setText(
         localized(draft ? QStringLiteral("deletedraftfile") : QStringLiteral("deletesavedfile")));
