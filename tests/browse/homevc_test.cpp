@@ -505,6 +505,10 @@ struct PromptDirection
     bool rightToLeftText;
 };
 
+constexpr const char* kEnglishPrompt =
+    "A high-contrast tech thumbnail with glowing blue accents and futuristic icons, with bold "
+    "text placed prominently in the foreground for a futuristic feel.";
+
 class PromptInsetTable : public HomeDirectionTest,
                          public ::testing::WithParamInterface<PromptDirection>
 {
@@ -563,27 +567,8 @@ TEST_P(PromptInsetTable, EveryLineKeepsTheBoxsInsetOnBothSidesAsTheWindowNarrows
 
 INSTANTIATE_TEST_SUITE_P(Home,
     PromptInsetTable,
-    ::testing::Values(
-        PromptDirection { "englishInArabic",
-            "ar",
-            "A high-contrast tech thumbnail with glowing blue accents and futuristic icons, "
-            "with bold text placed prominently in the foreground for a futuristic feel.",
-            false },
-        PromptDirection { "arabicInArabic",
-            "ar",
-            "\u0635\u0648\u0631\u0629 \u0645\u0635\u063a\u0631\u0629 "
-            "\u0644\u0631\u062d\u0644\u0629 "
-            "\u0625\u0644\u0649 \u0627\u0644\u062c\u0628\u0627\u0644 \u0639\u0646\u062f "
-            "\u0627\u0644\u063a\u0631\u0648\u0628 \u0645\u0639 \u0628\u062d\u064a\u0631\u0629 "
-            "\u0632\u0631\u0642\u0627\u0621 \u0648\u0633\u0645\u0627\u0621 "
-            "\u0630\u0647\u0628\u064a\u0629 "
-            "\u0648\u0639\u0646\u0648\u0627\u0646 \u0643\u0628\u064a\u0631 \u0641\u064a "
-            "\u0627\u0644\u0648\u0633\u0637",
-            true },
-        PromptDirection { "englishInEnglish",
-            "en",
-            "A high-contrast tech thumbnail with glowing blue accents and futuristic icons, "
-            "with bold text placed prominently in the foreground for a futuristic feel.",
-            false }),
+    ::testing::Values(PromptDirection { "englishInArabic", "ar", kEnglishPrompt, false },
+        PromptDirection { "arabicInArabic", "ar", kArabicPrompt, true },
+        PromptDirection { "englishInEnglish", "en", kEnglishPrompt, false }),
     [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -223,7 +223,7 @@ TEST_P(ProjectsKeyboardTest, TheSwitchAndADraftsButtonsAreReachedAndPressedFromT
     press(Qt::Key_Space);
     ASSERT_EQ(projects->selectedSegment, MyProjectSegment::draft);
     ASSERT_EQ(projects->itemCount(), 2);
-    grab(QStringLiteral("projects-keys-switch"));
+    grab(QStringLiteral("projects-keys-switch-") + QString::fromLatin1(GetParam().language));
 
     // Tab goes from the grid to the first draft's buttons, before it leaves the screen.
     ASSERT_TRUE(tabTo(projects->collectionView()));
