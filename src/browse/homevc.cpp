@@ -20,6 +20,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTextDocument>
+#include <QTextOption>
 
 namespace {
 constexpr int kMargin = 20;
@@ -98,6 +101,7 @@ void HomeVC::buildPromptBox(QWidget* root)
     m_promptTextView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_promptTextView->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_promptTextView->setTabChangesFocus(true); // a prompt has no use for tab characters
+    keepPromptAtItsInsets();
 
     m_promptPlaceholder = new QLabel(localized(QStringLiteral("promptplaceholder")), m_promptBox);
     m_promptPlaceholder->setObjectName(QStringLiteral("promptTextViewPlaceholder"));
@@ -188,6 +192,38 @@ void HomeVC::viewDidLoad()
     setupRows();
     setupChips();
     makeKeyboardReachable();
+}
+
+void HomeVC::keepPromptAtItsInsets()
+{
+    // The prompt runs in its own script's direction and starts on that side, whatever the
+    // interface's direction: an English prompt at the left, an Arabic one at the right. The
+    // plain text layout aligns every paragraph as the document's option says, without
+    // mirroring it for the paragraph's direction, so the option follows the text.
+    const auto alignToText = [text = m_promptTextView] {
+        QTextDocument* document = text->document();
+        QTextOption option = document->defaultTextOption();
+        const Qt::Alignment side =
+            text->toPlainText().isRightToLeft() ? Qt::AlignRight : Qt::AlignLeft;
+        if (option.textDirection() == Qt::LayoutDirectionAuto
+            && option.alignment() == (side | Qt::AlignAbsolute))
+            return;
+        option.setTextDirection(Qt::LayoutDirectionAuto);
+        option.setAlignment(side | Qt::AlignAbsolute);
+        document->setDefaultTextOption(option);
+    };
+    alignToText();
+    connect(m_promptTextView, &QPlainTextEdit::textChanged, this, alignToText);
+    // The lines wrap at the box's width, so the text never scrolls sideways. Qt's plain text
+    // layout still counts the longest line a few points wider than it is drawn, which gives
+    // the box a small sideways range; right to left the start of that range is its far end,
+    // which moved every line past the box's left inset. The box stays at its reading start.
+    QScrollBar* sideways = m_promptTextView->horizontalScrollBar();
+    const auto holdAtStart = [text = m_promptTextView, sideways] {
+        sideways->setValue(text->isRightToLeft() ? sideways->maximum() : sideways->minimum());
+    };
+    connect(sideways, &QScrollBar::rangeChanged, this, holdAtStart);
+    connect(sideways, &QScrollBar::valueChanged, this, holdAtStart);
 }
 
 void HomeVC::makeKeyboardReachable()

@@ -83,6 +83,8 @@ private:
     void buildHeader(QWidget* root);
     void buildSearchBar(QWidget* root);
     void buildPromptBox(QWidget* root);
+    // Lines of either direction start at the box's inset on their reading side.
+    void keepPromptAtItsInsets();
     void embedSearchPanel(QWidget* root);
     void setupRows();
     void setupChips();

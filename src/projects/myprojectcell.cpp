@@ -1,5 +1,6 @@
 #include "projects/myprojectcell.h"
 
+#include "platform/ui/focusring.h"
 #include "projects/projectsstyle.h"
 
 #include <QLabel>
@@ -17,8 +18,12 @@ QPushButton* roundButton(const QString& objectName, const QString& iconName, QWi
     auto* button = new QPushButton(parent);
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
+    button->setFocusPolicy(Qt::TabFocus);
+    // Return presses the button itself: passed on, it would reach the grid around the cell,
+    // which opens the item's preview.
+    button->setAutoDefault(true);
     button->setFixedSize(kButtonSide, kButtonSide);
+    FocusRing::setRingRadius(button, kButtonSide / 2.0);
     button->setIcon(QIcon(QPixmap::fromImage(
         ProjectsStyle::tintedIcon(iconName, QSize(16, 16), ProjectsStyle::ink()))));
     button->setIconSize(QSize(16, 16));
@@ -31,14 +36,17 @@ QPushButton* roundButton(const QString& objectName, const QString& iconName, QWi
 }
 } // namespace
 
-void ProjectPicture::paintCheckerboard(QPainter& painter) const
+void ProjectPicture::paintCheckerboard(QPainter& painter, const QRectF& area) const
 {
     // See-through parts of a cover show as a light checkerboard, as image editors show them.
     constexpr int kSquare = 8;
-    painter.fillRect(rect(), Qt::white);
+    painter.fillRect(area, Qt::white);
     const QColor dark(0xEC, 0xEA, 0xF2);
-    for (int y = 0; y < height(); y += kSquare)
-        for (int x = (y / kSquare % 2) * kSquare; x < width(); x += 2 * kSquare)
+    const QRect squares = area.toAlignedRect();
+    for (int y = squares.top(); y <= squares.bottom(); y += kSquare)
+        for (int x = squares.left() + ((y - squares.top()) / kSquare % 2) * kSquare;
+             x <= squares.right();
+             x += 2 * kSquare)
             painter.fillRect(QRect(x, y, kSquare, kSquare), dark);
 }
 
@@ -71,8 +79,6 @@ void ProjectPicture::paintEvent(QPaintEvent*)
     if (m_image.isNull())
         return;
     painter.setClipPath(clip);
-    if (!m_fits && m_image.hasAlphaChannel())
-        paintCheckerboard(painter);
     const QSizeF source = m_image.deviceIndependentSize();
     QRectF target;
     if (m_fits) {
@@ -89,9 +95,15 @@ void ProjectPicture::paintEvent(QPaintEvent*)
             painter.drawRect(target.adjusted(-0.5, -0.5, 0.5, 0.5));
         }
     } else {
-        const QSizeF filled = source.scaled(QSizeF(size()), Qt::KeepAspectRatioByExpanding);
+        // The cover whole, in its own shape, with the corners of the cell.
+        const QSizeF fitted = source.scaled(QSizeF(size()), Qt::KeepAspectRatio);
         target = QRectF(
-            QPointF((width() - filled.width()) / 2, (height() - filled.height()) / 2), filled);
+            QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted);
+        QPainterPath cover;
+        cover.addRoundedRect(target, MyProjectCell::kCornerRadius, MyProjectCell::kCornerRadius);
+        painter.setClipPath(cover, Qt::IntersectClip);
+        if (m_image.hasAlphaChannel())
+            paintCheckerboard(painter, target);
     }
     painter.drawImage(target, m_image);
 }

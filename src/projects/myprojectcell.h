@@ -10,7 +10,8 @@ class QLabel;
 class QPainter;
 class QPushButton;
 
-// The rounded picture that fills a projects cell, cut to the cell's corners.
+// The rounded picture of a projects cell: a cover whole and in its own shape, as large as the
+// cell allows, with the cell's corners.
 class ProjectPicture final : public QWidget
 {
     Q_OBJECT
@@ -26,7 +27,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void paintCheckerboard(QPainter& painter) const;
+    void paintCheckerboard(QPainter& painter, const QRectF& area) const;
 
     QImage m_image;
     bool m_fits = false;

@@ -18,6 +18,7 @@
 #include "projects/imageencoder.h"
 #include "projects/myprojectcell.h"
 #include "projects/projectsstyle.h"
+#include "projects/segmentbar.h"
 #include "services/commonfunctions.h"
 #include "store/datamanager.h"
 #include "ui/leftalignedcollectionviewflowlayout.h"
@@ -43,6 +44,8 @@ const QString kSavedFolder = QStringLiteral("Data");
 constexpr int kUnderlineTag = 1111;
 const char* const kTagProperty = "tag";
 constexpr QSizeF kThumbnailBounds { 200, 200 };
+// The shape of a template's and a blank canvas's cover, which most exports keep.
+constexpr QSizeF kCoverShape { 16, 9 };
 
 int tagOf(const QWidget* view)
 {
@@ -152,7 +155,7 @@ std::unique_ptr<QWidget> MyProjectVC::loadView()
     m_titleLbl->setFont(ProjectsStyle::font(Device::isPad() ? 34 : 28, QFont::Bold));
     m_titleLbl->setStyleSheet(QStringLiteral("color: %1;").arg(ProjectsStyle::ink().name()));
 
-    m_stackView = new QWidget(view.get());
+    m_stackView = new SegmentBar(view.get());
     m_stackView->setObjectName(QStringLiteral("stackView"));
     auto* segments = new QHBoxLayout(m_stackView);
     segments->setContentsMargins(0, 0, 0, 0);
@@ -300,6 +303,10 @@ void MyProjectVC::buildSegmentBar()
         });
         row->addWidget(segment, 1);
     }
+    m_stackView->setOnPick([screen = QPointer<MyProjectVC>(this)](int index) {
+        if (screen)
+            screen->selectSegment(index);
+    });
     recolourSegments(0);
 }
 
@@ -336,6 +343,7 @@ bool MyProjectVC::showSegment(int index)
         return false;
     selectedSegment = segmentData.at(index);
     recolourSegments(index);
+    m_stackView->setCurrentSegment(index);
     const bool draft = selectedSegment == MyProjectSegment::draft;
     m_popupTitle->setText(
         localized(draft ? QStringLiteral("deletedraftfile") : QStringLiteral("deletesavedfile")));
@@ -393,9 +401,13 @@ void MyProjectVC::updateNoDataLabel()
 
 QSizeF MyProjectVC::cellSize() const
 {
+    // A column's share of the grid, at the row height, is the most room a cover gets: the
+    // cell takes the covers' 16:9 shape within it, so a wide grid fits more covers in a row
+    // instead of stretching each one into a strip.
     const bool pad = Device::isPad();
     const qreal width = m_collectionView->viewport()->width() / (pad ? 3.0 : 2.0) - 8;
-    return QSizeF(width, pad ? 200 : 110);
+    const QSizeF room(qMax(0.0, width), pad ? 200 : 110);
+    return kCoverShape.scaled(room, Qt::KeepAspectRatio);
 }
 
 MyProjectCell* MyProjectVC::cellForItem(int index) const

@@ -22,6 +22,7 @@ class MyProjectCell;
 class QLabel;
 class QPushButton;
 class QThreadPool;
+class SegmentBar;
 class WindowOverlay;
 
 // The projects tab: the saved exports (documents/Data) and the drafts, in two segments. A tap
@@ -83,7 +84,7 @@ public:
     [[nodiscard]] QWidget* deleteView() const { return m_deleteView; }
     [[nodiscard]] QLabel* popupTitle() const { return m_popupTitle; }
     [[nodiscard]] QLabel* popupMsg() const { return m_popupMsg; }
-    [[nodiscard]] QWidget* stackView() const { return m_stackView; }
+    [[nodiscard]] SegmentBar* stackView() const { return m_stackView; }
     [[nodiscard]] int itemCount() const;
     [[nodiscard]] MyProjectCell* cellForItem(int index) const;
 
@@ -119,7 +120,7 @@ private:
     void presentPreview(const QUrl& url);
 
     QLabel* m_titleLbl = nullptr;
-    QWidget* m_stackView = nullptr;
+    SegmentBar* m_stackView = nullptr;
     CollectionView* m_collectionView = nullptr;
     QWidget* m_emptyView = nullptr;
     QLabel* m_emptyIcon = nullptr;

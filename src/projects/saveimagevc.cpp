@@ -7,6 +7,8 @@
 #include "platform/ui/animator.h"
 #include "platform/ui/focusring.h"
 #include "platform/ui/window.h"
+#include "platform/widgets/widgetstyle.h"
+#include "projects/icontitlebutton.h"
 #include "projects/imagesaver.h"
 #include "projects/optionpill.h"
 #include "projects/projectsstyle.h"
@@ -60,12 +62,12 @@ QPushButton* makeButton(const QString& objectName,
     bool filled,
     QWidget* parent)
 {
-    auto* button = new QPushButton(title, parent);
+    const QColor accent = ProjectsStyle::accent();
+    const QColor ink = filled ? QColor(Qt::white) : accent;
+    auto* button = new IconTitleButton(title, ink, parent);
     button->setObjectName(objectName);
     button->setCursor(Qt::PointingHandCursor);
     button->setFont(ProjectsStyle::font(16, QFont::DemiBold));
-    const QColor accent = ProjectsStyle::accent();
-    const QColor ink = filled ? QColor(Qt::white) : accent;
     button->setIcon(
         QIcon(QPixmap::fromImage(ProjectsStyle::tintedIcon(iconName, QSize(20, 20), ink))));
     button->setIconSize(QSize(20, 20));
@@ -261,10 +263,11 @@ void SaveImageVC::layoutSubviews()
     y += 20 + 8;
     m_qualityStackView->setGeometry(kSideInset, y, inner, kStackHeight);
 
+    // Share first in the reading direction: mirrored right to left, as the option rows are.
     const int buttonWidth = (inner - 12) / 2;
-    m_shareBtn->setGeometry(kSideInset, 4, buttonWidth, kButtonHeight);
-    m_downloadBtn->setGeometry(
-        kSideInset + buttonWidth + 12, 4, inner - buttonWidth - 12, kButtonHeight);
+    WidgetStyle::place(m_shareBtn, QRect(kSideInset, 4, buttonWidth, kButtonHeight));
+    WidgetStyle::place(m_downloadBtn,
+        QRect(kSideInset + buttonWidth + 12, 4, inner - buttonWidth - 12, kButtonHeight));
 }
 
 void SaveImageVC::setOffset(qreal offset)

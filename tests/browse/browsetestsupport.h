@@ -129,6 +129,16 @@ protected:
     QStringList toasts;
 };
 
+// A prompt of a few lines in Arabic, in UTF-8: "a thumbnail for a trip to the mountains at
+// sunset, with a blue lake, a golden sky and a large title in the middle".
+inline constexpr const char* kArabicPrompt =
+    "\u0635\u0648\u0631\u0629 \u0645\u0635\u063a\u0631\u0629 \u0644\u0631\u062d\u0644\u0629 "
+    "\u0625\u0644\u0649 \u0627\u0644\u062c\u0628\u0627\u0644 \u0639\u0646\u062f "
+    "\u0627\u0644\u063a\u0631\u0648\u0628 \u0645\u0639 \u0628\u062d\u064a\u0631\u0629 "
+    "\u0632\u0631\u0642\u0627\u0621 \u0648\u0633\u0645\u0627\u0621 \u0630\u0647\u0628\u064a\u0629 "
+    "\u0648\u0639\u0646\u0648\u0627\u0646 \u0643\u0628\u064a\u0631 \u0641\u064a "
+    "\u0627\u0644\u0648\u0633\u0637";
+
 inline void PrintTo(const QString& text, std::ostream* out)
 {
     *out << '"' << text.toStdString() << '"';

@@ -21,6 +21,9 @@
 #include <QNetworkAccessManager>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 
 namespace {
 class HomeTest : public ScreenTest
@@ -492,4 +495,80 @@ TEST_F(HomeDirectionTest, APromptTheUserTypedStaysThroughALanguageSwitch)
     EXPECT_TRUE(cleared->promptTextView()->toPlainText().isEmpty());
     EXPECT_FALSE(cleared->promptTextViewPlaceholder()->isHidden());
 }
+
+// A prompt in each script, in an interface of each direction.
+struct PromptDirection
+{
+    const char* name;
+    const char* language;
+    const char* prompt;
+    bool rightToLeftText;
+};
+
+constexpr const char* kEnglishPrompt =
+    "A high-contrast tech thumbnail with glowing blue accents and futuristic icons, with bold "
+    "text placed prominently in the foreground for a futuristic feel.";
+
+class PromptInsetTable : public HomeDirectionTest,
+                         public ::testing::WithParamInterface<PromptDirection>
+{
+protected:
+    // Where each line of the prompt's text starts and ends across the box, in the box's
+    // coordinates.
+    [[nodiscard]] static QList<std::pair<int, int>> lineExtents(
+        QPlainTextEdit* text, const QWidget* box)
+    {
+        QList<std::pair<int, int>> extents;
+        const QTextBlock block = text->document()->firstBlock();
+        const QTextLayout* layout = block.layout();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const bool last = i == layout->lineCount() - 1;
+            // The end before the space a line breaks at.
+            const int end = line.textStart() + line.textLength() - (last ? 0 : 1);
+            QTextCursor cursor(text->document());
+            cursor.setPosition(block.position() + line.textStart());
+            const int first = text->viewport()->mapTo(box, text->cursorRect(cursor).center()).x();
+            cursor.setPosition(block.position() + end);
+            const int second = text->viewport()->mapTo(box, text->cursorRect(cursor).center()).x();
+            extents.append({ std::min(first, second), std::max(first, second) });
+        }
+        return extents;
+    }
+};
+
+TEST_P(PromptInsetTable, EveryLineKeepsTheBoxsInsetOnBothSidesAsTheWindowNarrows)
+{
+    const PromptDirection& c = GetParam();
+    switchLanguage(QString::fromLatin1(c.language));
+    showHome();
+    QPlainTextEdit* text = home->promptTextView();
+    const auto* box = home->view()->findChild<QWidget*>(QStringLiteral("promptBox"));
+    ASSERT_NE(box, nullptr);
+    text->setPlainText(QString::fromUtf8(c.prompt));
+    drainEvents();
+    // A window edge dragged in, point by point, from the phone's size down to the narrowest.
+    constexpr int kInset = 18;
+    for (int width = 430; width >= 320; --width) {
+        window->resize(width, 932);
+        QCoreApplication::processEvents();
+        const QList<std::pair<int, int>> lines = lineExtents(text, box);
+        ASSERT_GE(lines.size(), 2) << width;
+        for (const auto& [left, right] : lines) {
+            ASSERT_GE(left, kInset - 1) << "window " << width << " line " << left << "-" << right;
+            ASSERT_LE(right, box->width() - kInset + 1) << "window " << width;
+        }
+        // The first line starts at the inset on its reading side.
+        const int start = c.rightToLeftText ? box->width() - kInset - lines.first().second
+                                            : lines.first().first - kInset;
+        ASSERT_NEAR(start, 0, 1) << "window " << width;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Home,
+    PromptInsetTable,
+    ::testing::Values(PromptDirection { "englishInArabic", "ar", kEnglishPrompt, false },
+        PromptDirection { "arabicInArabic", "ar", kArabicPrompt, true },
+        PromptDirection { "englishInEnglish", "en", kEnglishPrompt, false }),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -260,4 +260,33 @@ TEST_F(ScreenshotsTest, GrabHomeAtEverySizeInBothDirections)
     Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
     LayoutDirection::shared().resetForTests();
 }
+
+// The prompt box in Arabic holding an English prompt of several lines, at a phone's width and
+// at a large window's.
+TEST_F(ScreenshotsTest, GrabAnEnglishPromptInArabic)
+{
+    FocusRing::install(); // as the app does at launch
+    Localizer::shared().setCurrentLanguage(QStringLiteral("ar"));
+    LayoutDirection::shared().applyForLanguage(QStringLiteral("ar"));
+    for (const QSize size : { QSize(390, 844), QSize(1400, 900) }) {
+        m_size = size + QSize(9, 0);
+        showShell();
+        ASSERT_NE(home(), nullptr);
+        home()->promptTextView()->setPlainText(
+            QStringLiteral("Wide shot of a lighthouse on a rocky cliff at dusk, waves breaking "
+                           "below, warm light in every window, cinematic and moody, with a "
+                           "small boat heading home"));
+        // Narrowed a little, as a window edge is dragged, after the text was laid out.
+        window->resize(size);
+        drainEvents();
+        grab(QStringLiteral("home-prompt-ar-%1").arg(size.width()));
+        home()->promptTextView()->setPlainText(QString::fromUtf8(kArabicPrompt));
+        drainEvents();
+        grab(QStringLiteral("home-prompt-arabic-ar-%1").arg(size.width()));
+        window.reset();
+        drainEvents();
+    }
+    Localizer::shared().setCurrentLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
+}
 } // namespace

@@ -809,4 +809,94 @@ TEST(MyProjectCellTest, ALateThumbnailOfAnotherItemIsRefused)
     cell.configure(QStringLiteral("c.png"));
     EXPECT_TRUE(cell.image().isNull()) << "configuring clears the picture";
 }
+
+// A window width of each idiom, with the room a column's share of the grid gives a cell there.
+struct GridWidth
+{
+    const char* name;
+    Idiom idiom;
+    QSize window;
+};
+
+class CoverGridTable : public MyProjectTest, public ::testing::WithParamInterface<GridWidth>
+{
+protected:
+    // A cover of that size framed in red around white, saved as an export.
+    static void saveFramedCover(const QString& name, QSize size)
+    {
+        QImage cover(size, QImage::Format_RGB32);
+        cover.fill(Qt::red);
+        QPainter(&cover).fillRect(QRect(QPoint(12, 12), size - QSize(24, 24)), Qt::white);
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(cover.save(&buffer, "PNG"));
+        saveFile(name, bytes);
+    }
+
+    static bool isRed(const QImage& shown, QPointF point)
+    {
+        const QColor pixel = shown.pixelColor((point * shown.devicePixelRatio()).toPoint());
+        return pixel.red() > 200 && pixel.green() < 80 && pixel.blue() < 80;
+    }
+
+    // The red frame shows at the middle of all four edges of the picture inside the cell: the
+    // cover is whole, and drawn in the box of its own shape centred in the cell.
+    static void expectWholeCover(MyProjectCell* cell, qreal coverShape)
+    {
+        const QImage shown = cell->grab().toImage();
+        const QSizeF box = QSizeF(coverShape, 1).scaled(QSizeF(cell->size()), Qt::KeepAspectRatio);
+        const QRectF picture(
+            QPointF((cell->width() - box.width()) / 2, (cell->height() - box.height()) / 2), box);
+        const QPointF centre = picture.center();
+        EXPECT_TRUE(isRed(shown, QPointF(centre.x(), picture.top() + 2))) << "top";
+        EXPECT_TRUE(isRed(shown, QPointF(centre.x(), picture.bottom() - 2))) << "bottom";
+        EXPECT_TRUE(isRed(shown, QPointF(picture.left() + 2, centre.y()))) << "left";
+        EXPECT_TRUE(isRed(shown, QPointF(picture.right() - 2, centre.y()))) << "right";
+    }
+};
+
+TEST_P(CoverGridTable, EveryCoverShowsWholeInItsOwnShapeWithinTheCellsRoom)
+{
+    const GridWidth& width = GetParam();
+    Device::setIdiom(width.idiom);
+    window->resize(width.window);
+    saveFramedCover(QStringLiteral("square.png"), QSize(180, 180));
+    saveFramedCover(QStringLiteral("wide.png"), QSize(320, 180));
+    QPointer<MyProjectVC> screen = showScreen();
+    ASSERT_EQ(screen->itemCount(), 2);
+    ASSERT_TRUE(waitForCellPictures());
+
+    const bool pad = width.idiom == Idiom::Pad;
+    const int gridWidth = screen->collectionView()->viewport()->width();
+    const QSizeF room(gridWidth / (pad ? 3.0 : 2.0) - 8, pad ? 200 : 110);
+    for (int item = 0; item < 2; ++item) {
+        SCOPED_TRACE(item);
+        MyProjectCell* cell = screen->cellForItem(item);
+        ASSERT_NE(cell, nullptr);
+        const QSize size = cell->size();
+        EXPECT_NEAR(qreal(size.width()) / size.height(), 16.0 / 9.0, 0.03)
+            << size.width() << "x" << size.height();
+        // A cell covers every pixel its frame touches.
+        EXPECT_LE(size.width(), room.width() + 2);
+        EXPECT_LE(size.height(), room.height() + 2);
+        EXPECT_TRUE(size.width() >= room.width() - 2 || size.height() >= room.height() - 2)
+            << "as large as the room allows";
+    }
+    for (int item = 0; item < 2; ++item) {
+        MyProjectCell* cell = screen->cellForItem(item);
+        const bool square = cell->itemKey().endsWith(QStringLiteral("square.png"));
+        SCOPED_TRACE(square ? "square" : "wide");
+        expectWholeCover(cell, square ? 1.0 : 16.0 / 9.0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows,
+    CoverGridTable,
+    ::testing::Values(GridWidth { "phone390", Idiom::Phone, QSize(390, 844) },
+        GridWidth { "phone1000", Idiom::Phone, QSize(1000, 800) },
+        GridWidth { "phone1400", Idiom::Phone, QSize(1400, 900) },
+        GridWidth { "pad834", Idiom::Pad, QSize(834, 1194) },
+        GridWidth { "pad1400", Idiom::Pad, QSize(1400, 900) }),
+    [](const auto& info) { return std::string(info.param.name); });
 } // namespace

@@ -2,8 +2,10 @@
 // when QUILLORY_GRAB_DIR names a folder to write them to.
 #include "app/customnavigationcontroller.h"
 #include "model/draftcoding.h"
+#include "platform/localizer.h"
 #include "platform/pdfimagewriter.h"
 #include "platform/ui/focusring.h"
+#include "platform/ui/layoutdirection.h"
 #include "platform/widgets/previewdialog.h"
 #include "platform/widgets/previewpage.h"
 #include "platform/widgets/sharesheet.h"
@@ -68,8 +70,48 @@ protected:
             30'000));
     }
 
+    // The interface in that language, as a pick on the language screen sets it.
+    static void useLanguage(const QString& code)
+    {
+        Localizer::shared().setCurrentLanguage(code);
+        LayoutDirection::shared().applyForLanguage(code);
+        drainEvents();
+    }
+
+    // A few exports of different shapes and a few drafts, one of them see-through.
+    static void makeProjects()
+    {
+        QDir().mkpath(savedFolder());
+        const QList<QSize> sizes { QSize(1280, 720), QSize(1080, 1080), QSize(2560, 1440) };
+        for (int i = 0; i < sizes.size(); ++i)
+            sampleCanvas(sizes.at(i), i == 1)
+                .save(savedFolder() + QStringLiteral("/cover%1.png").arg(i));
+        ASSERT_TRUE(PdfImageWriter::writeFile(
+            sampleCanvas(QSize(720, 1280)), savedFolder() + QStringLiteral("/poster.pdf")));
+        for (int i = 0; i < 3; ++i)
+            ASSERT_TRUE(DataManager::shared().saveDraft(
+                sampleCanvas(QSize(1280, 720), i == 2), encodeDraft({}), i == 2));
+    }
+
     QString m_folder;
 };
+
+// Each window width in each reading direction.
+struct GrabPlace
+{
+    const char* language;
+    QSize size;
+};
+
+const GrabPlace kGrabPlaces[] { { "en", QSize(390, 844) },
+    { "en", QSize(1400, 900) },
+    { "ar", QSize(390, 844) },
+    { "ar", QSize(1400, 900) } };
+
+QString suffixOf(const GrabPlace& place)
+{
+    return QStringLiteral("-%1-%2").arg(QLatin1String(place.language)).arg(place.size.width());
+}
 
 TEST_F(ScreenGrabs, ExportSheet)
 {
@@ -141,6 +183,67 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     shown->openPreview(0);
     waitForPreview();
     grab(QStringLiteral("preview"));
+}
+
+TEST_F(ScreenGrabs, ProjectsAtWindowWidthsInBothDirections)
+{
+    FocusRing::install();
+    makeProjects();
+    for (const GrabPlace& place : kGrabPlaces) {
+        useLanguage(QString::fromLatin1(place.language));
+        window->resize(place.size);
+        auto screen = std::make_unique<MyProjectVC>();
+        QPointer<MyProjectVC> shown = screen.get();
+        nav->push(std::move(screen), Animated::No);
+        drainEvents();
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            drainEvents();
+            MyProjectCell* pdf = shown->cellForItem(shown->itemCount() - 1);
+            return pdf && !pdf->image().isNull();
+        }));
+        EXPECT_TRUE(waitForCellPictures());
+        const QString suffix = suffixOf(place);
+        grab(QStringLiteral("projects-saved") + suffix);
+        shown->stackView()->setFocus(Qt::TabFocusReason);
+        grab(QStringLiteral("projects-focus-switch") + suffix);
+        shown->selectSegment(1);
+        EXPECT_TRUE(waitForCellPictures());
+        grab(QStringLiteral("projects-drafts") + suffix);
+        ASSERT_NE(shown->cellForItem(0), nullptr);
+        shown->cellForItem(0)->editBtn()->setFocus(Qt::TabFocusReason);
+        grab(QStringLiteral("projects-focus-edit") + suffix);
+        nav->popToRootViewController(Animated::No);
+        drainEvents();
+    }
+    useLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
+}
+
+TEST_F(ScreenGrabs, ExportSheetAtWindowWidthsInBothDirections)
+{
+    FocusRing::install();
+    for (const GrabPlace& place : kGrabPlaces) {
+        useLanguage(QString::fromLatin1(place.language));
+        window->resize(place.size);
+        auto sheet = std::make_unique<SaveImageVC>();
+        sheet->setInputs(SaveImageInputs { sampleCanvas(QSize(1280, 720)) });
+        sheet->setModalPresentationStyle(PresentationStyle::OverFullScreen);
+        QPointer<SaveImageVC> shown = sheet.get();
+        home->present(std::move(sheet), Animated::No);
+        const QString suffix = suffixOf(place);
+        grab(QStringLiteral("export-sheet") + suffix);
+        shown->view()
+            ->findChild<QPushButton*>(QStringLiteral("shareBtn"))
+            ->setFocus(Qt::TabFocusReason);
+        grab(QStringLiteral("export-sheet-focus-share") + suffix);
+        shown->dismiss(Animated::No);
+        EXPECT_TRUE(QTest::qWaitFor([this] {
+            drainEvents();
+            return home->presentedViewController() == nullptr;
+        }));
+    }
+    useLanguage(QStringLiteral("en"));
+    LayoutDirection::shared().resetForTests();
 }
 
 TEST_F(ScreenGrabs, PreviewLoadingShownAndRefused)
