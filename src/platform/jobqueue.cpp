@@ -12,6 +12,19 @@ QString nameOrDefault(const QString& name, const char* fallback)
 {
     return name.isEmpty() ? QString::fromLatin1(fallback) : name;
 }
+
+// `then` posted to the main thread when called, from any thread; dropped once `context` is gone.
+std::function<void()> laterOnMain(QObject* context, std::function<void()> then)
+{
+    const QPointer<QObject> guard(context);
+    const bool guarded = context != nullptr;
+    return [guard, guarded, then = std::move(then)] {
+        MainQueue::async([guard, guarded, then] {
+            if (then && (!guarded || guard))
+                then();
+        });
+    };
+}
 } // namespace
 
 JobQueue& JobQueue::shared()
@@ -98,14 +111,7 @@ bool JobQueue::isBusy() const
 
 void JobQueue::afterPending(QObject* context, std::function<void()> then)
 {
-    const QPointer<QObject> guard(context);
-    const bool guarded = context != nullptr;
-    auto answer = [guard, guarded, then = std::move(then)] {
-        MainQueue::async([guard, guarded, then] {
-            if (then && (!guarded || guard))
-                then();
-        });
-    };
+    std::function<void()> answer = laterOnMain(context, std::move(then));
     if (isFinishing())
         return;
     if (!isBusy()) {
@@ -133,14 +139,7 @@ bool JobQueue::finish(QDeadlineTimer deadline)
 
 void JobQueue::finishThen(QObject* context, std::function<void()> then)
 {
-    const QPointer<QObject> guard(context);
-    const bool guarded = context != nullptr;
-    auto answer = [guard, guarded, then = std::move(then)] {
-        MainQueue::async([guard, guarded, then] {
-            if (then && (!guarded || guard))
-                then();
-        });
-    };
+    std::function<void()> answer = laterOnMain(context, std::move(then));
     std::deque<Job> dropped;
     {
         QMutexLocker lock(&m_mutex);
