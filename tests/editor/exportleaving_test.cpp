@@ -24,6 +24,9 @@ protected:
         EditorExportScreenTest::TearDown();
     }
 
+    // Long enough for the canvas's drawing and a draft save on a loaded two-core machine.
+    static constexpr int kDrawingWait = 30'000;
+
     // The editor of the cover template, pushed, with a text added: Back offers the draft.
     EditVC* openChangedEditor()
     {
@@ -43,10 +46,12 @@ protected:
     static Screen* waitForTop()
     {
         Screen* screen = nullptr;
-        const bool shown = QTest::qWaitFor([&screen] {
-            screen = dynamic_cast<Screen*>(currentPresenter());
-            return screen && screen->hasAppeared();
-        });
+        const bool shown = QTest::qWaitFor(
+            [&screen] {
+                screen = dynamic_cast<Screen*>(currentPresenter());
+                return screen && screen->hasAppeared();
+            },
+            kDrawingWait);
         return shown ? screen : nullptr;
     }
 
@@ -56,8 +61,8 @@ protected:
         auto* save = sheet.view()->findChild<QPushButton*>(QStringLiteral("draftBtn"));
         ASSERT_NE(save, nullptr);
         QTest::mouseClick(save, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([this] { return currentPresenter() == home; }));
-        ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
+        ASSERT_TRUE(QTest::qWaitFor([this] { return currentPresenter() == home; }, kDrawingWait));
+        ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }, kDrawingWait));
         settle();
     }
 };
@@ -79,7 +84,7 @@ TEST_F(ExportLeavingTest, BackWaitsForTheExportAndTheSheetOpensOnTheEditor)
     }
     SaveImageVC* exportSheet = waitForTop<SaveImageVC>();
     ASSERT_NE(exportSheet, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }, kDrawingWait));
     settle();
     EXPECT_EQ(currentPresenter(), exportSheet);
     EXPECT_EQ(nav->topViewController(), screen) << "the editor is still there under its sheet";
@@ -107,7 +112,7 @@ TEST_F(ExportLeavingTest, AnExportThatEndsUnderTheSaveDraftSheetOpensNothing)
         VCRoutes::shared().openSaveDraft(screen);
         ASSERT_NE(waitForTop<SaveDraftVC>(), nullptr);
     }
-    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }));
+    ASSERT_TRUE(QTest::qWaitFor([] { return !JobQueue::shared().isBusy(); }, kDrawingWait));
     settle();
     SaveDraftVC* sheet = dynamic_cast<SaveDraftVC*>(currentPresenter());
     ASSERT_NE(sheet, nullptr) << "nothing stacked on the save-draft sheet";
