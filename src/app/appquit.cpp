@@ -1,6 +1,7 @@
 #include "app/appquit.h"
 
 #include "app/quitdraftquestion.h"
+#include "app/quitwait.h"
 #include "editor/editvc.h"
 #include "editor/savedraftvc.h"
 #include "platform/jobqueue.h"
@@ -24,9 +25,10 @@ namespace {
 class QuitFlow final : public QObject
 {
 public:
-    explicit QuitFlow(Window& window)
+    QuitFlow(Window& window, QuitWait& wait)
         : QObject(&window)
         , m_window(window)
+        , m_wait(wait)
         , m_question([this] { quit(); })
     {
         window.installEventFilter(this);
@@ -51,6 +53,7 @@ private:
     void quit();
 
     Window& m_window;
+    QuitWait& m_wait;
     QuitDraftQuestion m_question;
     bool m_quitting = false;
 };
@@ -67,7 +70,7 @@ bool QuitFlow::eventFilter(QObject* watched, QEvent* event)
 void QuitFlow::askThenQuit()
 {
     if (m_quitting)
-        return;
+        return m_wait.request(); // asked again while the worker finishes: the app ends at once
     handOverChosenSaves();
     EditVC* editor = editorWithChanges();
     if (!editor) {
@@ -93,7 +96,7 @@ void QuitFlow::askThenQuit()
 void QuitFlow::quitAtSessionEnd()
 {
     if (m_quitting)
-        return;
+        return m_wait.request();
     handOverChosenSaves();
     if (EditVC* editor = editorWithChanges())
         keepAsDraft(*editor);
@@ -166,26 +169,31 @@ void QuitFlow::keepAsDraft(EditVC& editor)
 void QuitFlow::quit()
 {
     m_quitting = true;
-    // Later, so that the close event or the sheet's completion that asked has ended first.
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // The wait quits the application later, once the worker's jobs have ended, so the close
+    // event or the sheet's completion that asked ends first.
+    m_wait.request();
 }
 } // namespace
 
 void AppQuit::install(Window& window)
 {
-    auto* flow = new QuitFlow(window);
+    auto* quitting = new QuitWait(window, qApp);
+    // The application's own quit (the last window closed) waits as the other ways do.
+    qApp->installEventFilter(quitting);
+    auto* flow = new QuitFlow(window, *quitting);
     auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
     quitKey->setObjectName(QStringLiteral("quitKey"));
     quitKey->setContext(Qt::ApplicationShortcut);
     QObject::connect(quitKey, &QShortcut::activated, flow, &QuitFlow::askThenQuit);
-    TerminationSignal::quitOnTerminate([flow = QPointer<QuitFlow>(flow)] {
-        if (flow)
-            flow->quitAtSessionEnd();
-        else
-            QCoreApplication::quit();
-    });
+    TerminationSignal::quitOnTerminate(
+        [flow = QPointer<QuitFlow>(flow), quitting = QPointer<QuitWait>(quitting)] {
+            if (flow)
+                flow->quitAtSessionEnd();
+            else if (quitting)
+                quitting->request();
+        });
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [] {
-        JobQueue::shared().finish();
+        JobQueue::shared().finishAtQuit();
         PrivateTempFiles::clear();
     });
 }

@@ -42,5 +42,6 @@ bool saveDraftOnWorker(const View& canvas,
             [records, write](const QImage& preview) {
                 const Expected<QByteArray> layers = encodedLayers(*records);
                 write->write(DataManager::draftPreviewData(preview), layers);
-            });
+            },
+            QStringLiteral("the save of a draft"));
 }

@@ -20,8 +20,9 @@
 
 void EditVC::backBtnTapped()
 {
-    // The editor leaves once the draft being saved is stored.
-    if (m_draftSaving)
+    // The editor leaves once the draft being saved is stored; while the export is drawn it
+    // stays for the export sheet, which would otherwise open over a closed editor.
+    if (m_draftSaving || m_exportRendering)
         return;
     if (hasUnsavedChanges()) {
         VCRoutes::shared().openSaveDraft(this);

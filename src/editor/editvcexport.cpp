@@ -6,6 +6,7 @@
 #include "platform/imagedecoder.h"
 #include "platform/log.h"
 #include "platform/view/viewpainter.h"
+#include "ui/keywindow.h"
 #include "ui/vcroutes.h"
 
 #include <algorithm>
@@ -59,7 +60,12 @@ bool EditVC::renderExportImage(std::function<void(const QImage& image)> done)
     // image comes back on this thread. Restoring the background afterwards does not reach the
     // copy.
     return ViewPainter(ViewPainter::Transient::Exclude)
-        .renderAsync(*m_editorView, fitted.pixels, this, std::move(done));
+        .renderAsync(*m_editorView,
+            fitted.pixels,
+            this,
+            std::move(done),
+            {},
+            QStringLiteral("the drawing of an export"));
 }
 
 void EditVC::readyWorkerForExport()
@@ -79,6 +85,10 @@ void EditVC::downloadBtnTapped()
     deselectAll();
     m_exportRendering = renderExportImage([this](const QImage& image) {
         m_exportRendering = false;
+        // The sheet opens on the editor as the user left it: never over a sheet that came up
+        // meanwhile, nor once the editor is leaving, when it would stay behind on its own.
+        if (!hasAppeared() || currentPresenter() != this)
+            return;
         VCRoutes::shared().openSaveImage(image);
     });
 }

@@ -66,6 +66,37 @@ bool writeShared(
     return ImageSaver::writeExport(picture, SaveFormats::pdf, SaveQualities::max, path);
 }
 
+// Adds the encoded picture to the photo library; a failure is only logged.
+bool addToPhotos(PhotoLibrary& library, const QByteArray& bytes, SaveFormats format)
+{
+    if (QImage::fromData(bytes).isNull())
+        return false;
+    const Expected<QString> added = library.addPhoto(bytes, fileExtension(format));
+    if (!added) {
+        logLine(QStringLiteral("Failed to save to Photos: ") + added.error());
+        return false;
+    }
+    return true;
+}
+
+// The saved file and its copy in the photo library, from one encoding.
+bool writeWithPhotosCopy(const QImage& image,
+    SaveFormats format,
+    SaveQualities quality,
+    const QString& path,
+    PhotoLibrary& library)
+{
+    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
+    if (!bytes) {
+        logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
+        return false;
+    }
+    if (!writeBytes(path, *bytes))
+        return false;
+    addToPhotos(library, *bytes, format);
+    return true;
+}
+
 std::unique_ptr<AlertController> makeAlert(const QString& titleKey, const QString& messageKey)
 {
     auto alert = std::make_unique<AlertController>(localized(titleKey), localized(messageKey));
@@ -139,7 +170,8 @@ void ImageSaver::saveImageFile(const QImage& image,
     SaveFormats format,
     SaveQualities quality,
     SaveImageVC* sheet,
-    std::function<void()> savedAlertShown)
+    std::function<void()> savedAlertShown,
+    PhotosCopy photosCopy)
 {
     const QPointer<SaveImageVC> weakSheet(sheet);
     const auto confirm = [this, format, weakSheet, savedAlertShown](bool saved) {
@@ -173,10 +205,23 @@ void ImageSaver::saveImageFile(const QImage& image,
             [confirm](bool copyFailed) { confirm(!copyFailed); });
         return;
     }
+    const QString jobName = QStringLiteral("the export of ") + path;
+    if (photosCopy == PhotosCopy::WithTheFile) {
+        PhotoLibrary* library = dependencies().photoLibrary;
+        JobQueue::shared().run<bool>(
+            [image, format, quality, path, library] {
+                return writeWithPhotosCopy(image, format, quality, path, *library);
+            },
+            nullptr,
+            confirm,
+            jobName);
+        return;
+    }
     JobQueue::shared().run<bool>(
         [image, format, quality, path] { return writeExport(image, format, quality, path); },
         nullptr,
-        confirm);
+        confirm,
+        jobName);
 }
 
 void ImageSaver::saveToPhotos(AuthorizationStatus status,
@@ -208,17 +253,11 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
     JobQueue::shared().run<bool>(
         [image, format, quality, library] {
             const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
-            if (!bytes || QImage::fromData(*bytes).isNull())
-                return false;
-            const Expected<QString> added = library->addPhoto(*bytes, fileExtension(format));
-            if (!added) {
-                logLine(QStringLiteral("Failed to save to Photos: ") + added.error());
-                return false;
-            }
-            return true;
+            return bytes && addToPhotos(*library, *bytes, format);
         },
         nullptr,
-        finish);
+        finish,
+        QStringLiteral("the copy into the photo library"));
 }
 
 void ImageSaver::exportPDF(const QImage& image,
@@ -234,7 +273,8 @@ void ImageSaver::exportPDF(const QImage& image,
                 presentPdfPicker(path, closed);
             if (written)
                 written(done);
-        });
+        },
+        QStringLiteral("the export of ") + path);
 }
 
 void ImageSaver::presentPdfPicker(const QString& path, std::function<void(bool copyFailed)> closed)
@@ -273,7 +313,8 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
             if (format == SaveFormats::pdf)
                 presentPdfPicker(path, {});
             PresentationQueue::shared().enqueue(std::make_unique<ShareSheet>(path, *opener));
-        });
+        },
+        QStringLiteral("the shared copy ") + path);
 }
 
 void ImageSaver::showSuccessAlert(

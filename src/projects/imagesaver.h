@@ -41,16 +41,22 @@ public:
     void setDependenciesForTests(Dependencies dependencies);
     static void resetForTests();
 
+    // Whether the file's own job also keeps the copy in the photo library.
+    enum class PhotosCopy { Apart, WithTheFile };
+
     // Writes documents/Data/<UUID>.<ext>; then the success alert (whose "ok" offers the
     // rating popup through the sheet) when the file was written, the failure alert otherwise.
     // A PDF's alert follows its export picker, and a copy that failed there brings the
     // failure alert instead. `savedAlertShown` runs once the success alert is on screen, never
-    // after a failure.
+    // after a failure. With PhotosCopy::WithTheFile (JPEG and PNG, access granted) the same
+    // job adds the picture to the photo library once the file is written, so that quitting
+    // right after the tap keeps both.
     void saveImageFile(const QImage& image,
         SaveFormats format,
         SaveQualities quality,
         SaveImageVC* sheet,
-        std::function<void()> savedAlertShown = {});
+        std::function<void()> savedAlertShown = {},
+        PhotosCopy photosCopy = PhotosCopy::Apart);
     // The photo-library copy: JPEG at the quality or PNG, for authorised and limited access;
     // restricted and denied bring the permission alert; PDF is never kept there. `completion`
     // runs on the main thread: at once when nothing is to be written, after the write otherwise.

@@ -377,6 +377,15 @@ void SaveImageVC::download()
     const SaveFormats format = selectedFormat;
     const SaveQualities quality = selectedQuality;
     const QImage picture = image;
+    // With access granted already there is nothing to ask: the file's own job keeps the copy
+    // too, so that quitting right after the tap keeps both.
+    const AuthorizationStatus access =
+        MediaAuthorization::shared().status(MediaKind::photoLibraryAddOnly);
+    if (MediaAuthorization::allowsAccess(access) && format != SaveFormats::pdf) {
+        ImageSaver::shared().saveImageFile(
+            picture, format, quality, this, {}, ImageSaver::PhotosCopy::WithTheFile);
+        return;
+    }
     // The file first, then the photo library: access is asked once the alert that follows
     // the file is up, so a first-time question comes over it, as the platform's own question
     // comes over the app's alert. The answer may come after the sheet has closed: the copy

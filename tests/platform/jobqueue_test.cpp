@@ -249,4 +249,32 @@ TEST_F(JobQueueTest, FinishDropsTheReadyingNotBegunAndWaitsForTheOneUnderWay)
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.has(2); }));
     EXPECT_EQ(order.names(), (std::vector<std::string> { "after", "marker" }));
 }
+
+// A job that does not end holds quitting only until its deadline; what is left is named, and
+// the answer after the last job comes once it has ended.
+TEST_F(JobQueueTest, FinishGivesUpAtItsDeadlineAndNamesTheJobsLeft)
+{
+    QSemaphore stalled;
+    ASSERT_TRUE(queue.run([&stalled] { stalled.acquire(); }, QStringLiteral("a stalled write")));
+    ASSERT_TRUE(queue.run([] {}, QStringLiteral("the export of cover.png")));
+    EXPECT_FALSE(queue.finish(QDeadlineTimer(50)));
+    EXPECT_EQ(queue.unfinishedJobs(),
+        (QStringList {
+            QStringLiteral("a stalled write"), QStringLiteral("the export of cover.png") }));
+    EXPECT_FALSE(queue.run([] {}, QStringLiteral("refused")));
+
+    bool ended = false;
+    queue.finishThen(nullptr, [&ended] { ended = true; });
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(ended);
+    stalled.release();
+    ASSERT_TRUE(QTest::qWaitFor([&ended] { return ended; }));
+    EXPECT_TRUE(queue.unfinishedJobs().isEmpty());
+    EXPECT_TRUE(queue.finish(QDeadlineTimer(0)));
+
+    bool answered = false;
+    queue.finishThen(nullptr, [&answered] { answered = true; });
+    EXPECT_FALSE(answered) << "later, also with nothing left";
+    EXPECT_TRUE(QTest::qWaitFor([&answered] { return answered; }));
+}
 } // namespace

@@ -78,7 +78,7 @@ TEST_F(ImageSaverTest, TwoDownloadsMakeTwoFilesAndTheRatingPopupComesOnce)
         EXPECT_EQ(name, name.toUpper().replace(QStringLiteral(".JPG"), QStringLiteral(".jpg")));
         EXPECT_FALSE(QImage(savedFolder() + QLatin1Char('/') + name).isNull());
     }
-    // Each copy into the photo library is made on the worker after its alert.
+    // With access granted, each copy into the photo library is made by its file's own job.
     EXPECT_TRUE(QTest::qWaitFor([&] {
         drainEvents();
         return QDir(photos->folder()).entryList(QDir::Files).size() == 2;

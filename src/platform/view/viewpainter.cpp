@@ -1104,7 +1104,8 @@ bool ViewPainter::renderAsync(const View& view,
     QSize pixelSize,
     QObject* context,
     std::function<void(const QImage& image)> done,
-    std::function<void(const QImage& image)> work) const
+    std::function<void(const QImage& image)> work,
+    const QString& jobName) const
 {
     if (JobQueue::shared().isFinishing())
         return false;
@@ -1128,7 +1129,8 @@ bool ViewPainter::renderAsync(const View& view,
             keepRender(*job, image);
             if (done && (!guarded || guard))
                 done(image);
-        });
+        },
+        jobName.isEmpty() ? QStringLiteral("a drawing of the canvas") : jobName);
 }
 
 bool ViewPainter::readyWorkerFor(const View& view, QSize pixelSize) const

@@ -4,6 +4,7 @@
 #include <QRectF>
 #include <QSize>
 #include <QSizeF>
+#include <QString>
 
 #include <functional>
 
@@ -57,13 +58,15 @@ public:
     // before: the tree is copied now (main thread only), then changes to it do not reach the
     // image. `work`, when given, gets the image on the worker, in the same job as the drawing,
     // so that what is made of it is never parted from it (a draft saved at quit is whole).
-    // `done` runs on the main thread unless `context` is gone by then. Answers false once the
-    // app is quitting: nothing is drawn and neither runs.
+    // `done` runs on the main thread unless `context` is gone by then; `jobName` names the job
+    // where quitting leaves it. Answers false once the app is quitting: nothing is drawn and
+    // neither runs.
     bool renderAsync(const View& view,
         QSize pixelSize,
         QObject* context,
         std::function<void(const QImage& image)> done,
-        std::function<void(const QImage& image)> work = {}) const;
+        std::function<void(const QImage& image)> work = {},
+        const QString& jobName = QString()) const;
 
     // Readies the app's worker for a renderAsync(view, pixelSize) to come, in short jobs that
     // give way to every save and export asked of it (JobQueue::runWhenIdle): the memory such a
