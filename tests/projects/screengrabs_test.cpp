@@ -14,6 +14,7 @@
 #include "projects/optionpill.h"
 #include "projects/projectsfixture.h"
 #include "projects/saveimagevc.h"
+#include "projects/segmentbar.h"
 #include "store/datamanager.h"
 #include "support/craftedfiles.h"
 #include "support/screengrab.h"
