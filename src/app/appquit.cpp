@@ -34,8 +34,10 @@ public:
         window.installEventFilter(this);
     }
 
-    // The window's close and Ctrl+Q: an editor with changes asks first.
-    void askThenQuit();
+    // The window's close and Ctrl+Q: an editor with changes asks first. A window that was
+    // closed goes once the quit is decided.
+    void windowClosing();
+    void quitKeyPressed();
     // The session's end: nobody to ask, so the editor's changes are kept as a draft.
     void quitAtSessionEnd();
 
@@ -43,6 +45,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void askThenQuit();
     void handOverChosenSaves() const;
     [[nodiscard]] EditVC* editorWithChanges() const;
     // The save-draft sheet on screen that still waits for an answer.
@@ -56,6 +59,7 @@ private:
     QuitWait& m_wait;
     QuitDraftQuestion m_question;
     bool m_quitting = false;
+    bool m_closing = false; // the quit being decided was asked by closing the window
 };
 
 bool QuitFlow::eventFilter(QObject* watched, QEvent* event)
@@ -63,8 +67,22 @@ bool QuitFlow::eventFilter(QObject* watched, QEvent* event)
     if (watched != &m_window || event->type() != QEvent::Close || m_quitting)
         return QObject::eventFilter(watched, event);
     event->ignore(); // the window stays until the quit is decided
-    askThenQuit();
+    windowClosing();
     return true;
+}
+
+void QuitFlow::windowClosing()
+{
+    if (!m_quitting)
+        m_closing = true;
+    askThenQuit();
+}
+
+void QuitFlow::quitKeyPressed()
+{
+    if (!m_quitting)
+        m_closing = false;
+    askThenQuit();
 }
 
 void QuitFlow::askThenQuit()
@@ -169,6 +187,8 @@ void QuitFlow::keepAsDraft(EditVC& editor)
 void QuitFlow::quit()
 {
     m_quitting = true;
+    if (m_closing)
+        m_window.hide();
     // The wait quits the application later, once the worker's jobs have ended, so the close
     // event or the sheet's completion that asked ends first.
     m_wait.request();
@@ -184,7 +204,7 @@ void AppQuit::install(Window& window)
     auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
     quitKey->setObjectName(QStringLiteral("quitKey"));
     quitKey->setContext(Qt::ApplicationShortcut);
-    QObject::connect(quitKey, &QShortcut::activated, flow, &QuitFlow::askThenQuit);
+    QObject::connect(quitKey, &QShortcut::activated, flow, &QuitFlow::quitKeyPressed);
     TerminationSignal::quitOnTerminate(
         [flow = QPointer<QuitFlow>(flow), quitting = QPointer<QuitWait>(quitting)] {
             if (flow)
