@@ -39,17 +39,24 @@ QString newFileName(SaveFormats format)
         + fileExtension(format);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
+using WriteResult = ImageSaver::WriteResult;
+
+WriteResult failedWrite(const QString& error)
+{
+    return AtomicFile::isDiskFull(error) ? WriteResult::DiskFull : WriteResult::Failed;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes)
 {
     if (Status written = AtomicFile::write(path, bytes); !written) {
         logLine(QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + written.error());
-        return false;
+        return failedWrite(written.error());
     }
-    return true;
+    return WriteResult::Written;
 }
 
 // The shared copy; a shared PDF carries the picture as the chosen JPEG quality makes it.
-bool writeShared(
+WriteResult writeShared(
     const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
 {
     if (format != SaveFormats::pdf)
@@ -117,20 +124,20 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
     return result;
 }
 
-bool ImageSaver::writeExport(
+ImageSaver::WriteResult ImageSaver::writeExport(
     const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
 {
     if (format == SaveFormats::pdf) {
         if (Status written = PdfImageWriter::writeFile(image, path); !written) {
             logLine(QStringLiteral("Failed to create PDF: ") + written.error());
-            return false;
+            return failedWrite(written.error());
         }
-        return true;
+        return WriteResult::Written;
     }
     const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
     if (!bytes) {
         logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
-        return false;
+        return WriteResult::Failed;
     }
     return writeBytes(path, *bytes);
 }
@@ -142,9 +149,9 @@ void ImageSaver::saveImageFile(const QImage& image,
     std::function<void()> savedAlertShown)
 {
     const QPointer<SaveImageVC> weakSheet(sheet);
-    const auto confirm = [this, format, weakSheet, savedAlertShown](bool saved) {
-        if (!saved) {
-            showFailureAlert(); // nothing follows a failure
+    const auto confirm = [this, format, weakSheet, savedAlertShown](WriteResult result) {
+        if (result != WriteResult::Written) {
+            showFailureAlert(result); // nothing follows a failure
             return;
         }
         showSuccessAlert(
@@ -158,7 +165,7 @@ void ImageSaver::saveImageFile(const QImage& image,
     const QString folder = dependencies().savedFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         logLine(QStringLiteral("Failed to create the folder ") + folder);
-        MainQueue::async([confirm] { confirm(false); });
+        MainQueue::async([confirm] { confirm(WriteResult::Failed); });
         return;
     }
     const QString path = folder + QLatin1Char('/') + newFileName(format);
@@ -166,14 +173,16 @@ void ImageSaver::saveImageFile(const QImage& image,
         exportPDF(
             image,
             path,
-            [confirm](bool written) {
-                if (!written)
-                    confirm(false);
+            [confirm](WriteResult written) {
+                if (written != WriteResult::Written)
+                    confirm(written);
             },
-            [confirm](bool copyFailed) { confirm(!copyFailed); });
+            [confirm](bool copyFailed) {
+                confirm(copyFailed ? WriteResult::Failed : WriteResult::Written);
+            });
         return;
     }
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, format, quality, path] { return writeExport(image, format, quality, path); },
         nullptr,
         confirm);
@@ -223,14 +232,14 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
 
 void ImageSaver::exportPDF(const QImage& image,
     const QString& path,
-    std::function<void(bool written)> written,
+    std::function<void(WriteResult written)> written,
     std::function<void(bool copyFailed)> closed)
 {
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, path] { return writeExport(image, SaveFormats::pdf, SaveQualities::max, path); },
         nullptr,
-        [this, path, written = std::move(written), closed = std::move(closed)](bool done) {
-            if (done)
+        [this, path, written = std::move(written), closed = std::move(closed)](WriteResult done) {
+            if (done == WriteResult::Written)
                 presentPdfPicker(path, closed);
             if (written)
                 written(done);
@@ -257,17 +266,17 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
     const Dependencies deps = dependencies();
     const QString path = deps.sharePath(fileExtension(format));
     FileOpener* opener = deps.fileOpener;
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, format, quality, path] {
-            if (!writeShared(image, format, quality, path))
-                return false;
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            return true;
+            const WriteResult written = writeShared(image, format, quality, path);
+            if (written == WriteResult::Written)
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return written;
         },
         nullptr,
-        [this, format, path, opener](bool written) {
-            if (!written) {
-                showFailureAlert();
+        [this, format, path, opener](WriteResult written) {
+            if (written != WriteResult::Written) {
+                showFailureAlert(written);
                 return;
             }
             if (format == SaveFormats::pdf)
@@ -288,9 +297,12 @@ void ImageSaver::showSuccessAlert(
     PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));
 }
 
-void ImageSaver::showFailureAlert(std::function<void()> shown)
+void ImageSaver::showFailureAlert(WriteResult result, std::function<void()> shown)
 {
-    auto alert = makeAlert(QStringLiteral("savefailed"), QStringLiteral("savefailedmsg"));
+    const QString message = result == WriteResult::DiskFull
+        ? QStringLiteral("savefaileddiskfullmsg")
+        : QStringLiteral("savefailedmsg");
+    auto alert = makeAlert(QStringLiteral("savefailed"), message);
     alert->addAction(
         { localized(QStringLiteral("ok")), AlertController::ActionStyle::Default, {} });
     PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));
