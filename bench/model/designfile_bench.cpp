@@ -1,13 +1,16 @@
+#include "model/catalogbounds.h"
 #include "model/frame.h"
 #include "model/globalvariablemanager.h"
 #include "model/templatedata.h"
 #include "services/firebasemanager.h"
+#include "support/measures.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -98,5 +101,56 @@ void BM_ParseAndConvert(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ParseAndConvert);
+
+// A design file at the size bound of one value repeated: `{}` as layers (refused at the first
+// layer over the bound), `{}` as one layer's fills (the same for fills) or `0` in a paint's
+// transform up to the bound on values (accepted). Reports the memory the decode took beyond
+// the file's own bytes.
+void BM_DecodeLargestDesign(benchmark::State& state)
+{
+    const QByteArray heads[] = {
+        R"("children":[)", R"("children":[{"fills":[)", R"("fills":[{"imageTransform":[[)"
+    };
+    const QByteArray tails[] = { "]}", "]}]}", "]]}]}" };
+    const int kind = int(state.range(0));
+    const QByteArray entry = kind == 2 ? QByteArray("0,") : QByteArray("{},");
+    const int entries = kind == 2 ? CatalogBounds::kMaxDesignValues - 20
+                                  : int(kMaxDesignFileBytes / entry.size()) - 20;
+    QByteArray design = R"({"type":"FRAME","width":1280,"height":720,)" + heads[kind];
+    design += entry.repeated(entries);
+    design.chop(1);
+    design += tails[kind];
+    design += QByteArray(kMaxDesignFileBytes - design.size(), ' ');
+    double peak = 0;
+    for (auto _ : state) {
+        bench::resetPeakResident();
+        const qint64 resident = bench::statusBytes("VmRSS");
+        Expected<Frame> frame = decodeUsableTemplateFrame(design);
+        benchmark::DoNotOptimize(frame);
+        peak = std::max(peak, double(bench::statusBytes("VmHWM") - resident) / (1024 * 1024));
+    }
+    state.counters["peak_mib_beyond_file"] = peak;
+}
+BENCHMARK(BM_DecodeLargestDesign)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+// The most layers a design may have, each with ten paints.
+void BM_DecodeMostLayers(benchmark::State& state)
+{
+    QByteArray layers;
+    for (int i = 0; i < CatalogBounds::kMaxDesignLayers; ++i) {
+        if (i > 0)
+            layers += ',';
+        layers += R"({"type":"RECTANGLE","width":10,"height":10,"fills":[{"src":"a.png"})";
+        layers += QByteArray(R"(,{"type":"SOLID"})").repeated(int(state.range(0)));
+        layers += "]}";
+    }
+    const QByteArray design =
+        R"({"type":"FRAME","width":1280,"height":720,"children":[)" + layers + "]}";
+    for (auto _ : state) {
+        Expected<Frame> frame = decodeUsableTemplateFrame(design);
+        benchmark::DoNotOptimize(frame);
+    }
+}
+BENCHMARK(BM_DecodeMostLayers)->Arg(0)->Arg(9)->Unit(benchmark::kMillisecond);
 
 } // namespace

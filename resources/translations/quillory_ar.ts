@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>لم يتم الحفظ</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>تعذّرت كتابة الملف: القرص ممتلئ. أفرغ بعض المساحة وحاول مرة أخرى.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>تعذّرت كتابة الملف. تحقّق من المساحة المتاحة وحاول مرة أخرى.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Nicht gespeichert</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Die Datei konnte nicht geschrieben werden: Der Speicher ist voll. Gib Speicherplatz frei und versuche es erneut.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Die Datei konnte nicht geschrieben werden. Prüfe den freien Speicher und versuche es erneut.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Not saved</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>The file could not be written: the disk is full. Free some space and try again.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>The file could not be written. Check the free space and try again.</translation>

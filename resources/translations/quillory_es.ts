@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>No se guardó</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>No se pudo escribir el archivo: el disco está lleno. Libera espacio e inténtalo de nuevo.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>No se pudo escribir el archivo. Comprueba el espacio libre e inténtalo de nuevo.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Non enregistré</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Le fichier n’a pas pu être écrit : le disque est plein. Libérez de l’espace et réessayez.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Le fichier n’a pas pu être écrit. Vérifiez l’espace libre et réessayez.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Non salvato</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Impossibile scrivere il file: il disco è pieno. Libera spazio e riprova.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Impossibile scrivere il file. Controlla lo spazio libero e riprova.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>保存できませんでした</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>ファイルを書き込めませんでした：ディスクがいっぱいです。空き容量を増やして、もう一度お試しください。</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>ファイルを書き込めませんでした。空き容量を確認して、もう一度お試しください。</translation>

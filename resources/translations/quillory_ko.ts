@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>저장되지 않음</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>파일을 쓸 수 없습니다: 디스크가 가득 찼습니다. 공간을 확보한 후 다시 시도하세요.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>파일을 쓸 수 없습니다. 여유 공간을 확인한 후 다시 시도하세요.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Tidak disimpan</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Fail tidak dapat ditulis: cakera penuh. Kosongkan sedikit ruang dan cuba lagi.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Fail tidak dapat ditulis. Semak ruang kosong dan cuba lagi.</translation>

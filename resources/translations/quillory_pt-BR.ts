@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Não salvo</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Não foi possível gravar o arquivo: o disco está cheio. Libere espaço e tente novamente.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Não foi possível gravar o arquivo. Verifique o espaço livre e tente novamente.</translation>

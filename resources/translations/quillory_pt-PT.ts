@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Não guardado</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Não foi possível escrever o ficheiro: o disco está cheio. Liberte espaço e tente novamente.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Não foi possível escrever o ficheiro. Verifique o espaço livre e tente novamente.</translation>

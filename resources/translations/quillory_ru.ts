@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Не сохранено</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Не удалось записать файл: диск заполнен. Освободите место и попробуйте снова.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Не удалось записать файл. Проверьте свободное место и попробуйте снова.</translation>

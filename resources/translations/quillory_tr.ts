@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Kaydedilmedi</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Dosya yazılamadı: disk dolu. Biraz yer açıp yeniden dene.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Dosya yazılamadı. Boş alanı kontrol edip yeniden dene.</translation>

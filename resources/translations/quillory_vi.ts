@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>Chưa lưu</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>Không thể ghi tệp: ổ đĩa đầy. Hãy giải phóng dung lượng và thử lại.</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>Không thể ghi tệp. Hãy kiểm tra dung lượng trống và thử lại.</translation>

@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>未保存</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>无法写入文件：磁盘已满。请释放一些空间后重试。</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>无法写入文件。请检查可用空间后重试。</translation>

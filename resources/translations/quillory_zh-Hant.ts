@@ -531,6 +531,10 @@
       <source>savefailed</source>
       <translation>未儲存</translation>
     </message>
+    <message id="savefaileddiskfullmsg">
+      <source>savefaileddiskfullmsg</source>
+      <translation>無法寫入檔案：磁碟已滿。請釋放一些空間後再試一次。</translation>
+    </message>
     <message id="savefailedmsg">
       <source>savefailedmsg</source>
       <translation>無法寫入檔案。請檢查可用空間後再試一次。</translation>

@@ -87,10 +87,24 @@ Status templateWithin(const Frame& frame)
             QStringLiteral("The template is %1 x %2 points, not more than 0 and at most %3 a side.")
                 .arg(points(frame.width), points(frame.height), points(kMaxDesignSide)));
     if (frame.children.size() > kMaxDesignLayers)
-        return Status::failure(QStringLiteral("The design has %1 layers, not at most %2.")
-                                   .arg(frame.children.size())
-                                   .arg(kMaxDesignLayers));
+        return Status::failure(
+            QStringLiteral("The design has more than %1 layers.").arg(kMaxDesignLayers));
     return placeWithin(frame, QStringLiteral("The template"));
+}
+
+// The paints of the frame or a layer: how many, and the picture each one names.
+Status fillsWithin(const LayerProperties& layer, const QString& what)
+{
+    if (layer.fills.size() > kMaxLayerFills)
+        return Status::failure(
+            what + QStringLiteral(" has more than %1 fills.").arg(kMaxLayerFills));
+    const bool overlongPicture = std::any_of(layer.fills.begin(),
+        layer.fills.end(),
+        [](const Fill& fill) { return isTooLong(fill.src, kMaxDesignTextBytes); });
+    if (overlongPicture)
+        return Status::failure(
+            what + QStringLiteral(" has a text longer than %1 bytes.").arg(kMaxDesignTextBytes));
+    return Done {};
 }
 
 // The texts of a layer that the editor shows or asks the cloud for.
@@ -98,8 +112,7 @@ bool hasOverlongText(const Child& layer)
 {
     const QString texts[] = { layer.characters.value_or(QString()),
         layer.textAlignHorizontal.value_or(QString()),
-        layer.textAlignVertical.value_or(QString()),
-        layer.fills.isEmpty() ? QString() : layer.fills.first().src };
+        layer.textAlignVertical.value_or(QString()) };
     return std::any_of(std::begin(texts), std::end(texts), [](const QString& text) {
         return isTooLong(text, kMaxDesignTextBytes);
     });
@@ -127,6 +140,8 @@ Status layerWithin(const Child& layer, const QString& what)
     if (hasOverlongText(layer))
         return Status::failure(
             what + QStringLiteral(" has a text longer than %1 bytes.").arg(kMaxDesignTextBytes));
+    if (const Status fills = fillsWithin(layer, what); !fills)
+        return fills;
     if (layer.fontSize && !isWithin(*layer.fontSize, 0, kMaxFontSize))
         return Status::failure(what
             + QStringLiteral(" has a font size of %1, not 0 to %2.")
@@ -175,6 +190,8 @@ Status CatalogBounds::checkDesignFile(const QJsonObject& object, const Frame& fr
         return Status::failure(QStringLiteral("\"children\" is not a list of layers."));
     if (const Status outline = templateWithin(frame); !outline)
         return outline;
+    if (const Status fills = fillsWithin(frame, QStringLiteral("The template")); !fills)
+        return fills;
     for (qsizetype index = 0; index < frame.children.size(); ++index) {
         const Status layer =
             layerWithin(frame.children.at(index), QStringLiteral("Layer %1").arg(index + 1));

@@ -76,6 +76,12 @@ Expected<Frame> decodeTemplateFrame(const QByteArray& utf8)
 
 Expected<Frame> decodeUsableTemplateFrame(const QByteArray& utf8)
 {
+    // Counted before anything is built: a file of millions of tiny layers stops at the first
+    // one over the bound, not after all of them have been parsed and decoded.
+    if (utf8.size() <= kMaxDesignFileBytes) {
+        if (const Status counted = CatalogBounds::checkDesignFileCounts(utf8); !counted)
+            return Expected<Frame>::failure(counted.error());
+    }
     const Expected<QJsonObject> object = designObject(utf8);
     if (!object)
         return Expected<Frame>::failure(object.error());

@@ -57,6 +57,17 @@ Status AtomicFile::write(const QString& path, const QByteArray& data, Access acc
     return moved;
 }
 
+bool AtomicFile::isDiskFull(const QString& error)
+{
+    // The reasons come from the file's own error text, which Qt words for the system's error,
+    // and from strerror() for the move.
+    for (const int code : { ENOSPC, EDQUOT }) {
+        if (error == qt_error_string(code) || error == QString::fromLocal8Bit(std::strerror(code)))
+            return true;
+    }
+    return false;
+}
+
 Status AtomicFile::moveOver(const QString& source, const QString& path)
 {
     // rename() replaces the last component itself: a link there is replaced, not followed.

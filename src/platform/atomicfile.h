@@ -22,6 +22,8 @@ public:
     // Writes `data` as the new file at `path`; the folder must exist.
     [[nodiscard]] static Status write(
         const QString& path, const QByteArray& data, Access access = Access::OwnerOnly);
+    // Whether a write failed for want of room: the disk, or the user's quota on it, is full.
+    [[nodiscard]] static bool isDiskFull(const QString& error);
     // Moves the finished file `source` over `path`. `source` should lie on the same file
     // system, best in the same folder, for the move to be one step.
     [[nodiscard]] static Status moveOver(const QString& source, const QString& path);

@@ -31,9 +31,25 @@ std::unique_ptr<QSettings> openUndamaged(const QString& filePath)
     return settings;
 }
 
-// Every write syncs at once under the lock, from whichever thread writes. The settings object
-// would otherwise also sync itself later from an event on the thread that made it, outside the
-// lock; with no thread of its own, that event is never delivered.
+// The keys that `key` names, as the settings read a key: itself and the keys of the group it
+// names; every key for no key.
+QStringList keysUnder(const QMap<QString, QString>& values, const QString& key)
+{
+    if (key.isEmpty())
+        return values.keys();
+    QStringList keys;
+    if (values.contains(key))
+        keys.append(key);
+    const QString group = key + QLatin1Char('/');
+    for (auto it = values.lowerBound(group); it != values.cend() && it.key().startsWith(group);
+         ++it)
+        keys.append(it.key());
+    return keys;
+}
+
+// Every write syncs at once under the file's lock, from whichever thread writes. The settings
+// object would otherwise also sync itself later from an event on the thread that made it, outside
+// the lock; with no thread of its own, that event is never delivered.
 std::unique_ptr<QSettings> withoutThread(std::unique_ptr<QSettings> settings)
 {
     settings->moveToThread(nullptr);
@@ -64,34 +80,41 @@ void UserDefaults::reopenForTests(const QString& filePath)
 
 void UserDefaults::reopen(const QString& filePath)
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker file(&m_fileMutex);
     if (m_settings)
         m_settings->sync();
     AppPaths::ensurePrivateFolder(QFileInfo(filePath).absolutePath());
     if (std::unique_ptr<QSettings> settings = openUndamaged(filePath)) {
         m_settings = withoutThread(std::move(settings));
-        return;
+    } else {
+        // A file that does not read would be overwritten by the next write: keep it aside.
+        const std::optional<QString> copy = keepDamagedCopy(filePath);
+        logLine(QStringLiteral("The settings file %1 could not be read; ").arg(filePath)
+            + (copy ? QStringLiteral("it was kept as %1.").arg(*copy)
+                    : QStringLiteral("it could not be kept aside.")));
+        m_settings = withoutThread(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
     }
-    // A file that does not read would be overwritten by the next write: keep it aside.
-    const std::optional<QString> copy = keepDamagedCopy(filePath);
-    logLine(QStringLiteral("The settings file %1 could not be read; ").arg(filePath)
-        + (copy ? QStringLiteral("it was kept as %1.").arg(*copy)
-                : QStringLiteral("it could not be kept aside.")));
-    m_settings = withoutThread(std::make_unique<QSettings>(filePath, QSettings::IniFormat));
+    QMap<QString, QString> values;
+    for (const QString& key : m_settings->allKeys())
+        values.insert(key, m_settings->value(key).toString());
+    QMutexLocker lock(&m_valuesMutex);
+    m_values = std::move(values);
+    m_filePath = m_settings->fileName();
 }
 
 bool UserDefaults::contains(const QString& key) const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_settings->contains(key);
+    QMutexLocker lock(&m_valuesMutex);
+    return m_values.contains(key);
 }
 
 std::optional<QString> UserDefaults::string(const QString& key) const
 {
-    QMutexLocker lock(&m_mutex);
-    if (!m_settings->contains(key))
+    QMutexLocker lock(&m_valuesMutex);
+    const auto found = m_values.constFind(key);
+    if (found == m_values.cend())
         return std::nullopt;
-    return m_settings->value(key).toString();
+    return *found;
 }
 
 bool UserDefaults::boolValue(const QString& key) const
@@ -124,8 +147,26 @@ double UserDefaults::doubleValue(const QString& key) const
 
 void UserDefaults::setValue(const QString& key, const QString& text)
 {
-    QMutexLocker lock(&m_mutex);
-    m_settings->setValue(key, text);
+    {
+        QMutexLocker lock(&m_valuesMutex);
+        m_values.insert(key, text);
+    }
+    writeThrough(key);
+}
+
+void UserDefaults::writeThrough(const QString& key)
+{
+    QMutexLocker file(&m_fileMutex);
+    QMap<QString, QString> current;
+    {
+        QMutexLocker lock(&m_valuesMutex);
+        for (const QString& name : keysUnder(m_values, key))
+            current.insert(name, m_values.value(name));
+    }
+    // As the settings remove a key: with the group it names, and everything for no key.
+    m_settings->remove(key);
+    for (auto it = current.cbegin(); it != current.cend(); ++it)
+        m_settings->setValue(it.key(), it.value());
     m_settings->sync();
     AppPaths::makeOwnerOnly(m_settings->fileName());
 }
@@ -152,19 +193,22 @@ void UserDefaults::setDouble(const QString& key, double value)
 
 void UserDefaults::remove(const QString& key)
 {
-    QMutexLocker lock(&m_mutex);
-    m_settings->remove(key);
-    m_settings->sync();
+    {
+        QMutexLocker lock(&m_valuesMutex);
+        for (const QString& name : keysUnder(m_values, key))
+            m_values.remove(name);
+    }
+    writeThrough(key);
 }
 
 void UserDefaults::synchronize()
 {
-    QMutexLocker lock(&m_mutex);
+    QMutexLocker file(&m_fileMutex);
     m_settings->sync();
 }
 
 QString UserDefaults::filePath() const
 {
-    QMutexLocker lock(&m_mutex);
-    return m_settings->fileName();
+    QMutexLocker lock(&m_valuesMutex);
+    return m_filePath;
 }

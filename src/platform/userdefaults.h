@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QMutex>
 #include <QSettings>
 #include <QString>
@@ -9,6 +10,11 @@
 
 // A key-value store kept in an INI file, safe to use from several threads. An absent key is
 // told apart from an empty value. `standard()` is the app's user defaults in the data folder.
+//
+// Reads are served from a copy of the values in memory under a lock held only to look a value
+// up, so a read on the interface thread never waits while another thread rewrites the file.
+// Each write changes the copy, then brings the file up to it and syncs it before it returns;
+// the file writes take a lock of their own, one at a time, and the file is replaced whole.
 class UserDefaults
 {
 public:
@@ -40,7 +46,13 @@ public:
 private:
     void reopen(const QString& filePath);
     void setValue(const QString& key, const QString& text);
+    // Writes the values under `key` (the key and the group it names) to the file as the copy
+    // holds them now, so that the file never goes back to a value older than the copy's.
+    void writeThrough(const QString& key);
 
-    mutable QMutex m_mutex;
+    mutable QMutex m_valuesMutex; // guards m_values and m_filePath; never held while writing
+    QMap<QString, QString> m_values;
+    QString m_filePath;
+    QMutex m_fileMutex; // guards m_settings; taken before m_valuesMutex, never after it
     std::unique_ptr<QSettings> m_settings;
 };

@@ -39,17 +39,24 @@ QString newFileName(SaveFormats format)
         + fileExtension(format);
 }
 
-bool writeBytes(const QString& path, const QByteArray& bytes)
+using WriteResult = ImageSaver::WriteResult;
+
+WriteResult failedWrite(const QString& error)
+{
+    return AtomicFile::isDiskFull(error) ? WriteResult::DiskFull : WriteResult::Failed;
+}
+
+WriteResult writeBytes(const QString& path, const QByteArray& bytes)
 {
     if (Status written = AtomicFile::write(path, bytes); !written) {
         logLine(QStringLiteral("Failed to write ") + path + QStringLiteral(": ") + written.error());
-        return false;
+        return failedWrite(written.error());
     }
-    return true;
+    return WriteResult::Written;
 }
 
 // The shared copy; a shared PDF carries the picture as the chosen JPEG quality makes it.
-bool writeShared(
+WriteResult writeShared(
     const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
 {
     if (format != SaveFormats::pdf)
@@ -79,22 +86,29 @@ bool addToPhotos(PhotoLibrary& library, const QByteArray& bytes, SaveFormats for
     return true;
 }
 
+std::optional<QByteArray> encodedForExport(
+    const QImage& image, SaveFormats format, SaveQualities quality)
+{
+    std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
+    if (!bytes)
+        logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
+    return bytes;
+}
+
 // The saved file and its copy in the photo library, from one encoding.
-bool writeWithPhotosCopy(const QImage& image,
+WriteResult writeWithPhotosCopy(const QImage& image,
     SaveFormats format,
     SaveQualities quality,
     const QString& path,
     PhotoLibrary& library)
 {
-    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
-    if (!bytes) {
-        logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
-        return false;
-    }
-    if (!writeBytes(path, *bytes))
-        return false;
-    addToPhotos(library, *bytes, format);
-    return true;
+    const std::optional<QByteArray> bytes = encodedForExport(image, format, quality);
+    if (!bytes)
+        return WriteResult::Failed;
+    const WriteResult written = writeBytes(path, *bytes);
+    if (written == WriteResult::Written)
+        addToPhotos(library, *bytes, format);
+    return written;
 }
 
 std::unique_ptr<AlertController> makeAlert(const QString& titleKey, const QString& messageKey)
@@ -148,22 +162,18 @@ ImageSaver::Dependencies ImageSaver::dependencies() const
     return result;
 }
 
-bool ImageSaver::writeExport(
+ImageSaver::WriteResult ImageSaver::writeExport(
     const QImage& image, SaveFormats format, SaveQualities quality, const QString& path)
 {
     if (format == SaveFormats::pdf) {
         if (Status written = PdfImageWriter::writeFile(image, path); !written) {
             logLine(QStringLiteral("Failed to create PDF: ") + written.error());
-            return false;
+            return failedWrite(written.error());
         }
-        return true;
+        return WriteResult::Written;
     }
-    const std::optional<QByteArray> bytes = ImageEncoder::encode(image, format, quality);
-    if (!bytes) {
-        logLine(QStringLiteral("Failed to encode the image as ") + rawValue(format));
-        return false;
-    }
-    return writeBytes(path, *bytes);
+    const std::optional<QByteArray> bytes = encodedForExport(image, format, quality);
+    return bytes ? writeBytes(path, *bytes) : WriteResult::Failed;
 }
 
 void ImageSaver::saveImageFile(const QImage& image,
@@ -174,9 +184,9 @@ void ImageSaver::saveImageFile(const QImage& image,
     PhotosCopy photosCopy)
 {
     const QPointer<SaveImageVC> weakSheet(sheet);
-    const auto confirm = [this, format, weakSheet, savedAlertShown](bool saved) {
-        if (!saved) {
-            showFailureAlert(); // nothing follows a failure
+    const auto confirm = [this, format, weakSheet, savedAlertShown](WriteResult result) {
+        if (result != WriteResult::Written) {
+            showFailureAlert(result); // nothing follows a failure
             return;
         }
         showSuccessAlert(
@@ -190,7 +200,7 @@ void ImageSaver::saveImageFile(const QImage& image,
     const QString folder = dependencies().savedFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder)) {
         logLine(QStringLiteral("Failed to create the folder ") + folder);
-        MainQueue::async([confirm] { confirm(false); });
+        MainQueue::async([confirm] { confirm(WriteResult::Failed); });
         return;
     }
     const QString path = folder + QLatin1Char('/') + newFileName(format);
@@ -198,17 +208,19 @@ void ImageSaver::saveImageFile(const QImage& image,
         exportPDF(
             image,
             path,
-            [confirm](bool written) {
-                if (!written)
-                    confirm(false);
+            [confirm](WriteResult written) {
+                if (written != WriteResult::Written)
+                    confirm(written);
             },
-            [confirm](bool copyFailed) { confirm(!copyFailed); });
+            [confirm](bool copyFailed) {
+                confirm(copyFailed ? WriteResult::Failed : WriteResult::Written);
+            });
         return;
     }
     const QString jobName = QStringLiteral("the export of ") + path;
     if (photosCopy == PhotosCopy::WithTheFile) {
         PhotoLibrary* library = dependencies().photoLibrary;
-        JobQueue::shared().run<bool>(
+        JobQueue::shared().run<WriteResult>(
             [image, format, quality, path, library] {
                 return writeWithPhotosCopy(image, format, quality, path, *library);
             },
@@ -217,7 +229,7 @@ void ImageSaver::saveImageFile(const QImage& image,
             jobName);
         return;
     }
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, format, quality, path] { return writeExport(image, format, quality, path); },
         nullptr,
         confirm,
@@ -262,14 +274,14 @@ void ImageSaver::saveToPhotos(AuthorizationStatus status,
 
 void ImageSaver::exportPDF(const QImage& image,
     const QString& path,
-    std::function<void(bool written)> written,
+    std::function<void(WriteResult written)> written,
     std::function<void(bool copyFailed)> closed)
 {
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, path] { return writeExport(image, SaveFormats::pdf, SaveQualities::max, path); },
         nullptr,
-        [this, path, written = std::move(written), closed = std::move(closed)](bool done) {
-            if (done)
+        [this, path, written = std::move(written), closed = std::move(closed)](WriteResult done) {
+            if (done == WriteResult::Written)
                 presentPdfPicker(path, closed);
             if (written)
                 written(done);
@@ -297,17 +309,17 @@ void ImageSaver::shareImage(const QImage& image, SaveFormats format, SaveQualiti
     const Dependencies deps = dependencies();
     const QString path = deps.sharePath(fileExtension(format));
     FileOpener* opener = deps.fileOpener;
-    JobQueue::shared().run<bool>(
+    JobQueue::shared().run<WriteResult>(
         [image, format, quality, path] {
-            if (!writeShared(image, format, quality, path))
-                return false;
-            QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            return true;
+            const WriteResult written = writeShared(image, format, quality, path);
+            if (written == WriteResult::Written)
+                QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            return written;
         },
         nullptr,
-        [this, format, path, opener](bool written) {
-            if (!written) {
-                showFailureAlert();
+        [this, format, path, opener](WriteResult written) {
+            if (written != WriteResult::Written) {
+                showFailureAlert(written);
                 return;
             }
             if (format == SaveFormats::pdf)
@@ -329,9 +341,12 @@ void ImageSaver::showSuccessAlert(
     PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));
 }
 
-void ImageSaver::showFailureAlert(std::function<void()> shown)
+void ImageSaver::showFailureAlert(WriteResult result, std::function<void()> shown)
 {
-    auto alert = makeAlert(QStringLiteral("savefailed"), QStringLiteral("savefailedmsg"));
+    const QString message = result == WriteResult::DiskFull
+        ? QStringLiteral("savefaileddiskfullmsg")
+        : QStringLiteral("savefailedmsg");
+    auto alert = makeAlert(QStringLiteral("savefailed"), message);
     alert->addAction(
         { localized(QStringLiteral("ok")), AlertController::ActionStyle::Default, {} });
     PresentationQueue::shared().enqueue(std::move(alert), std::move(shown));

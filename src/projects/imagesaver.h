@@ -33,6 +33,9 @@ public:
         QString pickerDirectory; // where the export picker starts
     };
 
+    // How the file work of an export ended; a full disk is told apart, for the alert to name.
+    enum class WriteResult { Written, Failed, DiskFull };
+
     ImageSaver(const ImageSaver&) = delete;
     ImageSaver& operator=(const ImageSaver&) = delete;
 
@@ -66,26 +69,29 @@ public:
         SaveQualities quality,
         const std::function<void(bool saved)>& completion);
     // Writes a one-page PDF of the image's size to the path, then queues the export picker;
-    // `written` learns whether the PDF was written. When the picker has closed, `closed` learns
+    // `written` learns how the write ended. When the picker has closed, `closed` learns
     // whether the copy the user asked for failed; without `closed` such a failure brings the
     // failure alert.
     void exportPDF(const QImage& image,
         const QString& path,
-        std::function<void(bool written)> written = {},
+        std::function<void(WriteResult written)> written = {},
         std::function<void(bool copyFailed)> closed = {});
     // Writes a private temporary copy and queues the share sheet (a PDF also gets the export
-    // picker first); a copy that cannot be written brings the failure alert instead.
+    // picker first); a copy that cannot be written brings the failure alert instead, which
+    // names a full disk.
     void shareImage(const QImage& image, SaveFormats format, SaveQualities quality);
 
     // Writes the picture encoding, or the PDF, of the image to the path atomically, with no
     // alert and no picker: the file work of every export, on the thread that calls it.
-    [[nodiscard]] static bool writeExport(
+    [[nodiscard]] static WriteResult writeExport(
         const QImage& image, SaveFormats format, SaveQualities quality, const QString& path);
 
     // `shown` runs once the alert is on screen.
     void showSuccessAlert(
         SaveFormats format, std::function<void()> handler, std::function<void()> shown = {});
-    void showFailureAlert(std::function<void()> shown = {});
+    // The failure alert, which names a full disk when that is why nothing was written.
+    void showFailureAlert(
+        WriteResult result = WriteResult::Failed, std::function<void()> shown = {});
     void showPermissionAlert();
     void openAppSettings();
 

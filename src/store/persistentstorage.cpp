@@ -32,6 +32,31 @@ QList<QStringList> migrations()
     } };
 }
 
+// The tables and columns the app reads and writes, as the migrations make them. A store that
+// lacks one of them (a table dropped, a table of the same name made by something else) is not
+// a store the app can use.
+struct TableColumns
+{
+    QLatin1String table;
+    QStringList columns;
+};
+QList<TableColumns> expectedTables()
+{
+    return {
+        { QLatin1String("Drafts"),
+            { QStringLiteral("id"),
+                QStringLiteral("draftData"),
+                QStringLiteral("image"),
+                QStringLiteral("isBGTransparent") } },
+        { QLatin1String("Fonts"),
+            { QStringLiteral("id"), QStringLiteral("familyName"), QStringLiteral("style") } },
+        { QLatin1String("Templates"),
+            { QStringLiteral("id"),
+                QStringLiteral("templateName"),
+                QStringLiteral("templateNo") } },
+    };
+}
+
 // How long a connection waits for another one's lock before the statement fails.
 constexpr QLatin1String kWaitForLocks("QSQLITE_BUSY_TIMEOUT=5000");
 // SQLite's SQLITE_FULL: "database or disk is full".
@@ -147,7 +172,33 @@ PersistentStorage::Result PersistentStorage::openAt(const QString& path)
     AppPaths::makeOwnerOnly(path);
     if (Result readable = checkIntegrity(); !readable)
         return readable;
-    return prepareSchema();
+    if (Result prepared = prepareSchema(); !prepared)
+        return prepared;
+    return checkTables();
+}
+
+PersistentStorage::Result PersistentStorage::checkTables()
+{
+    for (const TableColumns& expected : expectedTables()) {
+        QSqlQuery query(m_database);
+        query.prepare(QStringLiteral("SELECT name FROM pragma_table_info(?)"));
+        query.addBindValue(QString(expected.table));
+        if (!query.exec())
+            return failure(query.lastError());
+        QStringList columns;
+        while (query.next())
+            columns.append(query.value(0).toString());
+        QStringList missing;
+        for (const QString& column : expected.columns) {
+            if (!columns.contains(column))
+                missing.append(column);
+        }
+        if (!missing.isEmpty())
+            return Result::failure({ QStringLiteral("The store's tables are not the app's"),
+                QStringLiteral("[\"table\": \"%1\", \"missing\": \"%2\"]")
+                    .arg(expected.table, missing.join(QStringLiteral(", "))) });
+    }
+    return Done {};
 }
 
 PersistentStorage::Result PersistentStorage::checkIntegrity()

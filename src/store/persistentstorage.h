@@ -12,9 +12,9 @@
 
 // Owns the app's one SQLite store, "Quillory.sqlite" in the private data folder. The database
 // is opened, checked, and its schema created or brought up to date, on first use. A store file
-// that cannot be read is kept beside it under a dated name and a fresh store takes its place;
-// only a store that cannot be made at all ends the process. Main thread only, except for
-// transactionOnThisThread.
+// that cannot be read, or whose tables are not the app's, is kept beside it under a dated name and
+// a fresh store takes its place; only a store that cannot be made at all ends the process. Main
+// thread only, except for transactionOnThisThread.
 class PersistentStorage
 {
 public:
@@ -80,6 +80,9 @@ private:
     void open(const QString& path);
     [[nodiscard]] Result openAt(const QString& path);
     [[nodiscard]] Result checkIntegrity();
+    // Every table and column the app uses is there: a store that lost one is handled as a
+    // damaged store, not used until every read comes back empty and every write fails.
+    [[nodiscard]] Result checkTables();
     void close();
     [[nodiscard]] Result prepareSchema();
 

@@ -84,6 +84,12 @@ TEST(DesignBoundsTest, RealDesignsHaveRoomWithinTheBounds)
         { "no layers", coverWith([](QJsonObject& frame, QJsonObject&) {
              frame.insert("children", QJsonArray());
          }) },
+        { "most fills", coverWith([](QJsonObject&, QJsonObject& layer) {
+             QJsonArray fills;
+             for (int i = 0; i < kMaxLayerFills; ++i)
+                 fills.append(QJsonObject { { "type", "SOLID" }, { "src", textOf(100) } });
+             layer.insert("fills", fills);
+         }) },
         { "most layers", coverWith([](QJsonObject& frame, QJsonObject& layer) {
              QJsonArray layers;
              for (int i = 0; i < kMaxDesignLayers; ++i)
@@ -149,6 +155,27 @@ TEST(DesignBoundsTest, AbsurdDesignsAreRefusedWithTheirReason)
                 layer.insert("fills", QJsonArray { QJsonObject { { "src", textOf(100'000) } } });
             }),
             "Layer 2 has a text longer than" },
+        { "picture with a 100 KB name in a layer's second fill",
+            coverWith([](QJsonObject&, QJsonObject& layer) {
+                layer.insert("type", "RECTANGLE");
+                layer.insert("fills",
+                    QJsonArray { QJsonObject { { "src", "images/a.png" } },
+                        QJsonObject { { "src", textOf(100'000) } } });
+            }),
+            "Layer 2 has a text longer than" },
+        { "template picture with a 100 KB name",
+            coverWith([](QJsonObject& frame, QJsonObject&) {
+                frame.insert("fills", QJsonArray { QJsonObject { { "src", textOf(100'000) } } });
+            }),
+            "The template has a text longer than" },
+        { "too many fills",
+            coverWith([](QJsonObject&, QJsonObject& layer) {
+                QJsonArray fills;
+                for (int i = 0; i <= kMaxLayerFills; ++i)
+                    fills.append(QJsonObject { { "type", "SOLID" } });
+                layer.insert("fills", fills);
+            }),
+            "Layer 2 has more than 100 fills." },
         { "negative font size",
             coverWith([](QJsonObject&, QJsonObject& layer) { layer.insert("fontSize", -12); }),
             "Layer 2 has a font size of -12" },
@@ -192,7 +219,7 @@ TEST(DesignBoundsTest, AbsurdDesignsAreRefusedWithTheirReason)
                     layers.append(layer);
                 frame.insert("children", layers);
             }),
-            "The design has 1001 layers, not at most 1000." },
+            "The design has more than 1000 layers." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

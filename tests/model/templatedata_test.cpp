@@ -6,6 +6,8 @@
 #include "support/logcapture.h"
 #include "support/testenvironment.h"
 
+#include <QRectF>
+
 #include <gtest/gtest.h>
 
 namespace {

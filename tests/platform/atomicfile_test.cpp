@@ -1,4 +1,5 @@
 #include "platform/atomicfile.h"
+#include "support/fullfolder.h"
 #include "support/paramname.h"
 #include "support/testenvironment.h"
 
@@ -106,6 +107,32 @@ TEST_F(AtomicFileTest, AFolderAtThePlaceIsRefusedAndKept)
     EXPECT_EQ(written.error(), QStringLiteral("file.bin is a folder."));
     EXPECT_TRUE(QFileInfo(target).isDir());
     EXPECT_EQ(insideEntries(), QStringList { QStringLiteral("file.bin") });
+}
+
+// A write that finds no room says so, for either kind of access, and leaves nothing behind;
+// other failures are not taken for a full disk.
+TEST_F(AtomicFileTest, AWriteOnAFullDiskIsToldApart)
+{
+    ASSERT_TRUE(QDir().mkpath(target));
+    const Status blocked = AtomicFile::write(target, "x");
+    ASSERT_FALSE(blocked);
+    EXPECT_FALSE(AtomicFile::isDiskFull(blocked.error()));
+    const Status missing = AtomicFile::write(inside + QStringLiteral("/missing/file.bin"), "x");
+    ASSERT_FALSE(missing);
+    EXPECT_FALSE(AtomicFile::isDiskFull(missing.error()));
+
+    const QString full = testDataFolder() + QStringLiteral("/full");
+    const FullFolder folder(full);
+    if (!folder.mounted())
+        GTEST_SKIP() << "no full file system without the right to mount: "
+                     << folder.why().toStdString();
+    for (const auto access : { AtomicFile::Access::OwnerOnly, AtomicFile::Access::UserDefault }) {
+        const Status written = AtomicFile::write(
+            full + QStringLiteral("/file.bin"), QByteArray(64 * 1024, 'x'), access);
+        ASSERT_FALSE(written);
+        EXPECT_TRUE(AtomicFile::isDiskFull(written.error())) << written.error().toStdString();
+        EXPECT_EQ(QDir(full).entryList(QDir::Files | QDir::Hidden), QStringList { ".full" });
+    }
 }
 
 TEST_F(AtomicFileTest, AMissingFolderFailsWithoutMakingIt)

@@ -1,10 +1,14 @@
 #include "platform/apppaths.h"
 #include "platform/userdefaults.h"
+#include "support/eventloopgap.h"
 
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 
+#include <atomic>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace {
@@ -98,4 +102,72 @@ TEST(UserDefaultsTest, StandardStoreLivesInTheDataFolder)
     EXPECT_EQ(UserDefaults::standard().filePath(), AppPaths::userDefaultsFile());
     EXPECT_EQ(UserDefaults(AppPaths::userDefaultsFile()).string(QStringLiteral("userUID")),
         QStringLiteral("u1"));
+}
+
+// The catalogues are written from pooled threads while the interface thread reads the download
+// addresses: a read takes the value from memory and never waits while the file is rewritten.
+TEST(UserDefaultsTest, ReadsOnTheInterfaceThreadNeverWaitForAWrite)
+{
+    // Far more than a turn of the event loop takes on a loaded machine, far less than
+    // rewriting a file of the values below takes.
+    constexpr qint64 kLongestGapMs = 500;
+    UserDefaults defaults(storePath());
+    defaults.setString(QStringLiteral("bucketids"), QStringLiteral("bucket"));
+    const QStringList keys { QStringLiteral("templateJson"),
+        QStringLiteral("backgroundJson"),
+        QStringLiteral("stickerJson") };
+    const QString large(16 * 1024 * 1024, QLatin1Char('j'));
+    std::atomic<bool> written = false;
+    std::unique_ptr<QThread> writer(QThread::create([&] {
+        // Small values first, then large ones: the file ends with the last of each.
+        for (const QString& key : keys)
+            defaults.setString(key, key);
+        for (const QString& key : keys)
+            defaults.setString(key, key + large);
+        written = true;
+    }));
+
+    const EventLoopGapMeter gaps;
+    writer->start();
+    int reads = 0;
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            ++reads;
+            EXPECT_EQ(defaults.string(QStringLiteral("bucketids")), QStringLiteral("bucket"));
+            return written.load();
+        },
+        120'000);
+    const qint64 longestGap = gaps.longestGapMs();
+    writer->wait();
+    RecordProperty("longestGapMs", std::to_string(longestGap));
+    ASSERT_TRUE(finished);
+    EXPECT_GT(reads, 1);
+    EXPECT_LT(longestGap, kLongestGapMs) << "a read waited for the file";
+
+    // Every write reached the file, the last of each key last.
+    UserDefaults reopened(storePath());
+    for (const QString& key : keys)
+        EXPECT_EQ(reopened.string(key), key + large);
+}
+
+// A key names its group too, as the settings file reads it: removing one removes the keys
+// below it, in memory and in the file, and leaves keys that only begin alike.
+TEST(UserDefaultsTest, RemovingAKeyRemovesItsGroupAndNothingElse)
+{
+    {
+        UserDefaults defaults(storePath());
+        for (const char* key : { "a", "a/b", "a/b/c", "a b", "a-b", "ab", "b" })
+            defaults.setString(QString::fromLatin1(key), QStringLiteral("v"));
+        defaults.remove(QStringLiteral("a"));
+        for (const char* key : { "a", "a/b", "a/b/c" })
+            EXPECT_FALSE(defaults.contains(QString::fromLatin1(key))) << key;
+    }
+    UserDefaults reopened(storePath());
+    for (const char* key : { "a", "a/b", "a/b/c" })
+        EXPECT_FALSE(reopened.contains(QString::fromLatin1(key))) << key;
+    for (const char* key : { "a b", "a-b", "ab", "b" })
+        EXPECT_EQ(reopened.string(QString::fromLatin1(key)), QStringLiteral("v")) << key;
+    reopened.remove(QString());
+    EXPECT_FALSE(reopened.contains(QStringLiteral("b")));
+    EXPECT_FALSE(UserDefaults(storePath()).contains(QStringLiteral("ab")));
 }

@@ -1,5 +1,6 @@
 #include "model/userdefaultsmanager.h"
 #include "platform/assets.h"
+#include "platform/jobqueue.h"
 #include "platform/localizer.h"
 #include "platform/mediaauthorization.h"
 #include "platform/privatetempfiles.h"
@@ -9,6 +10,7 @@
 #include "projects/projectsfixture.h"
 #include "projects/saveimagevc.h"
 #include "settings/ratepopupvc.h"
+#include "support/fullfolder.h"
 #include "support/logcapture.h"
 
 #include <QFileInfo>
@@ -105,6 +107,74 @@ TEST_F(ImageSaverTest, AFailedWriteShowsTheFailureAlertAndNoPopup)
     drainEvents();
     EXPECT_EQ(topScreen<SaveImageVC>(), sheet);
     EXPECT_FALSE(isRated());
+}
+
+// A full disk is named in the failure alert, whichever way the export is written; the log keeps
+// the system's own words.
+TEST_F(ImageSaverTest, AnExportOnAFullDiskSaysTheDiskIsFull)
+{
+    const QString full = testDataFolder() + QStringLiteral("/full");
+    const FullFolder folder(full);
+    if (!folder.mounted())
+        GTEST_SKIP() << "no full file system without the right to mount: "
+                     << folder.why().toStdString();
+    std::optional<bool> seen;
+    (void)JobQueue::shared().run<bool>(
+        [marker = folder.markerPath()] { return QFileInfo::exists(marker); },
+        nullptr,
+        [&seen](bool exists) { seen = exists; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return seen.has_value(); }));
+    if (!*seen)
+        GTEST_SKIP() << "the worker began before the folder was filled: run this test alone";
+    ImageSaver::Dependencies deps;
+    deps.savedFolder = [full] {
+        return full;
+    };
+    deps.sharePath = [full](const QString& extension) {
+        return full + QStringLiteral("/shared.") + extension;
+    };
+    deps.photoLibrary = photos.get();
+    deps.fileOpener = &opener;
+    deps.pickerDirectory = testDataFolder();
+    ImageSaver::shared().setDependenciesForTests(deps);
+
+    const struct
+    {
+        const char* title;
+        SaveFormats format;
+        bool shared;
+    } cases[] = {
+        { "JPEG download", SaveFormats::jpeg, false },
+        { "PNG download", SaveFormats::png, false },
+        { "PDF download", SaveFormats::pdf, false },
+        { "PNG shared", SaveFormats::png, true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        LogCapture log;
+        QPointer<SaveImageVC> sheet = presentSheet();
+        ASSERT_TRUE(sheet);
+        sheet->selectedFormat = c.format;
+        if (c.shared)
+            sheet->share();
+        else
+            sheet->download();
+        AlertController* alert = waitForTop<AlertController>();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->alertTitle(), localized(QStringLiteral("savefailed")));
+        EXPECT_EQ(alert->message(), localized(QStringLiteral("savefaileddiskfullmsg")));
+        EXPECT_NE(alert->message(), localized(QStringLiteral("savefailedmsg")));
+        const QString lines = log.lines().join('\n');
+        EXPECT_TRUE(lines.contains(QStringLiteral("No space left on device")))
+            << lines.toStdString();
+        tapAlertAction(alert, 0);
+        ASSERT_TRUE(waitUntilOnTop(sheet));
+        sheet->dismiss(Animated::No);
+        drainEvents();
+    }
+    EXPECT_EQ(QDir(full).entryList(QDir::Files | QDir::Hidden), QStringList { ".full" })
+        << "nothing half-written is left";
+    EXPECT_TRUE(QDir(photos->folder()).entryList(QDir::Files).isEmpty());
 }
 
 // After the failure alert nothing more happens: no question for photo access, no copy in Photos.

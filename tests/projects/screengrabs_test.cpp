@@ -154,10 +154,11 @@ TEST_F(ScreenGrabs, ProjectsScreen)
     ASSERT_TRUE(PdfImageWriter::writeFile(
         sampleCanvas(QSize(720, 1280)), savedFolder() + QStringLiteral("/poster.pdf")));
     // A see-through canvas saved as JPEG, which shows it on white.
-    ASSERT_TRUE(ImageSaver::writeExport(sampleCanvas(QSize(1280, 720), true),
-        SaveFormats::jpeg,
-        SaveQualities::medium,
-        savedFolder() + QStringLiteral("/see-through.jpg")));
+    ASSERT_EQ(ImageSaver::writeExport(sampleCanvas(QSize(1280, 720), true),
+                  SaveFormats::jpeg,
+                  SaveQualities::medium,
+                  savedFolder() + QStringLiteral("/see-through.jpg")),
+        ImageSaver::WriteResult::Written);
     for (int i = 0; i < 3; ++i)
         ASSERT_TRUE(DataManager::shared().saveDraft(
             sampleCanvas(QSize(640, 360), i == 2), encodeDraft({}), i == 2));

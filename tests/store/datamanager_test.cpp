@@ -16,6 +16,7 @@
 #include <QVariant>
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 
 namespace {
 QImage filledImage(QColor color, int width = 8, int height = 6)
@@ -759,6 +760,16 @@ struct UnreadableStore
     std::function<void(const QString& path)> prepare;
 };
 
+// Changes the store of the data folder as something other than the app might have, then
+// closes it.
+void alterStore(std::initializer_list<const char*> statements)
+{
+    PersistentStorage::resetForTests();
+    for (const char* statement : statements)
+        runSql(QString::fromLatin1(statement));
+    PersistentStorage::resetForTests();
+}
+
 class UnreadableStoreTest : public DataManagerTest,
                             public ::testing::WithParamInterface<UnreadableStore>
 { };
@@ -809,6 +820,25 @@ INSTANTIATE_TEST_SUITE_P(DataManager,
         UnreadableStore { "FolderInTheWay",
             [](const QString& path) {
                 QDir().mkpath(path);
+            } },
+        // Stores of the app's version whose tables are not the app's: every read would come
+        // back empty and every save fail.
+        UnreadableStore { "DraftsTableGone",
+            [](const QString&) {
+                alterStore({ "DROP TABLE Drafts" });
+            } },
+        UnreadableStore { "FontsTableGone",
+            [](const QString&) {
+                alterStore({ "DROP TABLE Fonts" });
+            } },
+        UnreadableStore { "DraftsColumnGone",
+            [](const QString&) {
+                alterStore({ "ALTER TABLE Drafts DROP COLUMN draftData" });
+            } },
+        UnreadableStore { "TemplatesTableOfAnotherShape",
+            [](const QString&) {
+                alterStore({ "DROP TABLE Templates",
+                    "CREATE TABLE Templates (id INTEGER PRIMARY KEY, name TEXT)" });
             } }),
     [](const auto& info) { return std::string(info.param.name); });
 

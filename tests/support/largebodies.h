@@ -15,5 +15,6 @@
 
 // A design file of `bytes` that opens as a 1280 x 720 template with one text layer in Open
 // Sans Bold, as much work to read as a design file of that size can be: the frame's paint
-// holds a transform of as many numbers as fit.
+// holds a transform of as many numbers as a design file may hold values, and blanks fill the
+// rest.
 [[nodiscard]] QByteArray designFileOfSize(qint64 bytes);
