@@ -163,7 +163,7 @@ void EditVC::setupBackground()
             return;
         const ImageInfo& first = m_templateData->images.first();
         background->setFrame(CanvasLayout::imageFrame(first, m_aspectRatio));
-        CanvasImages::load(background, first.imageSrc);
+        CanvasImages::load(background, first.imageSrc, exportPixels().pixels);
     }
     m_editorView->insertSubview(background, 0);
 }
@@ -233,7 +233,7 @@ std::shared_ptr<StickerView> EditVC::addImageElement(
     auto content = std::make_shared<ImageView>();
     content->setContentMode(ContentMode::ScaleToFill);
     if (fromURL)
-        CanvasImages::load(content, url);
+        CanvasImages::load(content, url, exportPixels().pixels);
     else
         content->setImage(image);
     return addNewElement(content, select, frame);
@@ -291,7 +291,7 @@ std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
     const std::optional<QUrl> source =
         record.imageData ? record.imageData->imageSrc : std::optional<QUrl>();
     if (source)
-        CanvasImages::load(content, *source);
+        CanvasImages::load(content, *source, exportPixels().pixels);
     else
         content->setImage(pictureOf(record.imageData));
     return addRestoredElement(content, record);
