@@ -20,8 +20,8 @@
 
 void EditVC::backBtnTapped()
 {
-    // The editor leaves once the draft being saved is stored.
-    if (m_draftSaving)
+    // The editor leaves once the draft being saved is stored, and its pictures are read.
+    if (isDraftBusy())
         return;
     UndoManager& undo = UndoRedoManager::shared().undoManager();
     if (undo.canUndo() || undo.canRedo()) {
@@ -45,8 +45,9 @@ void EditVC::leaveEditor()
 
 void EditVC::saveDraft()
 {
-    // The draft is being made: a second save meanwhile would store it twice.
-    if (m_draftSaving)
+    // The draft is being made: a second save meanwhile would store it twice; one made before
+    // its pictures are read would store it without them.
+    if (isDraftBusy())
         return;
     deselectAll();
     if (View* root = m_editorView->rootView())
@@ -86,12 +87,25 @@ QSize EditVC::previewPixelSize() const
 void EditVC::setDraftSaving(bool saving)
 {
     m_draftSaving = saving;
+    holdInputWhileBusy();
+}
+
+// Until a reopened draft's pictures are read, a save would store the draft without them.
+void EditVC::setDraftReading(bool reading)
+{
+    m_draftReading = reading;
+    holdInputWhileBusy();
+}
+
+void EditVC::holdInputWhileBusy()
+{
+    const bool busy = isDraftBusy();
     const QList<QWidget*> inputs = { m_canvasHost, m_topView, m_bottomView, m_drawView };
     for (QWidget* input : inputs) {
         if (input)
-            input->setEnabled(!saving);
+            input->setEnabled(!busy);
     }
-    if (saving)
+    if (busy)
         Loader::shared().showLoader(std::nullopt, IndicatorTypes::ballRotateChase);
     else
         Loader::shared().hideLoader();

@@ -380,6 +380,8 @@ TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
         auto restored =
             std::dynamic_pointer_cast<ImageView>(elements(*reopened).back()->contentView());
         ASSERT_NE(restored, nullptr);
+        // Decoded off the interface thread, the picture comes a little later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !restored->image().isNull(); }, 60'000));
         EXPECT_EQ(restored->image().size(), c.kept);
         reopened->dismiss(Animated::No);
         settle();
