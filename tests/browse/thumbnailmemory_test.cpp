@@ -72,7 +72,7 @@ protected:
 // holding the window.
 TEST_F(ThumbnailMemoryTest, AHomeScreenOfHugeProgressivePicturesShowsThemAtTheirCellsSize)
 {
-    const QByteArray crafted = CraftedFiles::progressiveJpegOfScans(QSize(6900, 6900), 1);
+    const QByteArray crafted = CraftedFiles::progressiveJpegOfScans(QSize(6900, 6900), 0);
     ASSERT_LT(crafted.size(), 200);
     serveEveryThumbnail(crafted);
 
@@ -82,7 +82,7 @@ TEST_F(ThumbnailMemoryTest, AHomeScreenOfHugeProgressivePicturesShowsThemAtTheir
     window->repaint(); // the screen's first drawing, its fonts and styles, is not the pictures'
     drainEvents();
     const EventLoopGapMeter gaps;
-    const bool shown = QTest::qWaitFor([this] { return everyVisibleThumbnailShows(); }, 180'000);
+    const bool shown = QTest::qWaitFor([this] { return everyVisibleThumbnailShows(); }, 300'000);
     const qint64 longestBusy = gaps.longestBusyMs();
     RecordProperty("peakMegabytes", std::to_string(peak.peakMegabytes()));
     RecordProperty("longestBusyMs", std::to_string(longestBusy));

@@ -137,6 +137,8 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
     EditVC* reopened =
         openEditor({ .isDraft = true, .draftData = *layers, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
+    // Its stored pictures are read beside the window; it takes input once they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->canvasHost()->isEnabled(); }));
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
 }
 

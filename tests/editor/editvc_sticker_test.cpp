@@ -14,7 +14,29 @@
 #include <QTest>
 
 class EditorStickerTest : public EditorScreenTest
-{ };
+{
+protected:
+    // The sticker tool from the tool bar, then the category of that cell, as the user taps them.
+    static SelectedStickerVC* openCategory(EditVC& screen, int cell)
+    {
+        const std::vector<EditorTools>& tools = screen.tools();
+        screen.selectTool(static_cast<int>(
+            std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
+        StickerVC* tool = nullptr;
+        if (!QTest::qWaitFor([&] {
+                tool = dynamic_cast<StickerVC*>(screen.presentedViewController());
+                return tool && tool->hasAppeared();
+            }))
+            return nullptr;
+        QTest::mouseClick(tool->stickerCollectionView()->cellForItem(cell), Qt::LeftButton);
+        SelectedStickerVC* category = nullptr;
+        const bool opened = QTest::qWaitFor([&] {
+            category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
+            return category && category->hasAppeared();
+        });
+        return opened ? category : nullptr;
+    }
+};
 
 TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUndoStep)
 {
@@ -30,20 +52,8 @@ TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUnd
     UndoRedoManager::shared().undoManager().removeAllActions();
     const auto before = screen->editorView()->subviews();
 
-    const std::vector<EditorTools>& tools = screen->tools();
-    screen->selectTool(static_cast<int>(
-        std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
-    StickerVC* tool = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        tool = dynamic_cast<StickerVC*>(screen->presentedViewController());
-        return tool && tool->hasAppeared();
-    }));
-    QTest::mouseClick(tool->stickerCollectionView()->cellForItem(1), Qt::LeftButton);
-    SelectedStickerVC* category = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
-        return category && category->hasAppeared();
-    }));
+    SelectedStickerVC* category = openCategory(*screen, 1);
+    ASSERT_NE(category, nullptr);
     QTest::mouseClick(category->stickerCollectionView()->cellForItem(5), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return screen->presentedViewController() == nullptr
@@ -89,20 +99,8 @@ TEST_F(EditorStickerTest, ALargeStickerIsDecodedToCoverTheExportAndItsCellToCove
         .isTransparentBG = true });
     ASSERT_NE(screen, nullptr);
 
-    const std::vector<EditorTools>& tools = screen->tools();
-    screen->selectTool(static_cast<int>(
-        std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
-    StickerVC* tool = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        tool = dynamic_cast<StickerVC*>(screen->presentedViewController());
-        return tool && tool->hasAppeared();
-    }));
-    QTest::mouseClick(tool->stickerCollectionView()->cellForItem(0), Qt::LeftButton);
-    SelectedStickerVC* category = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
-        return category && category->hasAppeared();
-    }));
+    SelectedStickerVC* category = openCategory(*screen, 0);
+    ASSERT_NE(category, nullptr);
     auto* cell = qobject_cast<StickerCell*>(category->stickerCollectionView()->cellForItem(1));
     ASSERT_NE(cell, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cell->img()->image().isNull(); }));
