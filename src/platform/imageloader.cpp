@@ -313,10 +313,13 @@ void ImageLoader::readDiskCacheOrDownload(const Wanted& target)
 
 void ImageLoader::download(const Wanted& target, const QString& diskFolder)
 {
-    const QString key = target.key;
+    // One download an address, whatever sizes of it are waiting.
+    QList<Wanted>& waiting = m_awaitingBody[target.urlKey];
+    waiting.append(target);
+    if (waiting.size() > 1)
+        return;
     const QString urlKey = target.urlKey;
     const QUrl url = target.url;
-    const QSize cover = target.cover;
     HttpRequest request;
     request.url = url;
     request.maxBodyBytes = m_deps.limits.maxDownloadBytes;
@@ -325,32 +328,44 @@ void ImageLoader::download(const Wanted& target, const QString& diskFolder)
         ? *m_deps.limits.totalTimeoutMs
         : DeploymentSettings::integer(kTotalTimeoutKey);
     const std::weak_ptr<int> alive = m_alive;
-    const ImageDecoder::Limits limits = m_deps.limits.decode;
-    const quint64 id = m_deps.http->send(request,
-        [this, alive, limits, key, urlKey, url, cover, diskFolder](const HttpResult& result) {
+    const quint64 id = m_deps.http->send(
+        request, [this, alive, urlKey, url, diskFolder](const HttpResult& result) {
             if (alive.expired())
                 return;
-            m_downloads.remove(key);
+            m_downloads.remove(urlKey);
+            const QList<Wanted> targets = m_awaitingBody.take(urlKey);
+            QString failure;
             if (result.isError())
-                return finish(key, {}, failureLine(url, result.error().text));
-            if (!result.response().isSuccess()) {
-                const QString status = QStringLiteral("HTTP %1").arg(result.response().status);
-                return finish(key, {}, failureLine(url, status));
+                failure = failureLine(url, result.error().text);
+            else if (!result.response().isSuccess())
+                failure = failureLine(url, QStringLiteral("HTTP %1").arg(result.response().status));
+            for (qsizetype i = 0; i < targets.size(); ++i) {
+                if (failure.isEmpty())
+                    decodeDownloaded(
+                        targets.at(i), result.response().body, i == 0 ? diskFolder : QString());
+                else
+                    finish(targets.at(i).key, {}, failure);
             }
-            const QByteArray body = result.response().body;
-            MainQueue::background([this, alive, limits, key, urlKey, url, cover, diskFolder, body] {
-                const Expected<QImage> decoded = BudgetedDecode::decode(body, limits, cover);
-                if (decoded)
-                    ImageDiskCache(diskFolder).write(urlKey, body);
-                const QImage image = decoded ? decoded.value() : QImage();
-                const QString failure = decoded ? QString() : failureLine(url, decoded.error());
-                MainQueue::async([this, alive, key, image, failure] {
-                    if (!alive.expired())
-                        finish(key, image, failure);
-                });
-            });
         });
-    m_downloads.insert(key, id);
+    m_downloads.insert(urlKey, id);
+}
+
+void ImageLoader::decodeDownloaded(
+    const Wanted& target, const QByteArray& body, const QString& diskFolder)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ImageDecoder::Limits limits = m_deps.limits.decode;
+    MainQueue::background([this, alive, limits, target, body, diskFolder] {
+        const Expected<QImage> decoded = BudgetedDecode::decode(body, limits, target.cover);
+        if (decoded)
+            ImageDiskCache(diskFolder).write(target.urlKey, body);
+        const QImage image = decoded ? decoded.value() : QImage();
+        const QString failure = decoded ? QString() : failureLine(target.url, decoded.error());
+        MainQueue::async([this, alive, key = target.key, image, failure] {
+            if (!alive.expired())
+                finish(key, image, failure);
+        });
+    });
 }
 
 void ImageLoader::finish(const QString& key, const QImage& image, const QString& failure)

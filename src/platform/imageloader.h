@@ -127,13 +127,16 @@ private:
     void readLocal(const Wanted& wanted, const QString& path, Source source);
     void readDiskCacheOrDownload(const Wanted& wanted);
     void download(const Wanted& wanted, const QString& diskFolder);
+    // An empty folder: the bytes are not written to the disk cache (another size writes them).
+    void decodeDownloaded(const Wanted& wanted, const QByteArray& body, const QString& diskFolder);
     void finish(const QString& key, const QImage& image, const QString& failure);
     static void deliver(const Waiter& waiter, const QImage& image, bool ok);
 
     Dependencies m_deps;
     QCache<QString, QImage> m_memory;
     QHash<QString, Pending> m_pending;
-    QHash<QString, quint64> m_downloads; // running HTTP requests by the key of what they load
+    QHash<QString, quint64> m_downloads; // running HTTP requests by the key of their bytes
+    QHash<QString, QList<Wanted>> m_awaitingBody; // the sizes each running request is for
     // Work coming back from pooled threads or the HTTP client checks this first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -187,6 +187,24 @@ TEST_F(ImageLoaderTest, APictureAskedForAtASizeIsDecodedToCoverItAndKeptBesideIt
     EXPECT_EQ(server.requestCount("/wide.png"), 1);
 }
 
+// A cell and the canvas asking for one address at once, each at its size, share its download.
+TEST_F(ImageLoaderTest, TwoSizesAskedForAtOnceShareOneDownload)
+{
+    ScriptedResponse response = png(Qt::cyan, 50);
+    response.body = pngBytes(QSize(200, 120), Qt::cyan);
+    server.route("GET", "/both.png", response);
+    const QUrl url = server.url("/both.png");
+    QObject context;
+    Completions small;
+    Completions whole;
+    loader->load(url, &context, small.callback(), QSize(50, 20));
+    loader->load(url, &context, whole.callback());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small.calls == 1 && whole.calls == 1; }, 10'000));
+    EXPECT_EQ(small.image.size(), QSize(50, 30));
+    EXPECT_EQ(whole.image.size(), QSize(200, 120));
+    EXPECT_EQ(server.requestCount("/both.png"), 1);
+}
+
 TEST_F(ImageLoaderTest, LocalFilesInsideTheDataFolderAndResourcesLoad)
 {
     const QString path = testDataFolder() + QStringLiteral("/Documents/pic.png");
