@@ -23,6 +23,7 @@ ColorCell::ColorCell(QWidget* parent)
 void ColorCell::showColor(const QColor& color)
 {
     ++m_request;
+    m_waitingForSize = false;
     m_color = color;
     m_image = QImage();
     m_url = QUrl();
@@ -32,6 +33,7 @@ void ColorCell::showColor(const QColor& color)
 void ColorCell::showImage(const QImage& image)
 {
     ++m_request;
+    m_waitingForSize = false;
     m_color = QColor();
     m_image = image;
     m_url = QUrl();
@@ -42,14 +44,35 @@ void ColorCell::showImageUrl(const QUrl& url)
 {
     showImage(QImage());
     m_url = url;
+    // Built before it is placed: the picture is asked for at the cell's size once it has one.
+    m_waitingForSize = size().isEmpty();
+    if (!m_waitingForSize)
+        requestImage();
+}
+
+void ColorCell::requestImage()
+{
     const quint64 request = m_request;
     QPointer<ColorCell> self(this);
-    ImageLoader::shared().load(url, this, [self, request](const QImage& image, bool ok) {
-        if (!self || request != self->m_request || !ok)
-            return; // a failed download leaves the picture empty
-        self->m_image = image;
-        self->update();
-    });
+    ImageLoader::shared().load(
+        m_url,
+        this,
+        [self, request](const QImage& image, bool ok) {
+            if (!self || request != self->m_request || !ok)
+                return; // a failed download leaves the picture empty
+            self->m_image = image;
+            self->update();
+        },
+        (QSizeF(size()) * devicePixelRatioF()).toSize());
+}
+
+void ColorCell::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (m_waitingForSize && !size().isEmpty()) {
+        m_waitingForSize = false;
+        requestImage();
+    }
 }
 
 void ColorCell::showSelected(bool selected)

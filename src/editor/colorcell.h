@@ -19,7 +19,7 @@ public:
     // Exactly one of the three contents is shown.
     void showColor(const QColor& color);
     void showImage(const QImage& image);
-    // Loads the picture through the image loader, without a placeholder.
+    // Loads the picture through the image loader, without a placeholder, at the cell's size.
     void showImageUrl(const QUrl& url);
     void showSelected(bool selected);
 
@@ -32,11 +32,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void requestImage();
+
     QColor m_color;
     QImage m_image;
     QUrl m_url;
     quint64 m_request = 0;
+    bool m_waitingForSize = false;
     bool m_selected = false;
 };

@@ -229,6 +229,7 @@ void EditVC::buildCanvas()
     setupEditorSize();
     setupBackground();
     setupElements();
+    readDraftPictures();
     readyWorkerForExport();
 }
 
@@ -325,7 +326,7 @@ void EditVC::deselectAll()
 
 void EditVC::selectTool(int index)
 {
-    if (m_draftSaving || index < 0 || index >= static_cast<int>(m_tools.size()))
+    if (isDraftBusy() || index < 0 || index >= static_cast<int>(m_tools.size()))
         return;
     deselectAll();
     VCRoutes& routes = VCRoutes::shared();
@@ -364,7 +365,7 @@ void EditVC::layerBtnTapped()
 // bar out of reach.
 bool EditVC::isUndoBarReachable() const
 {
-    return !m_draftSaving && !presentedViewController() && m_topView && !m_topView->isHidden();
+    return !isDraftBusy() && !presentedViewController() && m_topView && !m_topView->isHidden();
 }
 
 void EditVC::undoBtnTapped()

@@ -12,12 +12,15 @@
 #include "editor/stickerviewdelegate.h"
 #include "editor/textdelegates.h"
 #include "model/appenums.h"
+#include "model/imageviewdata.h"
+#include "platform/expected.h"
 #include "platform/ui/collectionview.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/widgets/viewhost.h"
 #include "store/datamanager.h"
 #include "ui/screeninputs.h"
 
+#include <QByteArray>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +29,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class DrawingSession;
 class ImageView;
@@ -214,8 +218,19 @@ private:
         const std::shared_ptr<ImageView>& background, const QUrl& url, const QImage& oldImage);
     void showSaveFailure(const QString& messageKey);
     [[nodiscard]] QSize previewPixelSize() const;
-    // While a draft is saved the screen shows the loader and takes no input.
+    // While a draft is saved, or its stored pictures are read, the screen shows the loader and
+    // takes no input.
     void setDraftSaving(bool saving);
+    void setDraftReading(bool reading);
+    void holdInputWhileBusy();
+    [[nodiscard]] bool isDraftBusy() const { return m_draftSaving || m_draftReading; }
+    // A draft's stored picture is decoded off the interface thread: the view shows it once it
+    // is read (editvc_draftpictures.cpp).
+    void queueDraftPicture(
+        const std::shared_ptr<ImageView>& view, const std::optional<ImageViewData>& data);
+    void readDraftPictures();
+    void draftPictureRead(
+        int generation, const std::weak_ptr<ImageView>& view, const Expected<QImage>& picture);
     void draftCommitted(DataManager::DraftSaveResult result);
     // The editor's drawing, made on first use and kept with the screen.
     [[nodiscard]] DrawingSession& drawingSession();
@@ -258,6 +273,15 @@ private:
     bool m_exportRendering = false;
     bool m_draftSaving = false;
     bool m_leaving = false;
+    bool m_draftReading = false;
+    struct DraftPicture
+    {
+        std::weak_ptr<ImageView> view;
+        QByteArray bytes;
+    };
+    std::vector<DraftPicture> m_draftPictures; // queued while the canvas is built
+    int m_draftReadGeneration = 0;
+    int m_draftPicturesLeft = 0;
     QPointer<QWidget> m_drawView;
     QPointer<QPushButton> m_drawDoneBtn;
     QPointer<QPushButton> m_drawDownBtn;

@@ -13,7 +13,6 @@
 #include "model/textinfo.h"
 #include "platform/assets.h"
 #include "platform/documentpaths.h"
-#include "platform/imagedecoder.h"
 #include "platform/log.h"
 #include "platform/view/imageview.h"
 #include "platform/view/label.h"
@@ -36,19 +35,6 @@ bool isUsablePoint(QPointF point)
 {
     return std::isfinite(point.x()) && std::isfinite(point.y())
         && std::abs(point.x()) <= kLargestSide && std::abs(point.y()) <= kLargestSide;
-}
-
-// A draft's picture; nothing when the bytes are missing or do not decode within the limits.
-QImage pictureOf(const std::optional<ImageViewData>& data)
-{
-    if (!data || !data->imageData || data->imageData->isEmpty())
-        return QImage();
-    Expected<QImage> image = ImageDecoder::decode(*data->imageData, ImageDecoder::Limits());
-    if (!image) {
-        logLine(QStringLiteral("A picture of the draft could not be read: ") + image.error());
-        return QImage();
-    }
-    return std::move(image).value();
 }
 
 std::shared_ptr<Configuration> elementConfiguration()
@@ -152,7 +138,7 @@ void EditVC::setupBackground()
         if (!record)
             return;
         background->setFrame(record->frame);
-        background->setImage(pictureOf(record->imageData));
+        queueDraftPicture(background, record->imageData);
         // The picture's opacity and a hiding by the layers sheet come back; a hiding that
         // only left the background out of a see-through draft does not.
         background->setAlpha(record->alpha);
@@ -163,7 +149,7 @@ void EditVC::setupBackground()
             return;
         const ImageInfo& first = m_templateData->images.first();
         background->setFrame(CanvasLayout::imageFrame(first, m_aspectRatio));
-        CanvasImages::load(background, first.imageSrc);
+        CanvasImages::load(background, first.imageSrc, exportPixels().pixels);
     }
     m_editorView->insertSubview(background, 0);
 }
@@ -233,7 +219,7 @@ std::shared_ptr<StickerView> EditVC::addImageElement(
     auto content = std::make_shared<ImageView>();
     content->setContentMode(ContentMode::ScaleToFill);
     if (fromURL)
-        CanvasImages::load(content, url);
+        CanvasImages::load(content, url, exportPixels().pixels);
     else
         content->setImage(image);
     return addNewElement(content, select, frame);
@@ -291,9 +277,9 @@ std::shared_ptr<StickerView> EditVC::restoreImageElement(const ViewData& record)
     const std::optional<QUrl> source =
         record.imageData ? record.imageData->imageSrc : std::optional<QUrl>();
     if (source)
-        CanvasImages::load(content, *source);
+        CanvasImages::load(content, *source, exportPixels().pixels);
     else
-        content->setImage(pictureOf(record.imageData));
+        queueDraftPicture(content, record.imageData);
     return addRestoredElement(content, record);
 }
 

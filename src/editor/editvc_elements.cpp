@@ -60,8 +60,10 @@ void EditVC::addSticker(const QUrl& url)
     const std::shared_ptr<StickerView> element =
         addNewElement(content, true, CanvasLayout::stickerFrame(m_editorView->bounds().size()));
     std::weak_ptr<StickerView> added = element;
-    CanvasImages::load(
-        content, url, [editor = QPointer<EditVC>(this), added](const QImage&, bool ok) {
+    CanvasImages::load(content,
+        url,
+        exportPixels().pixels,
+        [editor = QPointer<EditVC>(this), added](const QImage&, bool ok) {
             const std::shared_ptr<StickerView> sticker = added.lock();
             if (!ok && editor && sticker)
                 editor->withdrawSticker(*sticker);
@@ -109,8 +111,10 @@ void EditVC::setBackgroundImageFromUrl(
 {
     const int generation = m_backgroundGeneration;
     std::weak_ptr<ImageView> target = background;
-    CanvasImages::fetch(
-        url, this, [this, generation, target, url, oldImage](const QImage& image, bool ok) {
+    CanvasImages::fetch(url,
+        exportPixels().pixels,
+        this,
+        [this, generation, target, url, oldImage](const QImage& image, bool ok) {
             const std::shared_ptr<ImageView> view = target.lock();
             if (!view || generation != m_backgroundGeneration)
                 return;

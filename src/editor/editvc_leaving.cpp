@@ -20,9 +20,10 @@
 
 void EditVC::backBtnTapped()
 {
-    // The editor leaves once the draft being saved is stored; while the export is drawn it
-    // stays for the export sheet, which would otherwise open over a closed editor.
-    if (m_draftSaving || m_exportRendering)
+    // The editor leaves once the draft being saved is stored and its pictures are read; while
+    // the export is drawn it stays for the export sheet, which would otherwise open over a
+    // closed editor.
+    if (isDraftBusy() || m_exportRendering)
         return;
     if (hasUnsavedChanges()) {
         VCRoutes::shared().openSaveDraft(this);
@@ -52,8 +53,9 @@ void EditVC::leaveEditor()
 
 void EditVC::saveDraft()
 {
-    // The draft is being made: a second save meanwhile would store it twice.
-    if (m_draftSaving)
+    // The draft is being made: a second save meanwhile would store it twice; one made before
+    // its pictures are read would store it without them.
+    if (isDraftBusy())
         return;
     deselectAll();
     if (View* root = m_editorView->rootView())
@@ -93,12 +95,25 @@ QSize EditVC::previewPixelSize() const
 void EditVC::setDraftSaving(bool saving)
 {
     m_draftSaving = saving;
+    holdInputWhileBusy();
+}
+
+// Until a reopened draft's pictures are read, a save would store the draft without them.
+void EditVC::setDraftReading(bool reading)
+{
+    m_draftReading = reading;
+    holdInputWhileBusy();
+}
+
+void EditVC::holdInputWhileBusy()
+{
+    const bool busy = isDraftBusy();
     const QList<QWidget*> inputs = { m_canvasHost, m_topView, m_bottomView, m_drawView };
     for (QWidget* input : inputs) {
         if (input)
-            input->setEnabled(!saving);
+            input->setEnabled(!busy);
     }
-    if (saving)
+    if (busy)
         Loader::shared().showLoader(std::nullopt, IndicatorTypes::ballRotateChase);
     else
         Loader::shared().hideLoader();

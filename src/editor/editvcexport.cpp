@@ -80,7 +80,7 @@ void EditVC::readyWorkerForExport()
 void EditVC::downloadBtnTapped()
 {
     // The drawing takes a moment: a second tap meanwhile must not open a second sheet.
-    if (m_exportRendering || m_draftSaving)
+    if (m_exportRendering || isDraftBusy())
         return;
     deselectAll();
     m_exportRendering = renderExportImage([this](const QImage& image) {

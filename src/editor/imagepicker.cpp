@@ -6,6 +6,7 @@
 #include "platform/ui/alertcontroller.h"
 #include "platform/ui/viewcontroller.h"
 #include "platform/widgets/desktopimagepicker.h"
+#include "ui/loader.h"
 
 #include <memory>
 
@@ -89,6 +90,13 @@ void ImagePicker::presentPicker(ImageSourceType sourceType)
         complete(std::nullopt);
         return;
     }
+    // A large photo is read for a while after its file is chosen: the loader shows meanwhile.
+    picker.setReadingChanged([](bool reading) {
+        if (reading)
+            Loader::shared().showLoader(std::nullopt, IndicatorTypes::ballRotateChase);
+        else
+            Loader::shared().hideLoader();
+    });
     const int request = m_request;
     picker.present(m_viewController->view(),
         sourceType,

@@ -24,8 +24,8 @@ struct PickedMedia;
 // the previous one, and a permission answer that belongs to a replaced request is dropped.
 // A refused permission shows the access alert and, when the alert closes, calls the
 // completion once with nothing; its Settings asks again and opens the picker once access is
-// given. A permission question closed unanswered (Escape) ends the request quietly. Main
-// thread.
+// given. A permission question closed unanswered (Escape) ends the request quietly. While the
+// picker reads the chosen file the loader shows. Main thread.
 class ImagePicker final : public QObject
 {
     Q_OBJECT

@@ -1,6 +1,7 @@
 #include "platform/imageloader.h"
 
 #include "platform/apppaths.h"
+#include "platform/budgeteddecode.h"
 #include "platform/http/httpclient.h"
 #include "platform/imagediskcache.h"
 #include "platform/log.h"
@@ -12,6 +13,8 @@
 #include <QFileInfo>
 #include <QHostAddress>
 #include <QImageReader>
+
+#include <algorithm>
 
 namespace {
 QString keyOf(const QUrl& url)
@@ -49,6 +52,13 @@ bool isInsideFolders(const QString& localPath, const QStringList& folders)
             return true;
     }
     return false;
+}
+
+// Whether the image fills `cover`: the decoder gives a picture smaller than the room asked for
+// only at its own full size.
+bool covers(const QImage& image, QSize cover)
+{
+    return image.width() >= cover.width() && image.height() >= cover.height();
 }
 
 int costKb(const QImage& image)
@@ -131,10 +141,23 @@ bool ImageLoader::isAllowed(const QUrl& url) const
     return source != Source::Ignored && source != Source::Refused;
 }
 
-QImage ImageLoader::cachedImage(const QUrl& url) const
+ImageLoader::Wanted ImageLoader::wanted(const QUrl& url, QSize cover)
 {
-    const QImage* hit = m_memory.object(keyOf(url));
-    return hit ? *hit : QImage();
+    Wanted result { keyOf(url), keyOf(url), url, cover.isEmpty() ? QSize() : cover };
+    // A space never stands in an encoded URL, so no other URL's key looks like this.
+    if (!result.cover.isEmpty())
+        result.key += QStringLiteral(" %1x%2").arg(cover.width()).arg(cover.height());
+    return result;
+}
+
+QImage ImageLoader::cachedImage(const QUrl& url, QSize cover) const
+{
+    const Wanted target = wanted(url, cover);
+    if (const QImage* hit = m_memory.object(target.key))
+        return *hit;
+    // The whole picture is what a smaller one is decoded to for any larger room.
+    const QImage* whole = target.cover.isEmpty() ? nullptr : m_memory.object(target.urlKey);
+    return whole && !covers(*whole, target.cover) ? *whole : QImage();
 }
 
 void ImageLoader::clearMemoryCache()
@@ -144,19 +167,22 @@ void ImageLoader::clearMemoryCache()
 
 bool ImageLoader::isLoading(const QUrl& url) const
 {
-    const auto it = m_pending.constFind(keyOf(url));
-    return it != m_pending.cend() && !it->waiters.isEmpty();
+    const QString urlKey = keyOf(url);
+    return std::any_of(m_pending.cbegin(), m_pending.cend(), [&urlKey](const Pending& pending) {
+        return pending.urlKey == urlKey && !pending.waiters.isEmpty();
+    });
 }
 
 void ImageLoader::setImage(const std::shared_ptr<ImageView>& view,
     const QUrl& url,
     const QImage& placeholder,
-    Completion done)
+    Completion done,
+    QSize cover)
 {
     if (!view)
         return;
     cancel(*view);
-    const QImage hit = cachedImage(url);
+    const QImage hit = cachedImage(url, cover);
     if (!hit.isNull()) {
         view->setImage(hit);
         view->setImageUrl(url);
@@ -171,12 +197,12 @@ void ImageLoader::setImage(const std::shared_ptr<ImageView>& view,
     waiter.viewKey = view.get();
     waiter.generation = view->contentGeneration();
     waiter.done = std::move(done);
-    request(url, std::move(waiter));
+    request(url, cover, std::move(waiter));
 }
 
-void ImageLoader::load(const QUrl& url, QObject* context, Completion done)
+void ImageLoader::load(const QUrl& url, QObject* context, Completion done, QSize cover)
 {
-    const QImage hit = cachedImage(url);
+    const QImage hit = cachedImage(url, cover);
     if (!hit.isNull()) {
         if (done)
             done(hit, true);
@@ -186,7 +212,7 @@ void ImageLoader::load(const QUrl& url, QObject* context, Completion done)
     waiter.guarded = context != nullptr;
     waiter.context = context;
     waiter.done = std::move(done);
-    request(url, std::move(waiter));
+    request(url, cover, std::move(waiter));
 }
 
 void ImageLoader::cancel(const ImageView& view)
@@ -196,7 +222,7 @@ void ImageLoader::cancel(const ImageView& view)
     }
 }
 
-void ImageLoader::request(const QUrl& url, Waiter waiter)
+void ImageLoader::request(const QUrl& url, QSize cover, Waiter waiter)
 {
     const Source source = sourceOf(url);
     if (source == Source::Ignored || source == Source::Refused) {
@@ -205,30 +231,36 @@ void ImageLoader::request(const QUrl& url, Waiter waiter)
         deliver(waiter, QImage(), false);
         return;
     }
-    const QString key = keyOf(url);
-    const bool started = m_pending.contains(key);
-    m_pending[key].waiters.append(std::move(waiter));
+    const Wanted target = wanted(url, cover);
+    const bool started = m_pending.contains(target.key);
+    Pending& pending = m_pending[target.key];
+    pending.urlKey = target.urlKey;
+    pending.cover = target.cover;
+    pending.waiters.append(std::move(waiter));
     if (started)
         return;
     switch (source) {
     case Source::Resource:
-        readLocal(key, url, QLatin1Char(':') + url.path(), source);
+        readLocal(target, QLatin1Char(':') + url.path(), source);
         break;
     case Source::LocalFile:
-        readLocal(key, url, url.toLocalFile(), source);
+        readLocal(target, url.toLocalFile(), source);
         break;
     default:
-        readDiskCacheOrDownload(key, url);
+        readDiskCacheOrDownload(target);
         break;
     }
 }
 
-void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& path, Source source)
+void ImageLoader::readLocal(const Wanted& target, const QString& path, Source source)
 {
     const std::weak_ptr<int> alive = m_alive;
     const Limits limits = m_deps.limits;
     const bool ownResource = source == Source::Resource;
-    MainQueue::background([this, alive, limits, key, path, url, ownResource] {
+    const QString key = target.key;
+    const QUrl url = target.url;
+    const QSize cover = target.cover;
+    MainQueue::background([this, alive, limits, key, path, url, cover, ownResource] {
         QFile file(path);
         QString failure;
         QImage image;
@@ -239,7 +271,7 @@ void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& 
         } else {
             const Expected<QImage> decoded = ownResource
                 ? readOwnResource(file)
-                : ImageDecoder::decode(file.readAll(), limits.decode);
+                : BudgetedDecode::decode(file, limits.decode, cover);
             if (decoded)
                 image = decoded.value();
             else
@@ -252,35 +284,42 @@ void ImageLoader::readLocal(const QString& key, const QUrl& url, const QString& 
     });
 }
 
-void ImageLoader::readDiskCacheOrDownload(const QString& key, const QUrl& url)
+void ImageLoader::readDiskCacheOrDownload(const Wanted& target)
 {
     const std::weak_ptr<int> alive = m_alive;
     const ImageDecoder::Limits limits = m_deps.limits.decode;
     const QString folder = m_deps.diskCacheFolder ? m_deps.diskCacheFolder() : QString();
-    MainQueue::background([this, alive, limits, key, url, folder] {
+    MainQueue::background([this, alive, limits, target, folder] {
         const ImageDiskCache disk(folder);
-        const QByteArray stored = disk.read(key);
+        const QByteArray stored = disk.read(target.urlKey);
         QImage image;
         if (!stored.isEmpty()) {
-            const Expected<QImage> decoded = ImageDecoder::decode(stored, limits);
+            const Expected<QImage> decoded = BudgetedDecode::decode(stored, limits, target.cover);
             if (decoded)
                 image = decoded.value();
             else
-                disk.remove(key); // a damaged copy: fetch it again
+                disk.remove(target.urlKey); // a damaged copy: fetch it again
         }
-        MainQueue::async([this, alive, key, url, folder, image] {
+        MainQueue::async([this, alive, target, folder, image] {
             if (alive.expired())
                 return;
             if (!image.isNull())
-                finish(key, image, {});
+                finish(target.key, image, {});
             else
-                download(key, url, folder);
+                download(target, folder);
         });
     });
 }
 
-void ImageLoader::download(const QString& key, const QUrl& url, const QString& diskFolder)
+void ImageLoader::download(const Wanted& target, const QString& diskFolder)
 {
+    // One download an address, whatever sizes of it are waiting.
+    QList<Wanted>& waiting = m_awaitingBody[target.urlKey];
+    waiting.append(target);
+    if (waiting.size() > 1)
+        return;
+    const QString urlKey = target.urlKey;
+    const QUrl url = target.url;
     HttpRequest request;
     request.url = url;
     request.maxBodyBytes = m_deps.limits.maxDownloadBytes;
@@ -289,32 +328,44 @@ void ImageLoader::download(const QString& key, const QUrl& url, const QString& d
         ? *m_deps.limits.totalTimeoutMs
         : DeploymentSettings::integer(kTotalTimeoutKey);
     const std::weak_ptr<int> alive = m_alive;
-    const ImageDecoder::Limits limits = m_deps.limits.decode;
     const quint64 id = m_deps.http->send(
-        request, [this, alive, limits, key, url, diskFolder](const HttpResult& result) {
+        request, [this, alive, urlKey, url, diskFolder](const HttpResult& result) {
             if (alive.expired())
                 return;
-            m_downloads.remove(key);
+            m_downloads.remove(urlKey);
+            const QList<Wanted> targets = m_awaitingBody.take(urlKey);
+            QString failure;
             if (result.isError())
-                return finish(key, {}, failureLine(url, result.error().text));
-            if (!result.response().isSuccess()) {
-                const QString status = QStringLiteral("HTTP %1").arg(result.response().status);
-                return finish(key, {}, failureLine(url, status));
+                failure = failureLine(url, result.error().text);
+            else if (!result.response().isSuccess())
+                failure = failureLine(url, QStringLiteral("HTTP %1").arg(result.response().status));
+            for (qsizetype i = 0; i < targets.size(); ++i) {
+                if (failure.isEmpty())
+                    decodeDownloaded(
+                        targets.at(i), result.response().body, i == 0 ? diskFolder : QString());
+                else
+                    finish(targets.at(i).key, {}, failure);
             }
-            const QByteArray body = result.response().body;
-            MainQueue::background([this, alive, limits, key, url, diskFolder, body] {
-                const Expected<QImage> decoded = ImageDecoder::decode(body, limits);
-                if (decoded)
-                    ImageDiskCache(diskFolder).write(key, body);
-                const QImage image = decoded ? decoded.value() : QImage();
-                const QString failure = decoded ? QString() : failureLine(url, decoded.error());
-                MainQueue::async([this, alive, key, image, failure] {
-                    if (!alive.expired())
-                        finish(key, image, failure);
-                });
-            });
         });
-    m_downloads.insert(key, id);
+    m_downloads.insert(urlKey, id);
+}
+
+void ImageLoader::decodeDownloaded(
+    const Wanted& target, const QByteArray& body, const QString& diskFolder)
+{
+    const std::weak_ptr<int> alive = m_alive;
+    const ImageDecoder::Limits limits = m_deps.limits.decode;
+    MainQueue::background([this, alive, limits, target, body, diskFolder] {
+        const Expected<QImage> decoded = BudgetedDecode::decode(body, limits, target.cover);
+        if (decoded)
+            ImageDiskCache(diskFolder).write(target.urlKey, body);
+        const QImage image = decoded ? decoded.value() : QImage();
+        const QString failure = decoded ? QString() : failureLine(target.url, decoded.error());
+        MainQueue::async([this, alive, key = target.key, image, failure] {
+            if (!alive.expired())
+                finish(key, image, failure);
+        });
+    });
 }
 
 void ImageLoader::finish(const QString& key, const QImage& image, const QString& failure)
@@ -323,12 +374,17 @@ void ImageLoader::finish(const QString& key, const QImage& image, const QString&
     if (it == m_pending.end())
         return;
     const QList<Waiter> waiters = std::move(it->waiters);
+    const QString urlKey = it->urlKey;
+    const QSize cover = it->cover;
     m_pending.erase(it);
     const bool ok = !image.isNull() && failure.isEmpty();
-    if (ok)
+    if (ok) {
         m_memory.insert(key, new QImage(image), costKb(image));
-    else
+        if (!cover.isEmpty() && !covers(image, cover) && !m_memory.contains(urlKey))
+            m_memory.insert(urlKey, new QImage(image), costKb(image)); // it is the whole picture
+    } else {
         logLine(failure);
+    }
     for (const Waiter& waiter : waiters)
         deliver(waiter, image, ok);
 }

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QList>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -29,7 +30,10 @@ class QObject;
 // query, which may carry a token). An empty URL, or a file URL without a path, is ignored
 // quietly. Decoded pictures stay in a memory cache (hits are delivered before the call
 // returns); downloaded bytes also go to a disk cache. One request per URL is in flight however
-// many views wait for it.
+// many views wait for it. A caller that shows a picture smaller than it is names the size it
+// needs (`cover`, in pixels): the picture is decoded down to the smallest size that still
+// covers it, and cached as such beside any other size of it; the decoding of every size runs
+// within the app's decode budget.
 class ImageLoader final
 {
 public:
@@ -70,21 +74,22 @@ public:
     // this returns. Otherwise the view shows `placeholder` and reports `url` as its imageUrl()
     // at once, and gets the picture later unless it was given another image or URL meanwhile.
     // On failure the placeholder stays. The view is held weakly. `done` does not run for a
-    // view that was cancelled, replaced or destroyed.
+    // view that was cancelled, replaced or destroyed. An empty `cover` keeps the full size.
     void setImage(const std::shared_ptr<ImageView>& view,
         const QUrl& url,
         const QImage& placeholder = {},
-        Completion done = {});
+        Completion done = {},
+        QSize cover = {});
     // Delivers the picture of `url` to `done`; nothing runs once `context` is gone. A
     // memory-cache hit, a refused or an ignored URL run `done` before this returns.
-    void load(const QUrl& url, QObject* context, Completion done);
+    void load(const QUrl& url, QObject* context, Completion done, QSize cover = {});
     // Forgets the view's pending load; its download still fills the caches.
     void cancel(const ImageView& view);
 
-    // The decoded picture of `url` in the memory cache, or a null image.
-    [[nodiscard]] QImage cachedImage(const QUrl& url) const;
+    // The decoded picture of `url` at the size for `cover` in the memory cache, or a null image.
+    [[nodiscard]] QImage cachedImage(const QUrl& url, QSize cover = {}) const;
     void clearMemoryCache();
-    // Whether any view or caller still waits for `url`.
+    // Whether any view or caller still waits for `url`, at any size.
     [[nodiscard]] bool isLoading(const QUrl& url) const;
 
     // Whether `url` may be loaded at all (false also for the quietly ignored empty URLs).
@@ -103,21 +108,35 @@ private:
     };
     struct Pending
     {
+        QString urlKey;
+        QSize cover;
         QList<Waiter> waiters;
+    };
+    // One picture at one size: the key of its memory-cache entry and of its pending load.
+    struct Wanted
+    {
+        QString key;
+        QString urlKey; // the key of its downloaded bytes
+        QUrl url;
+        QSize cover;
     };
 
     [[nodiscard]] Source sourceOf(const QUrl& url) const;
-    void request(const QUrl& url, Waiter waiter);
-    void readLocal(const QString& key, const QUrl& url, const QString& path, Source source);
-    void readDiskCacheOrDownload(const QString& key, const QUrl& url);
-    void download(const QString& key, const QUrl& url, const QString& diskFolder);
+    [[nodiscard]] static Wanted wanted(const QUrl& url, QSize cover);
+    void request(const QUrl& url, QSize cover, Waiter waiter);
+    void readLocal(const Wanted& wanted, const QString& path, Source source);
+    void readDiskCacheOrDownload(const Wanted& wanted);
+    void download(const Wanted& wanted, const QString& diskFolder);
+    // An empty folder: the bytes are not written to the disk cache (another size writes them).
+    void decodeDownloaded(const Wanted& wanted, const QByteArray& body, const QString& diskFolder);
     void finish(const QString& key, const QImage& image, const QString& failure);
     static void deliver(const Waiter& waiter, const QImage& image, bool ok);
 
     Dependencies m_deps;
     QCache<QString, QImage> m_memory;
     QHash<QString, Pending> m_pending;
-    QHash<QString, quint64> m_downloads; // running HTTP requests by URL key
+    QHash<QString, quint64> m_downloads; // running HTTP requests by the key of their bytes
+    QHash<QString, QList<Wanted>> m_awaitingBody; // the sizes each running request is for
     // Work coming back from pooled threads or the HTTP client checks this first.
     std::shared_ptr<int> m_alive = std::make_shared<int>(0);
 };

@@ -20,8 +20,9 @@ public:
     [[nodiscard]] const QImage& image() const { return m_image; }
     // Shows the image at once and forgets any pending URL.
     void setImage(const QImage& image);
-    // Shows `placeholder`, then the picture of `url` through the image loader. Only the latest
-    // request counts, so a reused cell never shows the picture of its previous item.
+    // Shows `placeholder`, then the picture of `url` through the image loader, decoded at the
+    // widget's size in pixels (asked for once the widget has a size). Only the latest request
+    // counts, so a reused cell never shows the picture of its previous item.
     void setImageUrl(const QUrl& url, const QImage& placeholder = {});
     // The URL last asked for; empty after setImage().
     [[nodiscard]] QUrl imageUrl() const { return m_url; }
@@ -41,13 +42,20 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void requestImage();
+    [[nodiscard]] QSize shownPixels() const;
+
     QImage m_image;
     QUrl m_url;
     QString m_vector;
     bool m_anchoredTop = false;
     quint64 m_request = 0;
+    bool m_waitingForSize = false;
+    QSize m_requestedSize;
+    bool m_wholePicture = false;
     ImageLoader* m_loader = nullptr;
     QColor m_tint;
     ContentMode m_contentMode = ContentMode::ScaleAspectFit;

@@ -110,6 +110,8 @@ TEST_P(QuitDuringASaveTest, TheDraftIsListedAndReopensAsSaved)
     EditVC* reopened = openEditor(
         { .isDraft = true, .draftData = stored, .draftObjectID = drafts.first().second });
     ASSERT_NE(reopened, nullptr);
+    // Its stored pictures are read beside the window; it takes input once they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->canvasHost()->isEnabled(); }));
     QList<ViewData> again = captureCanvasLayers(*reopened->editorView());
     again.front().templateSize = reopened->templateSize();
     expectSameRecords(expected, again);

@@ -202,6 +202,8 @@ TEST_F(DraftsTest, SavedDraftReopensAsTheSameCanvas)
     EditVC* reopened =
         openEditor({ .isDraft = true, .draftData = stored, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
+    // Its stored pictures are read beside the window; it takes input once they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->canvasHost()->isEnabled(); }));
     EXPECT_EQ(reopened->editorView()->bounds().size(), captured.at(0).frame.size());
     QList<ViewData> again = captureCanvasLayers(*reopened->editorView());
     again.front().templateSize = reopened->templateSize();
@@ -300,6 +302,8 @@ TEST_F(DraftsTest, DraftFromATemplateIsNewEachTimeAndAReopenedOneIsUpdated)
     EditVC* reopened = openEditor(
         { .isDraft = true, .draftData = storedLayers(drafts.at(0).first), .draftObjectID = id });
     ASSERT_NE(reopened, nullptr);
+    // Its stored pictures are read beside the window; it takes input once they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->canvasHost()->isEnabled(); }));
     elements(*reopened).at(0)->removeSticker();
     endEvent();
     ASSERT_TRUE(saveThroughTheSheet(reopened));

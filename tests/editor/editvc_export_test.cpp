@@ -137,6 +137,8 @@ TEST_F(EditorExportTest, ReopenedDraftStillExportsAtTheTemplatesSize)
     EditVC* reopened =
         openEditor({ .isDraft = true, .draftData = *layers, .draftObjectID = drafts.at(0).second });
     ASSERT_NE(reopened, nullptr);
+    // Its stored pictures are read beside the window; it takes input once they are in.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return reopened->canvasHost()->isEnabled(); }));
     EXPECT_EQ(exported(*reopened).size(), QSize(1280, 720));
 }
 
@@ -380,6 +382,8 @@ TEST_F(EditorExportTest, PickedPhotoKeepsItsPixelsUpToWhatCanBeReadAgain)
         auto restored =
             std::dynamic_pointer_cast<ImageView>(elements(*reopened).back()->contentView());
         ASSERT_NE(restored, nullptr);
+        // Decoded off the interface thread, the picture comes a little later.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !restored->image().isNull(); }, 60'000));
         EXPECT_EQ(restored->image().size(), c.kept);
         reopened->dismiss(Animated::No);
         settle();

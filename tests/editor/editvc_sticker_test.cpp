@@ -1,16 +1,42 @@
 // The sticker tool from the editor's tool bar to the new element on the canvas.
 #include "editor/editorscreenfixture.h"
 #include "editor/selectedstickervc.h"
+#include "editor/stickercell.h"
 #include "editor/stickercloud.h"
 #include "editor/stickervc.h"
 #include "platform/localizer.h"
 #include "platform/ui/collectionview.h"
+#include "platform/view/imageview.h"
+#include "support/imagebytes.h"
+#include "ui/imagewidget.h"
 
 #include <QFile>
 #include <QTest>
 
 class EditorStickerTest : public EditorScreenTest
-{ };
+{
+protected:
+    // The sticker tool from the tool bar, then the category of that cell, as the user taps them.
+    static SelectedStickerVC* openCategory(EditVC& screen, int cell)
+    {
+        const std::vector<EditorTools>& tools = screen.tools();
+        screen.selectTool(static_cast<int>(
+            std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
+        StickerVC* tool = nullptr;
+        if (!QTest::qWaitFor([&] {
+                tool = dynamic_cast<StickerVC*>(screen.presentedViewController());
+                return tool && tool->hasAppeared();
+            }))
+            return nullptr;
+        QTest::mouseClick(tool->stickerCollectionView()->cellForItem(cell), Qt::LeftButton);
+        SelectedStickerVC* category = nullptr;
+        const bool opened = QTest::qWaitFor([&] {
+            category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
+            return category && category->hasAppeared();
+        });
+        return opened ? category : nullptr;
+    }
+};
 
 TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUndoStep)
 {
@@ -26,20 +52,8 @@ TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUnd
     UndoRedoManager::shared().undoManager().removeAllActions();
     const auto before = screen->editorView()->subviews();
 
-    const std::vector<EditorTools>& tools = screen->tools();
-    screen->selectTool(static_cast<int>(
-        std::find(tools.begin(), tools.end(), EditorTools::sticker) - tools.begin()));
-    StickerVC* tool = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        tool = dynamic_cast<StickerVC*>(screen->presentedViewController());
-        return tool && tool->hasAppeared();
-    }));
-    QTest::mouseClick(tool->stickerCollectionView()->cellForItem(1), Qt::LeftButton);
-    SelectedStickerVC* category = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        category = dynamic_cast<SelectedStickerVC*>(tool->presentedViewController());
-        return category && category->hasAppeared();
-    }));
+    SelectedStickerVC* category = openCategory(*screen, 1);
+    ASSERT_NE(category, nullptr);
     QTest::mouseClick(category->stickerCollectionView()->cellForItem(5), Qt::LeftButton);
     ASSERT_TRUE(QTest::qWaitFor([&] {
         return screen->presentedViewController() == nullptr
@@ -65,6 +79,45 @@ TEST_F(EditorStickerTest, TappingAStickerAddsOneCentredSelectedElementWithOneUnd
     undo.undo();
     EXPECT_EQ(screen->editorView()->subviews(), before);
     EXPECT_FALSE(undo.canUndo());
+}
+
+// The canvas draws and exports a sticker at the template's size: a sticker far larger than that
+// comes decoded to cover the export, neither whole nor at the size of the cell it was chosen
+// in, which gets a picture of its own size.
+TEST_F(EditorStickerTest, ALargeStickerIsDecodedToCoverTheExportAndItsCellToCoverTheCell)
+{
+    StickerCloud cloud;
+    const QList<StickerCloud::Entry> catalog { { QStringLiteral("Baby"), 3 } };
+    cloud.serve(catalog);
+    StickerCloud::storeCatalog(StickerCloud::catalogJson(catalog, 1));
+    ScriptedResponse large;
+    large.headers.push_back({ "Content-Type", "image/png" });
+    large.body = imageBytes(StickerCloud::drawSticker(1, Qt::darkMagenta, 3000));
+    cloud.server().route("GET", "/v0/b/B/o/" + StickerCloud::stickerPath("Baby", 2), large);
+    EditVC* screen = openEditor({ .templateData = blankTemplate(1280, 720),
+        .isCustomTemplate = true,
+        .isTransparentBG = true });
+    ASSERT_NE(screen, nullptr);
+
+    SelectedStickerVC* category = openCategory(*screen, 0);
+    ASSERT_NE(category, nullptr);
+    auto* cell = qobject_cast<StickerCell*>(category->stickerCollectionView()->cellForItem(1));
+    ASSERT_NE(cell, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cell->img()->image().isNull(); }));
+    const QSizeF cellPixels = QSizeF(cell->img()->size()) * cell->img()->devicePixelRatioF();
+    EXPECT_NEAR(cell->img()->image().width(), std::max(cellPixels.width(), cellPixels.height()), 1);
+
+    QTest::mouseClick(cell, Qt::LeftButton);
+    std::shared_ptr<ImageView> picture;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        if (screen->presentedViewController() || elements(*screen).isEmpty())
+            return false;
+        picture = std::dynamic_pointer_cast<ImageView>(elements(*screen).last()->contentView());
+        return picture && !picture->image().isNull();
+    }));
+    // The smallest square that covers 1280 x 720 pixels.
+    EXPECT_NEAR(picture->image().width(), 1280, 1);
+    EXPECT_NEAR(picture->image().height(), 1280, 1);
 }
 
 struct FailingSticker

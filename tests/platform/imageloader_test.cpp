@@ -155,6 +155,56 @@ TEST_F(ImageLoaderTest, DiskCacheServesANewLoaderWithoutARequest)
     EXPECT_EQ(server.requestCount("/green.png"), 1);
 }
 
+// A picture shown smaller than it is comes decoded to the smallest size that covers the room
+// it is shown in, and is kept as such beside its full size: the canvas asking for the full
+// picture after a thumbnail got the small one gets all its pixels, from the one download.
+TEST_F(ImageLoaderTest, APictureAskedForAtASizeIsDecodedToCoverItAndKeptBesideItsFullSize)
+{
+    ScriptedResponse response = png(Qt::magenta);
+    response.body = pngBytes(QSize(200, 120), Qt::magenta);
+    server.route("GET", "/wide.png", response);
+    const QUrl url = server.url("/wide.png");
+    QObject context;
+    struct Ask
+    {
+        QSize cover;
+        QSize delivered;
+    };
+    for (const Ask& ask : { Ask { QSize(50, 20), QSize(50, 30) },
+             Ask { QSize(), QSize(200, 120) },
+             Ask { QSize(20, 60), QSize(100, 60) },
+             Ask { QSize(400, 400), QSize(200, 120) } }) {
+        SCOPED_TRACE(testing::Message() << ask.cover.width() << "x" << ask.cover.height());
+        Completions done;
+        loader->load(url, &context, done.callback(), ask.cover);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return done.calls == 1; }, 10'000));
+        ASSERT_TRUE(done.ok);
+        EXPECT_EQ(done.image.size(), ask.delivered);
+        EXPECT_EQ(centreColour(done.image), QColor(Qt::magenta));
+        EXPECT_EQ(loader->cachedImage(url, ask.cover).size(), ask.delivered);
+    }
+    EXPECT_EQ(loader->cachedImage(url, QSize(50, 20)).size(), QSize(50, 30));
+    EXPECT_EQ(server.requestCount("/wide.png"), 1);
+}
+
+// A cell and the canvas asking for one address at once, each at its size, share its download.
+TEST_F(ImageLoaderTest, TwoSizesAskedForAtOnceShareOneDownload)
+{
+    ScriptedResponse response = png(Qt::cyan, 50);
+    response.body = pngBytes(QSize(200, 120), Qt::cyan);
+    server.route("GET", "/both.png", response);
+    const QUrl url = server.url("/both.png");
+    QObject context;
+    Completions small;
+    Completions whole;
+    loader->load(url, &context, small.callback(), QSize(50, 20));
+    loader->load(url, &context, whole.callback());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return small.calls == 1 && whole.calls == 1; }, 10'000));
+    EXPECT_EQ(small.image.size(), QSize(50, 30));
+    EXPECT_EQ(whole.image.size(), QSize(200, 120));
+    EXPECT_EQ(server.requestCount("/both.png"), 1);
+}
+
 TEST_F(ImageLoaderTest, LocalFilesInsideTheDataFolderAndResourcesLoad)
 {
     const QString path = testDataFolder() + QStringLiteral("/Documents/pic.png");

@@ -12,6 +12,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -74,6 +75,7 @@ protected:
     }
     void pick(ImageSourceType source, bool allowsEditing)
     {
+        picker->setReadingChanged([this](bool isReading) { reading << isReading; });
         picker->present(&parent, source, allowsEditing, [this](std::optional<PickedMedia> media) {
             ++answers;
             result = std::move(media);
@@ -85,6 +87,7 @@ protected:
     std::unique_ptr<DesktopImagePicker> picker;
     int answers = 0;
     std::optional<PickedMedia> result;
+    QList<bool> reading;
 };
 
 TEST_F(DesktopImagePickerTest, OffersTheCameraOnlyWhenTheMachineHasOne)
@@ -123,6 +126,10 @@ TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutP
     dialog->setDirectory(testDataFolder());
     dialog->selectFile(QStringLiteral("photo.png"));
     static_cast<QDialog*>(dialog)->accept(); // the dialog's own Open button
+    // The file is read on a pooled thread, the caller told while it is.
+    EXPECT_EQ(reading, (QList<bool> { true }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10'000));
+    EXPECT_EQ(reading, (QList<bool> { true, false }));
     ASSERT_EQ(answers, 1);
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->editedImage.isNull());
@@ -135,7 +142,7 @@ TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutP
     ASSERT_NE(dialog, nullptr);
     emit dialog->fileSelected(bad); // what the dialog reports when the user opens a file
     dialog->close();
-    ASSERT_EQ(answers, 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 2; }, 10'000));
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->originalImage.isNull());
     EXPECT_EQ(result->failureMessageKey, QStringLiteral("imageformatnotsupported"));
@@ -189,7 +196,8 @@ TEST_F(DesktopImagePickerTest, ACameraPhotoGoesThroughTheSquareCrop)
     EXPECT_EQ(crop->cropView()->square(), QRectF(50, 0, 300, 300));
     saveGrabIfAsked(crop, QStringLiteral("crop-dialog"));
     crop->findChild<QPushButton*>(QStringLiteral("usePhotoBtn"))->click();
-    ASSERT_EQ(answers, 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 1; }, 10'000)); // cropped on a pool
+    EXPECT_EQ(reading, (QList<bool> { true, false }));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->editedImage.size(), QSize(300, 300));
     EXPECT_EQ(result->originalImage.size(), QSize(400, 300));
@@ -215,6 +223,25 @@ TEST_F(DesktopImagePickerTest, ACameraErrorOrCancelGivesNothing)
     crop->findChild<QPushButton*>(QStringLiteral("cancelBtn"))->click();
     EXPECT_EQ(answers, 2);
     EXPECT_FALSE(result.has_value());
+}
+
+// The picker is closed while the chosen file is still being read: nothing comes of the file,
+// and the caller hears that the reading is over.
+TEST_F(DesktopImagePickerTest, DismissWhileAFileIsReadDropsItsPicture)
+{
+    const QString path = QDir(testDataFolder()).filePath(QStringLiteral("photo.png"));
+    ASSERT_TRUE(picture(QSize(30, 20), Qt::red).save(path));
+    pick(ImageSourceType::photoLibrary, false);
+    auto* dialog = waitForDialog<QFileDialog>();
+    ASSERT_NE(dialog, nullptr);
+    emit dialog->fileSelected(path);
+    dialog->close();
+    picker->dismiss();
+    EXPECT_EQ(reading, (QList<bool> { true, false }));
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(answers, 0);
+    EXPECT_EQ(reading, (QList<bool> { true, false }));
 }
 
 TEST_F(DesktopImagePickerTest, DismissDropsThePendingResult)

@@ -1,11 +1,14 @@
 #include "platform/widgets/desktopimagepicker.h"
 
+#include "platform/budgeteddecode.h"
 #include "platform/camerabackend.h"
 #include "platform/imagedecoder.h"
 #include "platform/localizer.h"
-#include "platform/pickedimagereader.h"
+#include "platform/mainqueue.h"
+#include "platform/squarecrop.h"
 #include "platform/widgets/cameracapturedialog.h"
 #include "platform/widgets/squarecropdialog.h"
+#include "platform/widgets/squarecropview.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -28,6 +31,7 @@ DesktopImagePicker::DesktopImagePicker(std::unique_ptr<CameraBackend> camera)
 DesktopImagePicker::~DesktopImagePicker()
 {
     m_finished = {};
+    dropReading();
     if (m_dialog)
         delete m_dialog.data();
 }
@@ -59,6 +63,7 @@ void DesktopImagePicker::present(
 void DesktopImagePicker::dismiss()
 {
     m_finished = {};
+    dropReading();
     if (m_dialog) {
         QDialog* dialog = m_dialog.data();
         m_dialog.clear();
@@ -106,13 +111,7 @@ void DesktopImagePicker::chooseFile(QWidget* parent)
             if (m_dialog != dialog)
                 return;
             m_dialog.clear();
-            const Expected<QImage, PickedImageReader::Refusal> picture =
-                PickedImageReader::readPicture(path);
-            if (!picture) {
-                finish(failedPick(picture.error())); // picked, but nothing to show
-                return;
-            }
-            pictureTaken(guardParent, *picture);
+            readChosenFile(guardParent, path);
         });
     connect(dialog, &QDialog::rejected, this, [this, dialog] {
         if (m_dialog != dialog)
@@ -121,6 +120,51 @@ void DesktopImagePicker::chooseFile(QWidget* parent)
         finish(std::nullopt);
     });
     show(dialog);
+}
+
+// A large photo takes far longer to decode than the window may go without turning.
+void DesktopImagePicker::readChosenFile(QWidget* parent, const QString& path)
+{
+    QPointer<QWidget> guardParent(parent);
+    runBeside([path] { return BudgetedDecode::readPicked(path); },
+        [this, guardParent](const Picture& picture) { pictureRead(guardParent, picture); });
+}
+
+void DesktopImagePicker::runBeside(
+    std::function<Picture()> work, std::function<void(const Picture&)> done)
+{
+    const quint64 read = ++m_reads;
+    m_reading = true;
+    readingChanged(true);
+    QPointer<DesktopImagePicker> self(this);
+    MainQueue::background([self, read, work = std::move(work), done = std::move(done)] {
+        const Picture picture = work();
+        MainQueue::async([self, read, picture, done] {
+            if (!self || read != self->m_reads || !self->m_reading)
+                return;
+            self->m_reading = false;
+            self->readingChanged(false);
+            done(picture);
+        });
+    });
+}
+
+void DesktopImagePicker::pictureRead(QWidget* parent, const Picture& picture)
+{
+    if (!picture) {
+        finish(failedPick(picture.error())); // picked, but nothing to show
+        return;
+    }
+    pictureTaken(parent, *picture);
+}
+
+void DesktopImagePicker::dropReading()
+{
+    ++m_reads;
+    if (!m_reading)
+        return;
+    m_reading = false;
+    readingChanged(false);
 }
 
 void DesktopImagePicker::openCamera(QWidget* parent)
@@ -160,7 +204,12 @@ void DesktopImagePicker::pictureTaken(QWidget* parent, const QImage& picture)
             finish(std::nullopt);
             return;
         }
-        finish(PickedMedia { dialog->cropped(), picture });
+        // Copying the square out of a large photo takes a while too.
+        const QRect square = SquareCrop::pixelRect(dialog->cropView()->square(), picture.size());
+        runBeside([picture, square] { return Picture(picture.copy(square)); },
+            [this, picture](const Picture& cropped) {
+                finish(PickedMedia { cropped.value_or(QImage()), picture });
+            });
     });
     show(dialog);
 }

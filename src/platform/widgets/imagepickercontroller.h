@@ -40,4 +40,19 @@ public:
         QWidget* parent, ImageSourceType source, bool allowsEditing, Finished finished) = 0;
     // Closes whatever the picker still shows; the pending result is dropped.
     virtual void dismiss() = 0;
+
+    // Told when the picker starts reading a chosen file, off the interface thread, and when it
+    // is done with it or has dropped it, so that the caller can show that work is under way.
+    using ReadingChanged = std::function<void(bool reading)>;
+    void setReadingChanged(ReadingChanged handler) { m_readingChanged = std::move(handler); }
+
+protected:
+    void readingChanged(bool reading) const
+    {
+        if (m_readingChanged)
+            m_readingChanged(reading);
+    }
+
+private:
+    ReadingChanged m_readingChanged;
 };
