@@ -49,7 +49,8 @@ inline constexpr qsizetype kMaxDesignTextBytes = 16 * 1024;
 
 // Reads the text of a design file once, before it is parsed, counting as it goes, and stops at
 // the first value over a bound: the layers, each list of fills, the values of the whole file,
-// the objects and lists among them, and their nesting. Text that is not JSON passes, for the parser to say why.
+// the objects and lists among them, and their nesting. Text that is not JSON passes, for the parser
+// to say why.
 [[nodiscard]] Status checkDesignFileCounts(const QByteArray& utf8);
 
 // A design file whose layers all decode, whose template has a size, and whose positions, sizes,
