@@ -164,7 +164,7 @@ TEST_F(DesktopImagePickerTest, AFileFromTheDialogIsDecodedOrGivesAResultWithoutP
     ASSERT_NE(dialog, nullptr);
     emit dialog->fileSelected(cut);
     dialog->close();
-    ASSERT_EQ(answers, 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return answers == 3; }, 10'000));
     ASSERT_TRUE(result.has_value());
     EXPECT_TRUE(result->originalImage.isNull());
     EXPECT_TRUE(result->failureMessageKey.isEmpty());
