@@ -60,6 +60,7 @@ private:
     QuitDraftQuestion m_question;
     bool m_quitting = false;
     bool m_closing = false; // the quit being decided was asked by closing the window
+    bool m_waitingForTheSheet = false;
 };
 
 bool QuitFlow::eventFilter(QObject* watched, QEvent* event)
@@ -97,13 +98,23 @@ void QuitFlow::askThenQuit()
     }
     if (isSaveDraftSheetLeaving()) {
         // A sheet that slides out cannot be asked again, nor a second one stacked on it: once
-        // it has gone, and its answer has been acted on, the quit is looked at again.
+        // it has gone, and its answer has been acted on, the quit is looked at again, once
+        // however often it was asked meanwhile.
+        if (m_waitingForTheSheet)
+            return;
+        m_waitingForTheSheet = true;
         connect(
             &PresentationEvents::shared(),
             &PresentationEvents::transitionEnded,
             this,
             [this] {
-                QMetaObject::invokeMethod(this, &QuitFlow::askThenQuit, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_waitingForTheSheet = false;
+                        askThenQuit();
+                    },
+                    Qt::QueuedConnection);
             },
             Qt::SingleShotConnection);
         return;
@@ -184,8 +195,11 @@ void QuitFlow::keepAsDraft(EditVC& editor)
             : QStringLiteral("Quitting: the changes in the editor could not be kept as a draft."));
 }
 
+// Once decided, never again: a second request is only ever the user's.
 void QuitFlow::quit()
 {
+    if (m_quitting)
+        return;
     m_quitting = true;
     if (m_closing)
         m_window.hide();
@@ -201,6 +215,10 @@ void AppQuit::install(Window& window)
     // The application's own quit (the last window closed) waits as the other ways do.
     qApp->installEventFilter(quitting);
     auto* flow = new QuitFlow(window, *quitting);
+    quitting->setFirstAsk([flow = QPointer<QuitFlow>(flow)] {
+        if (flow)
+            flow->quitKeyPressed();
+    });
     auto* quitKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window);
     quitKey->setObjectName(QStringLiteral("quitKey"));
     quitKey->setContext(Qt::ApplicationShortcut);

@@ -21,9 +21,12 @@ void QuitDraftQuestion::saveDraft()
             m_quit();
     });
     editor->saveDraft();
+    if (!editor->isSavingDraft())
+        disconnect(m_saveEnded); // no save started: the app stays open on the editor
 }
 
 void QuitDraftQuestion::exitEditor()
 {
+    disconnect(m_saveEnded);
     m_quit();
 }

@@ -46,7 +46,9 @@ bool QuitWait::eventFilter(QObject* watched, QEvent* event)
     if (watched == QCoreApplication::instance() && event->type() == QEvent::Quit
         && m_state != State::Quitting) {
         // One closing of the window may bring more than one of them: they ask once.
-        if (m_state == State::Running)
+        if (m_state == State::Running && m_firstAsk)
+            m_firstAsk();
+        else if (m_state == State::Running)
             request();
         return true;
     }

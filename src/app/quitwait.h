@@ -4,6 +4,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <functional>
+
 class Window;
 
 // The app's quitting once it is asked for (the window closed, Ctrl+Q, SIGTERM): the worker
@@ -19,6 +21,9 @@ public:
     QuitWait(Window& window, QObject* parent);
 
     void request();
+    // What a quit that comes from elsewhere (the application's own quit) does first instead of
+    // the wait, so that it is decided as the app's other ways of quitting are.
+    void setFirstAsk(std::function<void()> ask) { m_firstAsk = std::move(ask); }
 
 protected:
     // The application's quit event, which comes when its last window has closed, asks for the
@@ -33,5 +38,6 @@ private:
 
     QPointer<Window> m_window;
     QTimer m_bound;
+    std::function<void()> m_firstAsk;
     State m_state = State::Running;
 };

@@ -141,7 +141,8 @@ struct UnsavedQuit
     const char* how; // close, quitkey or terminate
     const char* answer; // the question's save, dontsave or stay (close button); none
     const char* canvas; // blank, or a stored draft reopened
-    const char* before; // back: the sheet of the editor's Back is up at the quit; or empty
+    const char* before; // back: the sheet of the editor's Back is up at the quit; again: Ctrl+Q
+                        // is pressed once more while the chosen save is under way; or empty
     int exitCode; // 0 quit, 3 stayed open on the editor
     bool keepsDraft; // the draft holds the canvas as it was at the quit
 };
@@ -201,6 +202,13 @@ INSTANTIATE_TEST_SUITE_P(Ways,
             "save",
             "blank",
             "back",
+            0,
+            true },
+        UnsavedQuit { "window closed, save draft, then the quit key while it saves",
+            "close",
+            "save",
+            "blank",
+            "again",
             0,
             true },
         UnsavedQuit { "session end, a new draft", "terminate", "none", "blank", "", 0, true },
