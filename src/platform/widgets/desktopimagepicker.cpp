@@ -206,9 +206,19 @@ void DesktopImagePicker::pictureTaken(QWidget* parent, const QImage& picture)
         }
         // Copying the square out of a large photo takes a while too.
         const QRect square = SquareCrop::pixelRect(dialog->cropView()->square(), picture.size());
-        runBeside([picture, square] { return Picture(picture.copy(square)); },
+        runBeside(
+            [picture, square] {
+                QImage cropped = picture.copy(square);
+                if (cropped.isNull()) // no memory for the copy: the picture is not the square
+                    return Picture::failure(PickedImageReader::Refusal::Unreadable);
+                return Picture(std::move(cropped));
+            },
             [this, picture](const Picture& cropped) {
-                finish(PickedMedia { cropped.value_or(QImage()), picture });
+                if (!cropped) {
+                    finish(failedPick(cropped.error()));
+                    return;
+                }
+                finish(PickedMedia { *cropped, picture });
             });
     });
     show(dialog);
