@@ -18,6 +18,7 @@
 #include <QFileDialog>
 #include <QImageWriter>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 // What the interface thread may work between two turns.
@@ -62,6 +63,18 @@ bool isLoaderShown()
 class PictureReadingTest : public EditorScreenTest
 {
 protected:
+    // Notes the loader from the first turn of the event loop on, so that one shown and gone
+    // while the editor was still opening counts too.
+    void SetUp() override
+    {
+        EditorScreenTest::SetUp();
+        loaderWatch.setInterval(1);
+        QObject::connect(&loaderWatch, &QTimer::timeout, [this] {
+            loaderShown = loaderShown || isLoaderShown();
+        });
+        loaderWatch.start();
+    }
+
     // Waits for `done`, noting whether the loader showed on the way.
     bool waitNotingTheLoader(const std::function<bool()>& done)
     {
@@ -83,6 +96,7 @@ protected:
     }
 
     bool loaderShown = false;
+    QTimer loaderWatch;
 };
 
 class PickedPhotoTest : public PictureReadingTest, public ::testing::WithParamInterface<PhotoCase>
