@@ -279,6 +279,20 @@ TEST(ImageDecoderTest, TheMemoryBoundCountsEveryComponentOfAJpegInScans)
     }
 }
 
+// A photo whose orientation tag turns it on its side covers the room as it is shown, not as it
+// is stored.
+TEST(ImageDecoderTest, ACoverOfAPhotoTurnedOnItsSideCoversTheRoomAsShown)
+{
+    QImage stored(160, 120, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.setData(CraftedPictures::jpegTurnedRight(stored));
+    buffer.open(QIODevice::ReadOnly);
+    const Expected<QImage> cover = ImageDecoder::decode(buffer, {}, QSize(40, 30));
+    ASSERT_TRUE(cover) << cover.error().toStdString();
+    EXPECT_EQ(cover->size(), QSize(40, 53));
+}
+
 // The picture a GIF makes is its logical screen; its first frame may be a few pixels.
 TEST(ImageDecoderTest, AGifCoverIsNeverLargerThanAsked)
 {

@@ -172,3 +172,17 @@ QByteArray CraftedPictures::sixteenBitPng(QSize size, QRgba64 colour)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + CraftedFiles::pngChunk("IHDR", header)
         + CraftedFiles::pngChunk("IDAT", pixels) + CraftedFiles::pngChunk("IEND", {});
 }
+
+QByteArray CraftedPictures::jpegTurnedRight(const QImage& image)
+{
+    const QByteArray jpeg = imageBytes(image, "JPG");
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0*\0\0\0\x08", 8); // big-endian TIFF header, first IFD at 8
+    exif += QByteArray("\0\x01", 2); // one entry
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12); // orientation = 6
+    exif += QByteArray("\0\0\0\0", 4); // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    const quint16 length = qToBigEndian<quint16>(static_cast<quint16>(exif.size() + 2));
+    segment += QByteArray(reinterpret_cast<const char*>(&length), 2) + exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
