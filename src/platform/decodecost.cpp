@@ -132,10 +132,13 @@ std::optional<Declared> declaredOf(QIODevice& device)
         declared.bytesPerPixel = raw[24] > 8 ? 8 : kBytesPerPixel; // 16 bits a channel
         return declared;
     }
-    if ((head.startsWith("GIF87a") || head.startsWith("GIF89a")) && head.size() >= 10) {
-        const auto* raw = reinterpret_cast<const uchar*>(head.constData());
-        declared.size =
-            QSize(qFromLittleEndian<quint16>(raw + 6), qFromLittleEndian<quint16>(raw + 8));
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
+        // The size its reader makes, which a side the screen leaves out does not give.
+        const std::optional<PictureHeaders::Declared> gif =
+            PictureHeaders::declared(PictureHeaders::Format::Gif, device);
+        if (!gif)
+            return std::nullopt;
+        declared.size = gif->size;
         // The frame is drawn onto the screen kept beside it.
         declared.extraBytes =
             qint64(declared.size.width()) * declared.size.height() * kBytesPerPixel;

@@ -186,3 +186,18 @@ QByteArray CraftedPictures::jpegTurnedRight(const QImage& image)
     segment += QByteArray(reinterpret_cast<const char*>(&length), 2) + exif;
     return jpeg.left(2) + segment + jpeg.mid(2);
 }
+
+QByteArray CraftedPictures::gif(QSize screen, QSize frame, QPoint at)
+{
+    QByteArray bytes("GIF89a");
+    bytes += littleEndian(screen.width(), 2) + littleEndian(screen.height(), 2);
+    bytes += QByteArray("\x80\x00\x00", 3); // a global table of two colours
+    bytes += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
+    bytes += '\x2C' + littleEndian(at.x(), 2) + littleEndian(at.y(), 2); // the frame's place
+    bytes += littleEndian(frame.width(), 2) + littleEndian(frame.height(), 2);
+    bytes += QByteArray("\x00", 1);
+    // Code size 2: clear, colour 0, end of information, in one sub-block.
+    bytes += QByteArray("\x02\x02\x44\x01\x00", 5);
+    bytes += ';';
+    return bytes;
+}

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QPoint>
 #include <QRgba64>
 #include <QSize>
 #include <QtGlobal>
@@ -37,4 +38,7 @@ namespace CraftedPictures {
 // The picture as a JPEG whose orientation tag says to show it turned 90 degrees clockwise, as
 // a camera held upright writes it.
 [[nodiscard]] QByteArray jpegTurnedRight(const QImage& image);
+// A GIF with a logical screen of its own size and one frame of another size, at its top left
+// unless placed elsewhere, painted in the first of its two colours.
+[[nodiscard]] QByteArray gif(QSize screen, QSize frame, QPoint at = {});
 } // namespace CraftedPictures
