@@ -1,7 +1,11 @@
 #include "platform/decodecost.h"
 
+#include "platform/pictureheaders.h"
+
+#include <QBuffer>
 #include <QByteArray>
 #include <QIODevice>
+#include <QImageReader>
 #include <QtEndian>
 
 #include <algorithm>
@@ -128,10 +132,13 @@ std::optional<Declared> declaredOf(QIODevice& device)
         declared.bytesPerPixel = raw[24] > 8 ? 8 : kBytesPerPixel; // 16 bits a channel
         return declared;
     }
-    if ((head.startsWith("GIF87a") || head.startsWith("GIF89a")) && head.size() >= 10) {
-        const auto* raw = reinterpret_cast<const uchar*>(head.constData());
-        declared.size =
-            QSize(qFromLittleEndian<quint16>(raw + 6), qFromLittleEndian<quint16>(raw + 8));
+    if (head.startsWith("GIF87a") || head.startsWith("GIF89a")) {
+        // The size its reader makes, which a side the screen leaves out does not give.
+        const std::optional<PictureHeaders::Declared> gif =
+            PictureHeaders::declared(PictureHeaders::Format::Gif, device);
+        if (!gif)
+            return std::nullopt;
+        declared.size = gif->size;
         // The frame is drawn onto the screen kept beside it.
         declared.extraBytes =
             qint64(declared.size.width()) * declared.size.height() * kBytesPerPixel;
@@ -157,6 +164,21 @@ QSize coveringSize(QSize size, QSize cover)
     return factor < 1 ? (QSizeF(size) * factor).toSize().expandedTo(QSize(1, 1)) : size;
 }
 
+// Whether the picture's orientation tag turns it on its side, as its reader tells from the
+// headers peeked: the decoder then scales it to the room turned the same way.
+bool turnsOnItsSide(QIODevice& device)
+{
+    QByteArray head = device.peek(kHeaderBytes);
+    QBuffer buffer(&head);
+    buffer.open(QIODevice::ReadOnly);
+    const std::optional<PictureHeaders::Format> format = PictureHeaders::formatOf(buffer);
+    if (!format)
+        return false;
+    QImageReader reader(&buffer, PictureHeaders::readerName(*format));
+    reader.setAutoDetectImageFormat(false);
+    return reader.transformation() & QImageIOHandler::TransformationRotate90;
+}
+
 QSize dctScaled(QSize size, QSize given)
 {
     const auto side = [](int full, int wanted) {
@@ -175,7 +197,8 @@ qint64 DecodeCost::of(QIODevice& device, const ImageDecoder::Limits& limits, QSi
     const qint64 pixels = qint64(declared->size.width()) * declared->size.height();
     if (pixels > limits.maxPixels)
         return largest; // the picture at the most the limits let through
-    const QSize given = coveringSize(declared->size, cover);
+    const QSize storedCover = turnsOnItsSide(device) ? cover.transposed() : cover;
+    const QSize given = coveringSize(declared->size, storedCover);
     qint64 bytes = pixelBytes(given, kBytesPerPixel) + declared->extraBytes;
     if (given != declared->size) {
         // The picture as the reader makes it before it is scaled to the size asked for: the

@@ -150,7 +150,18 @@ Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, Q
         PictureHeaders::declared(*format, device);
     if (!declared)
         return Expected<QImage>::failure(QStringLiteral("damaged (its header gives no size)"));
-    const Expected<QSize> target = sizeToRead(declared->size, limits, cover);
+    // The reader of the format the signature named, and no other: left to itself Qt would
+    // also try every plugin on the bytes.
+    QImageReader reader(&device, PictureHeaders::readerName(*format));
+    reader.setAutoDetectImageFormat(false);
+    reader.setAllocationLimit(limits.allocationLimitMb);
+    reader.setAutoTransform(true);
+    // The reader scales the picture as stored and turns it afterwards: a picture turned on its
+    // side is scaled to the room turned the same way.
+    const QSize storedCover = reader.transformation() & QImageIOHandler::TransformationRotate90
+        ? cover.transposed()
+        : cover;
+    const Expected<QSize> target = sizeToRead(declared->size, limits, storedCover);
     if (!target)
         return Expected<QImage>::failure(target.error());
     const qint64 needed = bytesToDecode(*format, *declared, *target);
@@ -158,12 +169,6 @@ Expected<QImage> ImageDecoder::decode(QIODevice& device, const Limits& limits, Q
         return Expected<QImage>::failure(QStringLiteral("too large to decode (%1 MB)")
                                              .arg((needed + kMegabyte - 1) / kMegabyte));
     }
-    // The reader of the format the signature named, and no other: left to itself Qt would
-    // also try every plugin on the bytes.
-    QImageReader reader(&device, PictureHeaders::readerName(*format));
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(limits.allocationLimitMb);
-    reader.setAutoTransform(true);
     if (*target != declared->size)
         reader.setScaledSize(*target);
     QImage image = reader.read();

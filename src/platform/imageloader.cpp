@@ -54,11 +54,17 @@ bool isInsideFolders(const QString& localPath, const QStringList& folders)
     return false;
 }
 
-// Whether the image fills `cover`: the decoder gives a picture smaller than the room asked for
-// only at its own full size.
 bool covers(const QImage& image, QSize cover)
 {
     return image.width() >= cover.width() && image.height() >= cover.height();
+}
+
+// Whether the image decoded for `cover` is the whole picture: the decoder gives one smaller
+// than the room asked for only at its own full size. One that fills the room turned on its
+// side is a photo scaled before its orientation tag turned it, whatever size it is.
+bool isWholePicture(const QImage& image, QSize cover)
+{
+    return !covers(image, cover) && !covers(image, cover.transposed());
 }
 
 int costKb(const QImage& image)
@@ -380,7 +386,7 @@ void ImageLoader::finish(const QString& key, const QImage& image, const QString&
     const bool ok = !image.isNull() && failure.isEmpty();
     if (ok) {
         m_memory.insert(key, new QImage(image), costKb(image));
-        if (!cover.isEmpty() && !covers(image, cover) && !m_memory.contains(urlKey))
+        if (!cover.isEmpty() && isWholePicture(image, cover) && !m_memory.contains(urlKey))
             m_memory.insert(urlKey, new QImage(image), costKb(image)); // it is the whole picture
     } else {
         logLine(failure);

@@ -278,8 +278,8 @@ std::optional<PictureHeaders::Declared> jpegDeclared(QIODevice& device)
     return declared;
 }
 
-// Where a GIF's first frame ends, right and down: a GIF without a screen size is read at that
-// size. Its colour table and the extensions before it are stepped over.
+// Where a GIF's first frame ends, right and down: a side the screen leaves at 0 is read at
+// that side's. Its colour table and the extensions before it are stepped over.
 std::optional<QSize> gifFirstFrameEnd(BlockReader& in)
 {
     constexpr int kGlobalColours = 0x80, kExtension = 0x21, kFrame = 0x2C;
@@ -317,8 +317,13 @@ std::optional<PictureHeaders::Declared> gifDeclared(QIODevice& device)
     if (size && size->isEmpty()) {
         const qint64 start = device.pos();
         BlockReader in(device);
-        size = gifFirstFrameEnd(in);
+        const std::optional<QSize> frameEnd = gifFirstFrameEnd(in);
         device.seek(start);
+        if (!frameEnd)
+            return std::nullopt;
+        // Each side the screen gives stays: only the one left at 0 is the frame's.
+        size = QSize(size->width() > 0 ? size->width() : frameEnd->width(),
+            size->height() > 0 ? size->height() : frameEnd->height());
     }
     if (!size || size->isEmpty())
         return std::nullopt;

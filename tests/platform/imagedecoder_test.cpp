@@ -19,29 +19,6 @@
 namespace {
 using namespace CraftedPictures;
 
-QByteArray littleEndian16(int value)
-{
-    const quint16 raw = qToLittleEndian<quint16>(static_cast<quint16>(value));
-    return QByteArray(reinterpret_cast<const char*>(&raw), 2);
-}
-
-// A GIF with a logical screen of its own size and one frame of another size at its top left,
-// painted in the first of its two colours.
-QByteArray gif(QSize screen, QSize frame)
-{
-    QByteArray bytes("GIF89a");
-    bytes += littleEndian16(screen.width()) + littleEndian16(screen.height());
-    bytes += QByteArray("\x80\x00\x00", 3); // a global table of two colours
-    bytes += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
-    bytes += QByteArray("\x2C\x00\x00\x00\x00", 5); // the frame at 0, 0
-    bytes += littleEndian16(frame.width()) + littleEndian16(frame.height());
-    bytes += QByteArray("\x00", 1);
-    // Code size 2: clear, colour 0, end of information, in one sub-block.
-    bytes += QByteArray("\x02\x02\x44\x01\x00", 5);
-    bytes += ';';
-    return bytes;
-}
-
 QByteArray redPixelPng()
 {
     QImage pixel(1, 1, QImage::Format_RGB32);
@@ -81,6 +58,9 @@ INSTANTIATE_TEST_SUITE_P(Pictures,
         RefusedPicture { "a GIF screen past the pixel limit",
             [] { return gif(QSize(8000, 8000), QSize(16, 16)); },
             "too large (8000x8000)" },
+        RefusedPicture { "a GIF screen without a height, as tall as its first frame",
+            [] { return gif(QSize(65'535, 0), QSize(1, 4'000)); },
+            "too large (65535x4000)" },
         RefusedPicture { "a PNG chunk of two gigabytes after the pixels",
             [] { return pngWithOverlongChunk(0x7FFF'FFF0u); },
             kOverlongChunk },
@@ -279,6 +259,20 @@ TEST(ImageDecoderTest, TheMemoryBoundCountsEveryComponentOfAJpegInScans)
     }
 }
 
+// A photo whose orientation tag turns it on its side covers the room as it is shown, not as it
+// is stored.
+TEST(ImageDecoderTest, ACoverOfAPhotoTurnedOnItsSideCoversTheRoomAsShown)
+{
+    QImage stored(160, 120, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QBuffer buffer;
+    buffer.setData(CraftedPictures::jpegTurnedRight(stored));
+    buffer.open(QIODevice::ReadOnly);
+    const Expected<QImage> cover = ImageDecoder::decode(buffer, {}, QSize(40, 30));
+    ASSERT_TRUE(cover) << cover.error().toStdString();
+    EXPECT_EQ(cover->size(), QSize(40, 53));
+}
+
 // The picture a GIF makes is its logical screen; its first frame may be a few pixels.
 TEST(ImageDecoderTest, AGifCoverIsNeverLargerThanAsked)
 {
@@ -301,6 +295,42 @@ TEST(ImageDecoderTest, AGifWithoutAScreenSizeIsReadAtItsFirstFrame)
     ASSERT_FALSE(large);
     EXPECT_EQ(large.error().toStdString(), "too large (12001x4)");
 }
+
+// A GIF may leave out one side of its screen: that side is where its first frame ends, the
+// other stays the screen's. The cover is worked out from that size.
+struct GifWithoutASide
+{
+    std::string title;
+    QSize screen;
+    QPoint frameAt;
+    QSize cover;
+    QSize read;
+
+    friend void PrintTo(const GifWithoutASide& gif, std::ostream* out) { *out << gif.title; }
+};
+
+class ImageDecoderGifSideTest : public ::testing::TestWithParam<GifWithoutASide>
+{ };
+
+TEST_P(ImageDecoderGifSideTest, IsReadAtTheScreenSideItHasAndItsFirstFramesEnd)
+{
+    const GifWithoutASide& side = GetParam();
+    QBuffer buffer;
+    buffer.setData(gif(side.screen, QSize(16, 16), side.frameAt));
+    buffer.open(QIODevice::ReadOnly);
+    const Expected<QImage> decoded = ImageDecoder::decode(buffer, {}, side.cover);
+    ASSERT_TRUE(decoded) << decoded.error().toStdString();
+    EXPECT_EQ(decoded->size(), side.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gifs,
+    ImageDecoderGifSideTest,
+    ::testing::Values(
+        GifWithoutASide { "no height", QSize(3'000, 0), {}, QSize(300, 2), QSize(375, 2) },
+        GifWithoutASide {
+            "no width", QSize(0, 3'000), QPoint(10, 0), QSize(2, 300), QSize(3, 300) },
+        GifWithoutASide { "no height, whole", QSize(40, 0), QPoint(0, 4), {}, QSize(40, 20) }),
+    TitleName());
 
 TEST(ImageDecoderTest, ProgressiveJpegsDecodeUpToTheMostScans)
 {

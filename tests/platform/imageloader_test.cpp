@@ -187,6 +187,29 @@ TEST_F(ImageLoaderTest, APictureAskedForAtASizeIsDecodedToCoverItAndKeptBesideIt
     EXPECT_EQ(server.requestCount("/wide.png"), 1);
 }
 
+// A photo turned on its side by its orientation tag covers the room as it is shown, and the
+// canvas asking for it whole afterwards gets all its pixels, not the thumbnail.
+TEST_F(ImageLoaderTest, AThumbnailOfAPhotoTurnedOnItsSideIsNotTakenForTheWholePicture)
+{
+    QImage stored(160, 120, QImage::Format_RGB32);
+    stored.fill(Qt::magenta);
+    ScriptedResponse response = png(Qt::magenta);
+    response.headers = { { "Content-Type", "image/jpeg" } };
+    response.body = CraftedPictures::jpegTurnedRight(stored);
+    server.route("GET", "/upright.jpg", response);
+    const QUrl url = server.url("/upright.jpg");
+    QObject context;
+    Completions thumbnail;
+    loader->load(url, &context, thumbnail.callback(), QSize(40, 30));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return thumbnail.calls == 1; }, 10'000));
+    EXPECT_EQ(thumbnail.image.size(), QSize(40, 53));
+    Completions whole;
+    loader->load(url, &context, whole.callback());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return whole.calls == 1; }, 10'000));
+    ASSERT_TRUE(whole.ok);
+    EXPECT_EQ(whole.image.size(), QSize(120, 160));
+}
+
 // A cell and the canvas asking for one address at once, each at its size, share its download.
 TEST_F(ImageLoaderTest, TwoSizesAskedForAtOnceShareOneDownload)
 {

@@ -26,21 +26,6 @@ QByteArray encoded(const QImage& image, const char* format)
     return bytes;
 }
 
-// A JPEG whose orientation tag says "rotate 90 degrees clockwise to show".
-QByteArray jpegTurnedRight(const QImage& image)
-{
-    QByteArray jpeg = encoded(image, "JPG");
-    QByteArray exif("Exif\0\0", 6);
-    exif += QByteArray("MM\0*\0\0\0\x08", 8); // big-endian TIFF header, first IFD at 8
-    exif += QByteArray("\0\x01", 2); // one entry
-    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12); // orientation = 6
-    exif += QByteArray("\0\0\0\0", 4); // no next IFD
-    QByteArray segment("\xFF\xE1", 2);
-    const quint16 length = qToBigEndian<quint16>(static_cast<quint16>(exif.size() + 2));
-    segment += QByteArray(reinterpret_cast<const char*>(&length), 2) + exif;
-    return jpeg.left(2) + segment + jpeg.mid(2);
-}
-
 quint32 crc32(const QByteArray& bytes)
 {
     quint32 crc = 0xFFFFFFFFu;
@@ -78,7 +63,7 @@ TEST(PickedImageReaderTest, ReadsAPictureAndAppliesItsOrientation)
     EXPECT_EQ(plain->size(), QSize(40, 20));
 
     const std::optional<QImage> turned = PickedImageReader::read(
-        writeTestFile(QStringLiteral("turned.jpg"), jpegTurnedRight(picture)));
+        writeTestFile(QStringLiteral("turned.jpg"), CraftedPictures::jpegTurnedRight(picture)));
     ASSERT_TRUE(turned.has_value());
     EXPECT_EQ(turned->size(), QSize(20, 40));
 }

@@ -172,3 +172,32 @@ QByteArray CraftedPictures::sixteenBitPng(QSize size, QRgba64 colour)
     return QByteArray("\x89PNG\r\n\x1a\n", 8) + CraftedFiles::pngChunk("IHDR", header)
         + CraftedFiles::pngChunk("IDAT", pixels) + CraftedFiles::pngChunk("IEND", {});
 }
+
+QByteArray CraftedPictures::jpegTurnedRight(const QImage& image)
+{
+    const QByteArray jpeg = imageBytes(image, "JPG");
+    QByteArray exif("Exif\0\0", 6);
+    exif += QByteArray("MM\0*\0\0\0\x08", 8); // big-endian TIFF header, first IFD at 8
+    exif += QByteArray("\0\x01", 2); // one entry
+    exif += QByteArray("\x01\x12\0\x03\0\0\0\x01\0\x06\0\0", 12); // orientation = 6
+    exif += QByteArray("\0\0\0\0", 4); // no next IFD
+    QByteArray segment("\xFF\xE1", 2);
+    const quint16 length = qToBigEndian<quint16>(static_cast<quint16>(exif.size() + 2));
+    segment += QByteArray(reinterpret_cast<const char*>(&length), 2) + exif;
+    return jpeg.left(2) + segment + jpeg.mid(2);
+}
+
+QByteArray CraftedPictures::gif(QSize screen, QSize frame, QPoint at)
+{
+    QByteArray bytes("GIF89a");
+    bytes += littleEndian(screen.width(), 2) + littleEndian(screen.height(), 2);
+    bytes += QByteArray("\x80\x00\x00", 3); // a global table of two colours
+    bytes += QByteArray("\x00\x00\x00\xFF\xFF\xFF", 6);
+    bytes += '\x2C' + littleEndian(at.x(), 2) + littleEndian(at.y(), 2); // the frame's place
+    bytes += littleEndian(frame.width(), 2) + littleEndian(frame.height(), 2);
+    bytes += QByteArray("\x00", 1);
+    // Code size 2: clear, colour 0, end of information, in one sub-block.
+    bytes += QByteArray("\x02\x02\x44\x01\x00", 5);
+    bytes += ';';
+    return bytes;
+}

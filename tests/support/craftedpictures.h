@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QImage>
+#include <QPoint>
 #include <QRgba64>
 #include <QSize>
 #include <QtGlobal>
@@ -33,4 +35,10 @@ namespace CraftedPictures {
 // The first bytes of a WebP whose first chunk ("VP8 " lossy, "VP8L" lossless or "VP8X"
 // extended, whose `flags` may mark it animated) declares `size`, with no picture data.
 [[nodiscard]] QByteArray webpDeclaring(QSize size, const QByteArray& chunk, quint8 flags = 0);
+// The picture as a JPEG whose orientation tag says to show it turned 90 degrees clockwise, as
+// a camera held upright writes it.
+[[nodiscard]] QByteArray jpegTurnedRight(const QImage& image);
+// A GIF with a logical screen of its own size and one frame of another size, at its top left
+// unless placed elsewhere, painted in the first of its two colours.
+[[nodiscard]] QByteArray gif(QSize screen, QSize frame, QPoint at = {});
 } // namespace CraftedPictures
