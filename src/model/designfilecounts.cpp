@@ -93,6 +93,7 @@ public:
 
 private:
     [[nodiscard]] char peek() const { return m_at < m_text.size() ? m_text[m_at] : '\0'; }
+    void skipByteOrderMark();
     void skipBlanks();
     // Past the closing quote of the text that starts at the cursor; false if it never closes.
     bool skipText();
@@ -105,6 +106,13 @@ private:
     int m_containers = 0;
     std::vector<Container> m_open;
 };
+
+void CountingReader::skipByteOrderMark()
+{
+    // The parser skips a UTF-8 byte-order mark before the text, so the counting does too.
+    if (m_at == 0 && m_text.startsWith(QByteArrayView("\xEF\xBB\xBF", 3)))
+        m_at = 3;
+}
 
 void CountingReader::skipBlanks()
 {
@@ -187,6 +195,7 @@ Status CountingReader::beginValue()
 
 Status CountingReader::read()
 {
+    skipByteOrderMark();
     skipBlanks();
     if (peek() != '{')
         return Done {}; // not a design: the parser says so

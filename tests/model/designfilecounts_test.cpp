@@ -16,12 +16,18 @@ using namespace CatalogBounds;
 constexpr qint64 kLongestDecodeMs = 100;
 
 const QByteArray kFrameHead = R"({"type":"FRAME","width":1280,"height":720,)";
+// The UTF-8 byte-order mark, which the parser skips before the text.
+const QByteArray kByteOrderMark = "\xEF\xBB\xBF";
 
-// A design file at the size bound: `head`, then `entry` as often as fits, then `tail`.
-QByteArray largestDesign(const QByteArray& head, const QByteArray& entry, const QByteArray& tail)
+// A design file at the size bound: `lead` and the frame's head, then `head`, then `entry` as
+// often as fits, then `tail`.
+QByteArray largestDesign(const QByteArray& head,
+    const QByteArray& entry,
+    const QByteArray& tail,
+    const QByteArray& lead = {})
 {
     return jsonOfSize(
-        kMaxDesignFileBytes, kFrameHead + head, [entry](int) { return entry; }, tail);
+        kMaxDesignFileBytes, lead + kFrameHead + head, [entry](int) { return entry; }, tail);
 }
 
 struct HostileDesignCase
@@ -92,7 +98,16 @@ INSTANTIATE_TEST_SUITE_P(LargestFiles,
                     + QByteArray(depth, ']') + "}";
                 return design + QByteArray(kMaxDesignFileBytes - design.size(), ' ');
             },
-            "The design file nests more than 256 deep." }),
+            "The design file nests more than 256 deep." },
+        HostileDesignCase { "millions of empty layers after a byte-order mark",
+            [] { return largestDesign(R"("children":[)", "{}", "]}", kByteOrderMark); },
+            "The design has more than 1000 layers." },
+        HostileDesignCase { "millions of numbers after a byte-order mark and blanks",
+            [] {
+                return largestDesign(
+                    R"("fills":[{"imageTransform":[[)", "0", "]]}]}", kByteOrderMark + " \n\t");
+            },
+            "The design file has more than 100000 values." }),
     TitleName());
 
 // What stays within the bounds still opens as before, from a file of the largest size.

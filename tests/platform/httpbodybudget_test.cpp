@@ -91,6 +91,27 @@ TEST_F(HttpBodyBudgetTest, NewBigBodiesGetRoomInTurnAndAReleasedWaiterIsDropped)
     EXPECT_EQ(budget.heldBytes(), 0);
 }
 
+// A body that waits for room and leaves before it is given any no longer holds back the bodies
+// that asked after it: they are served at once, not at the next release.
+TEST_F(HttpBodyBudgetTest, AWaiterThatLeavesLetsThoseQueuedBehindItIn)
+{
+    Body holder { 6 * kMiB, 6 * kMiB };
+    Body leaving { 8 * kMiB, 8 * kMiB };
+    Body behind { 2 * kMiB, 2 * kMiB };
+    ASSERT_TRUE(ask(holder));
+    EXPECT_FALSE(ask(leaving));
+    EXPECT_FALSE(ask(behind)) << "it would fit beside the holder, but the other asked first";
+
+    budget.release(&leaving);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(behind.stage, 1);
+    EXPECT_EQ(leaving.stage, 0);
+    EXPECT_EQ(budget.heldBytes(), 8 * kMiB);
+    budget.release(&behind);
+    budget.release(&holder);
+    EXPECT_EQ(budget.heldBytes(), 0);
+}
+
 // However many bodies ask at once, and whatever they may need, they all come to hold all they
 // need in turn: bodies that wait never wait only on each other, and the capacity always holds.
 TEST_F(HttpBodyBudgetTest, ManyGrowingBodiesAllFinishWithinTheCapacity)

@@ -18,11 +18,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 
 namespace {
+constexpr qint64 kOneMiB = 1024 * 1024;
+
 class HttpClientTest : public ::testing::Test
 {
 protected:
@@ -495,6 +498,74 @@ INSTANTIATE_TEST_SUITE_P(Bodies,
         WithinLimitCase { "chunked picture", StreamedBody { kLimit, std::nullopt }, 200 }),
     TitleName {});
 
+// A gzip member whose header carries a comment of `commentBytes`: input that inflates to nothing.
+QByteArray gzippedWithComment(const QByteArray& bytes, qsizetype commentBytes)
+{
+    constexpr qsizetype kHeaderBytes = 10;
+    constexpr char kCommentFlag = 0x10;
+    QByteArray gzip = CraftedPictures::gzipped(bytes);
+    gzip[3] = char(gzip[3] | kCommentFlag);
+    return gzip.insert(kHeaderBytes, QByteArray(commentBytes, 'c') + '\0');
+}
+
+// Whole slices of inflated body, then a megabyte of input that inflates to nothing, then the end.
+const QByteArray kBeforeSilence(16 * kOneMiB, 'x');
+const QByteArray kAfterSilence = R"({"entries":{"a":"b"}})";
+
+struct SilentInputCase
+{
+    const char* title;
+    std::function<QByteArray()> body;
+    QByteArray coding;
+    bool toFile;
+};
+
+void PrintTo(const SilentInputCase& c, std::ostream* out)
+{
+    *out << c.title;
+}
+
+class HttpClientSilentInputTest : public HttpClientStreamTest,
+                                  public ::testing::WithParamInterface<SilentInputCase>
+{ };
+
+// Encoded input that inflates to nothing is read on, slice by slice, while more of it waits:
+// the body comes whole rather than stalling or ending cut.
+TEST_P(HttpClientSilentInputTest, ArrivesWhole)
+{
+    const SilentInputCase& c = GetParam();
+    serving.server().route("GET", "/stream", encoded(c.body(), c.coding));
+    serving.start();
+    const HttpResult result = fetch(c.toFile);
+    ASSERT_FALSE(result.isError()) << result.error().text.toStdString();
+    QFile file(folder.filePath(QStringLiteral("body.part")));
+    const QByteArray body =
+        c.toFile ? (file.open(QIODevice::ReadOnly) ? file.readAll() : "") : result.response().body;
+    EXPECT_EQ(body.size(), kBeforeSilence.size() + kAfterSilence.size());
+    EXPECT_TRUE(body == kBeforeSilence + kAfterSilence);
+}
+
+QByteArray gzipWithLongComment()
+{
+    return CraftedPictures::gzipped(kBeforeSilence) + gzippedWithComment(kAfterSilence, kOneMiB);
+}
+
+QByteArray deflateWithManyEmptyBlocks()
+{
+    return CraftedPictures::deflatedWithEmptyBlocks(kBeforeSilence, kOneMiB / 5, kAfterSilence);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bodies,
+    HttpClientSilentInputTest,
+    ::testing::Values(
+        SilentInputCase { "gzip comment into memory", gzipWithLongComment, "gzip", false },
+        SilentInputCase { "gzip comment into a file", gzipWithLongComment, "gzip", true },
+        SilentInputCase {
+            "empty deflate blocks into memory", deflateWithManyEmptyBlocks, "deflate", false },
+        SilentInputCase {
+            "empty deflate blocks into a file", deflateWithManyEmptyBlocks, "deflate", true }),
+    TitleName {});
+
 class HttpClientBombTest : public HttpClientStreamTest, public ::testing::WithParamInterface<bool>
 { };
 
@@ -519,8 +590,6 @@ INSTANTIATE_TEST_SUITE_P(Bodies,
     [](const ::testing::TestParamInfo<bool>& info) {
         return std::string(info.param ? "IntoAFile" : "IntoMemory");
     });
-
-constexpr qint64 kOneMiB = 1024 * 1024;
 
 // A client with a budget of its own: room for one body of 5 MiB, and 1 MiB kept for small ones.
 class HttpClientBudgetTest : public ::testing::Test

@@ -108,6 +108,19 @@ QByteArray CraftedPictures::svgzInflatingTo(qint64 inflatedBytes)
     });
 }
 
+QByteArray CraftedPictures::deflatedWithEmptyBlocks(
+    const QByteArray& lead, qsizetype count, const QByteArray& rest)
+{
+    z_stream stream {};
+    deflateInit(&stream, Z_BEST_COMPRESSION);
+    QByteArray output;
+    deflateInto(stream, lead, Z_SYNC_FLUSH, output); // ends on a byte boundary, as a block begins
+    output += QByteArray("\x00\x00\x00\xFF\xFF", 5).repeated(count);
+    deflateInto(stream, rest, Z_FINISH, output);
+    deflateEnd(&stream);
+    return output;
+}
+
 QByteArray CraftedPictures::progressiveJpeg(QSize size, int scans, const QByteArray& stray)
 {
     QImage picture(size, QImage::Format_RGB32);

@@ -22,6 +22,10 @@ namespace CraftedPictures {
 // A compressed SVG of the square above padded with `inflatedBytes` of blanks: a few kilobytes
 // that inflate to many megabytes.
 [[nodiscard]] QByteArray svgzInflatingTo(qint64 inflatedBytes);
+// One zlib stream of `lead` and `rest` with `count` empty stored blocks between them: input
+// that inflates to nothing.
+[[nodiscard]] QByteArray deflatedWithEmptyBlocks(
+    const QByteArray& lead, qsizetype count, const QByteArray& rest);
 // A plain-coloured progressive JPEG of the given size written by Qt in its usual ten scans,
 // with its last scan repeated until there are `scans` of them (at least ten), each repeat
 // after `stray` bytes that belong to no segment, which the JPEG reader passes over.

@@ -80,6 +80,11 @@ bool BodyInflater::hasPendingInput() const
     return m_consumed < m_input.size();
 }
 
+qsizetype BodyInflater::pendingInputBytes() const
+{
+    return m_input.size() - m_consumed;
+}
+
 bool BodyInflater::isWhole() const
 {
     return m_atEnd && !hasPendingInput();

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] std::optional<QByteArray> inflate(qint64 maxBytes);
     // Fed bytes that are not inflated yet.
     [[nodiscard]] bool hasPendingInput() const;
+    [[nodiscard]] qsizetype pendingInputBytes() const;
     // Whether what was fed ends where an encoded body may end: a body cut short is not whole.
     [[nodiscard]] bool isWhole() const;
 

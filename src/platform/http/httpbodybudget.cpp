@@ -32,13 +32,18 @@ bool HttpBodyBudget::request(
 
 void HttpBodyBudget::release(Holder holder)
 {
-    m_waiting.removeIf([holder](const Request& request) { return request.holder == holder; });
+    // A waiter that leaves may have been all that held back those that asked after it.
+    const bool wasWaiting = m_waiting.removeIf([holder](const Request& request) {
+        return request.holder == holder;
+    }) > 0;
     const auto held = m_holds.find(holder);
-    if (held == m_holds.end())
-        return;
-    m_held -= held->second;
-    m_holds.erase(held);
-    serveWaiting();
+    const bool heldRoom = held != m_holds.end();
+    if (heldRoom) {
+        m_held -= held->second;
+        m_holds.erase(held);
+    }
+    if (wasWaiting || heldRoom)
+        serveWaiting();
 }
 
 bool HttpBodyBudget::isBigArrival(const Request& request) const

@@ -271,14 +271,18 @@ public:
         }
         if (hasInput() && !haveRoom())
             return;
-        const std::optional<QByteArray> slice = hasInput() ? nextSlice() : QByteArray();
+        const qint64 inputBefore = inputLeft();
+        const std::optional<QByteArray> slice = inputBefore > 0 ? nextSlice() : QByteArray();
         if (!slice) {
             client->finishTask(id, transportError(HttpTransportError::UndecodableBody));
             return;
         }
         if (!slice->isEmpty() && !keep(*slice))
             return;
-        if (!slice->isEmpty() && hasInput()) {
+        // A step may take input and give nothing (a long gzip header, empty deflate blocks):
+        // what is left is read on all the same, as no new arrival may come to prompt it.
+        const qint64 inputAfter = inputLeft();
+        if (inputAfter > 0 && (!slice->isEmpty() || inputAfter < inputBefore)) {
             drainQueued = true;
             QMetaObject::invokeMethod(
                 this, [this] { drain(); }, Qt::QueuedConnection);
@@ -288,9 +292,12 @@ public:
             complete();
     }
 
-    [[nodiscard]] bool hasInput() const
+    [[nodiscard]] bool hasInput() const { return inputLeft() > 0; }
+
+    // What has arrived and is not inflated or kept yet.
+    [[nodiscard]] qint64 inputLeft() const
     {
-        return reply->bytesAvailable() > 0 || (inflater && inflater->hasPendingInput());
+        return reply->bytesAvailable() + (inflater ? inflater->pendingInputBytes() : 0);
     }
 
     // The next slice of the body as it is kept: as it came, or inflated. A body in memory reads
